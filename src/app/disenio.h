@@ -1,0 +1,79 @@
+// The main window as designed: its controls with their initial properties and its menu bar.
+// The toolkit builds the window from these tables; the run-time layout is Form1's.
+#pragma once
+
+#include "app/toolkit/toolkit.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace disenio {
+
+enum class Tipo { ListBox, PictureBox, Label };
+
+struct Fuente {
+    std::string_view familia;
+    float puntos;
+};
+
+inline constexpr Fuente fuenteVentana{"Verdana", 8.25f};
+
+struct Control {
+    std::string_view nombre;
+    Tipo tipo;
+    std::optional<tk::Rgb> fondo; // none: the toolkit's usual colour for the kind
+    std::optional<tk::Rgb> texto; // none: the toolkit's usual colour for the kind
+    std::optional<Fuente> fuente; // none: the window's font
+    bool visible;
+    int ordenFoco;
+    float left, top, width, height; // twips; a label sizes itself, so its size is unused
+};
+
+// Front to back: the first one lies on top of all the others; Label1 lies on the window's
+// surface behind them all. Picture1's text colour is the system's window-text colour.
+inline constexpr std::array<Control, 8> controles = {{
+    {"List5", Tipo::ListBox, std::nullopt, std::nullopt, std::nullopt, false, 7, 3120, 8880, 855,
+     225},
+    {"Picture2", Tipo::PictureBox, tk::Rgb{255, 0, 0}, tk::Rgb{255, 255, 255}, std::nullopt, false,
+     6, 0, 0, 6255, 4095},
+    {"Picture1", Tipo::PictureBox, tk::Rgb{255, 255, 192}, std::nullopt,
+     Fuente{"Verdana", 11.25f}, false, 5, 7320, 1680, 2910, 1035},
+    {"List4", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9.75f}, false,
+     4, 6480, 360, 3015, 510},
+    {"List3", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9}, false, 2,
+     360, 720, 975, 240},
+    {"List2", Tipo::ListBox, tk::Rgb{255, 255, 128}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 11.25f},
+     false, 1, 840, 5040, 2775, 1650},
+    {"List1", Tipo::ListBox, tk::Rgb{255, 128, 0}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 11.25f},
+     false, 0, 480, 1440, 4335, 3270},
+    {"Label1", Tipo::Label, std::nullopt, tk::Rgb{255, 255, 255}, Fuente{"Verdana", 11.25f}, true,
+     3, 360, 10200, 0, 0},
+}};
+
+enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Descripcion, AcercaDe, Salir };
+
+struct ItemMenu {
+    std::string_view nombre;
+    std::string_view caption;
+    char tecla; // the caption's letter that chooses the item with Alt
+    bool habilitado;
+    Comando comando;
+};
+
+// Left to right; each item is a command of its own, with no submenu.
+inline constexpr std::array<ItemMenu, 7> menu = {{
+    {"mEJER", "Ejercicio", 'E', true, Comando::Ejercicio},
+    {"mAYUD", "Ayuda", 'A', false, Comando::Ayuda},
+    {"mREHA", "Rehacer", 'R', false, Comando::Rehacer},
+    {"mBORR", "Borrar", 'B', false, Comando::Borrar},
+    {"mDESC", "Descripción", 'D', true, Comando::Descripcion},
+    {"mACER", "Acerca de", 'c', true, Comando::AcercaDe},
+    {"mSALI", "Salir", 'S', true, Comando::Salir},
+}};
+
+// The background photograph: 1024 x 768 pixels, drawn unscaled from the client area's
+// top-left corner; beyond it, a colour that suits it.
+inline constexpr tk::Rgb fondoMasAlla{38, 52, 74};
+
+} // namespace disenio

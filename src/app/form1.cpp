@@ -1,0 +1,159 @@
+#include "app/form1.h"
+
+#include "info/informacion.h"
+
+// The screen-resolution notice of narrow screens, one line per item.
+static const char* const avisoResolucion[] = {
+    "",
+    "  PARA  UTILIZAR  ESTE  RECURSO  DIDACTICO",
+    "    DEBE  CONFIGURAR  LA  PANTALLA  CON",
+    "      RESOLUCION  1024 X 768  PIXELES",
+};
+
+void Form1::Form_Load() {
+    ajustaPantalla();
+    iniciaPantalla();
+    const float anchoPantalla = c.Screen.Width();
+    if (anchoPantalla < 12000)
+        c.Picture2.setVisible(true);
+    pasoActual = 1;
+    c.azar.Randomize();
+    c.List5.setVisible(false);
+    if (anchoPantalla < 13000) {
+        c.List5.setFontSize(15);
+        for (const char* linea : avisoResolucion)
+            c.List5.AddItem(linea);
+        c.List5.setWidth(8000);
+        c.List5.setHeight(4000);
+        c.List5.setTop((c.Screen.Height() - c.List5.Height()) / 2);
+        c.List5.setLeft((anchoPantalla - c.List5.Width()) / 2);
+        c.List5.setVisible(true);
+        c.mEJER.setEnabled(false);
+        c.mDESC.setEnabled(false);
+        c.mACER.setEnabled(false);
+    }
+}
+
+void Form1::ajustaPantalla() {
+    // The window's scale is twips with its origin at the client area's top-left corner, which
+    // is what the toolkit always uses.
+    c.Me.setWidth(c.Screen.Width());
+    c.Me.setHeight(c.Screen.Height());
+    ux = static_cast<float>(static_cast<double>(c.Screen.Width()) / 1000);
+    uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 * 0.95);
+    const float puntos = c.Screen.Width() > 14000 ? 11 : 8;
+    c.List1.setFontSize(puntos);
+    c.List2.setFontSize(puntos);
+}
+
+void Form1::iniciaPantalla() {
+    c.Me.setTop(0);
+    c.Me.setHeight(c.Screen.Height() - 30 * uy);
+    c.Me.setLeft(0);
+    c.Me.setWidth(c.Screen.Width());
+    c.Me.setCaption("Quillantar - Polvarin - Tembrali");
+
+    c.List1.setVisible(false);
+    c.List1.setTop(10 * uy);
+    c.List1.setLeft(10 * uy); // the vertical unit, as the margin above
+    c.List1.setWidth(480 * ux);
+
+    c.List2.setVisible(false);
+    c.List2.setTop(c.List1.Height() + c.List1.Top() + 10 * uy);
+    c.List2.setLeft(c.List1.Left());
+    c.List2.setWidth(c.List1.Width());
+
+    c.Label1.setTop(c.Me.Height() - c.Label1.Height() - 90 * uy);
+    c.Label1.setLeft(30 * ux);
+    c.Label1.setCaption("Cerros de Serrandel, V Región");
+
+    c.List3.setVisible(false);
+    c.List4.setVisible(false);
+
+    c.Picture1.setTop(10 * uy);
+    c.Picture1.setLeft(c.List1.Width() + c.List1.Left() + 5 * ux);
+    c.Picture1.setVisible(false);
+
+    c.Picture2.setTop((c.Screen.Height() - c.Picture2.Height()) / 2);
+    c.Picture2.setLeft((c.Screen.Width() - c.Picture2.Width()) / 2);
+    c.Picture2.setVisible(false);
+}
+
+Curso Form1::curso() {
+    return Curso{c.azar,
+                 ej,
+                 textoPaso,
+                 nLineas,
+                 Paneles{c.List1, c.List2, c.mEJER, c.mAYUD, c.mREHA, uy, altoList1, nPasos},
+                 c.Picture1,
+                 papel,
+                 ux,
+                 pasoActual};
+}
+
+void Form1::mEJER_Click() {
+    Curso cur = curso();
+    nuevoEjercicio(cur);
+    c.mBORR.setEnabled(true);
+}
+
+void Form1::mAYUD_Click() {
+    if (pasoActual > nPasos)
+        return;
+    Curso cur = curso();
+    leeEscribe(pasoActual, cur);
+    pasoActual = pasoActual + 1;
+}
+
+void Form1::mREHA_Click() {
+    pasoActual = 1;
+    iniciaPantalla();
+    Curso cur = curso();
+    nuevoEjercicio(cur);
+}
+
+void Form1::mBORR_Click() {
+    iniciaPantalla();
+    c.mEJER.setEnabled(true);
+    c.mAYUD.setEnabled(false);
+    c.mREHA.setEnabled(false);
+    c.mBORR.setEnabled(false);
+}
+
+void Form1::mDESC_Click() { alternaDescripcion(c.List4, ux, uy, textoPaso); }
+
+void Form1::mACER_Click() { alternaCreditos(c.List3, ux, uy, textoPaso); }
+
+void Form1::mSALI_Click() { c.Me.End(0); }
+
+void Form1::ejecuta(disenio::Comando comando) {
+    using disenio::Comando;
+    try {
+        switch (comando) {
+        case Comando::Ejercicio:
+            mEJER_Click();
+            break;
+        case Comando::Ayuda:
+            mAYUD_Click();
+            break;
+        case Comando::Rehacer:
+            mREHA_Click();
+            break;
+        case Comando::Borrar:
+            mBORR_Click();
+            break;
+        case Comando::Descripcion:
+            mDESC_Click();
+            break;
+        case Comando::AcercaDe:
+            mACER_Click();
+            break;
+        case Comando::Salir:
+            mSALI_Click();
+            break;
+        }
+    } catch (const std::exception& e) {
+        c.Me.muestraError("Error en tiempo de ejecución", e.what());
+        c.Me.End(1);
+    }
+}

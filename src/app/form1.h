@@ -1,0 +1,68 @@
+// The main window's logic: start-up, the screen-relative layout and the seven menu commands,
+// with all of the program's state. Works on the toolkit's interfaces only; the widgets are
+// built by the toolkit from the design tables.
+#pragma once
+
+#include "app/disenio.h"
+#include "app/toolkit/toolkit.h"
+#include "drawing/dibuja.h"
+#include "exercise/ejercicio.h"
+#include "tutor/guion.h"
+#include "tutor/paneles.h"
+
+// The window and its controls as the toolkit gives them.
+struct Controles {
+    tk::Pantalla& Screen;
+    tk::Ventana& Me;
+    tk::ListBox& List1; // statement
+    tk::ListBox& List2; // help steps
+    tk::ListBox& List3; // credits
+    tk::ListBox& List4; // description
+    tk::ListBox& List5; // screen-resolution notice
+    tk::PictureBox& Picture1; // squared paper
+    tk::PictureBox& Picture2; // red panel of very narrow screens
+    tk::Label& Label1;        // caption of the photograph
+    tk::MenuItem& mEJER;
+    tk::MenuItem& mAYUD;
+    tk::MenuItem& mREHA;
+    tk::MenuItem& mBORR;
+    tk::MenuItem& mDESC;
+    tk::MenuItem& mACER;
+    tk::MenuItem& mSALI;
+    tk::FuenteAleatoria& azar;
+};
+
+class Form1 {
+public:
+    explicit Form1(const Controles& controles) : c(controles) {}
+
+    void Form_Load();
+    void ajustaPantalla();
+    void iniciaPantalla();
+
+    void mEJER_Click();
+    void mAYUD_Click();
+    void mREHA_Click();
+    void mBORR_Click();
+    void mDESC_Click();
+    void mACER_Click();
+    void mSALI_Click();
+
+    // Runs one menu command. A run-time error inside it never goes further: the user is told
+    // what happened and the program ends with a non-zero status.
+    void ejecuta(disenio::Comando comando);
+
+    // The program's state, named as the window's variables.
+    float ux = 0, uy = 0; // layout units, twips
+    Ejercicio ej;
+    TextoPaso textoPaso;
+    Entero16 nLineas;
+    float altoList1 = 0;
+    Byte pasoActual;
+    Byte nPasos;
+    Papel papel;
+
+private:
+    Curso curso();
+    Controles c;
+};

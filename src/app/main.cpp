@@ -1,0 +1,16 @@
+// histograma: a tutor that shows, step by step, how to draw the histogram of a grouped
+// frequency table on squared paper.
+#include "app/toolkit/qt/programa_qt.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("histograma");
+    tkqt::registraFuentes();
+
+    tkqt::ProgramaQt programa;
+    programa.carga();
+    programa.ventana().show();
+    return QApplication::exec();
+}

@@ -1,0 +1,152 @@
+#include "app/toolkit/qt/controles_qt.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace tkqt {
+
+QColor color(tk::Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+void Geometria::setFontSize(float puntos) {
+    QFont f = w_.font();
+    f.setPointSizeF(puntos);
+    w_.setFont(f);
+}
+
+// --- List box -------------------------------------------------------------------------------
+
+ListaQt::ListaQt(QWidget* padre) : QListWidget(padre) {
+    setUniformItemSizes(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void ListaQt::Clear() {
+    clear();
+    topPedido_ = -1;
+}
+
+void ListaQt::AddItem(const std::string& linea) { addItem(QString::fromStdString(linea)); }
+
+void ListaQt::setTopIndex(int indice) {
+    topPedido_ = indice;
+    aplicaTopIndex();
+}
+
+int ListaQt::topIndex() const { return verticalScrollBar()->value(); }
+
+void ListaQt::updateGeometries() {
+    QListWidget::updateGeometries();
+    if (topPedido_ >= 0)
+        verticalScrollBar()->setValue(topPedido_);
+}
+
+void ListaQt::aplicaTopIndex() {
+    // Scrolling per item, the scroll bar's value is the top line and its maximum the top line
+    // that shows the last one at the bottom, so the bar's own clamping gives "the last lines
+    // when too few follow".
+    executeDelayedItemsLayout();
+    updateGeometries();
+}
+
+// --- Picture box ----------------------------------------------------------------------------
+
+DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
+    : QWidget(padre), fondo_(fondo), tinta_(tinta) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ajustaImagen();
+}
+
+void DibujoQt::setWidth(float t) {
+    geo_.setWidth(t);
+    ajustaImagen();
+}
+
+void DibujoQt::setHeight(float t) {
+    geo_.setHeight(t);
+    ajustaImagen();
+}
+
+void DibujoQt::ajustaImagen() {
+    // The image is sized in device pixels so that a high-density screen gets a sharp drawing;
+    // what was drawn stays where it was.
+    const qreal razon = devicePixelRatioF();
+    const QSize dispositivo = (QSizeF(size()) * razon).toSize().expandedTo(QSize(1, 1));
+    if (imagen_.size() == dispositivo && imagen_.devicePixelRatio() == razon)
+        return;
+    QImage nueva(dispositivo, QImage::Format_RGB32);
+    nueva.setDevicePixelRatio(razon);
+    nueva.fill(fondo_);
+    if (!imagen_.isNull()) {
+        QPainter p(&nueva);
+        p.drawImage(QPointF(0, 0), imagen_);
+    }
+    imagen_ = std::move(nueva);
+    update();
+}
+
+void DibujoQt::Cls() {
+    imagen_.fill(fondo_);
+    update();
+}
+
+void DibujoQt::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                    tk::Rgb rgb, tk::Relleno relleno) {
+    // Corners in twips to logical pixels; the painter maps those to device pixels.
+    const QPointF a(x1 / twipsPorPixel, y1 / twipsPorPixel);
+    const QPointF b(x2 / twipsPorPixel, y2 / twipsPorPixel);
+    QPainter p(&imagen_);
+    const QRectF caja = QRectF(a, b).normalized();
+    if (relleno == tk::Relleno::Lleno) {
+        p.fillRect(caja, color(rgb));
+    } else {
+        QPen pluma(color(rgb), grosor_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        p.setPen(pluma);
+        if (x1 == x2 || y1 == y2)
+            p.drawLine(a, b);
+        else
+            p.drawRect(caja);
+    }
+    update();
+}
+
+void DibujoQt::Print(const std::string& texto) {
+    QPainter p(&imagen_);
+    p.setFont(font());
+    p.setPen(tinta_);
+    const QPointF esquina(actualX_ / twipsPorPixel, actualY_ / twipsPorPixel);
+    p.drawText(QRectF(esquina, QSizeF(100000, 100000)),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+               QString::fromStdString(texto));
+    update();
+}
+
+void DibujoQt::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), imagen_);
+}
+
+// --- Label ----------------------------------------------------------------------------------
+
+EtiquetaQt::EtiquetaQt(QWidget* padre) : QLabel(padre) {
+    // Transparent: the photograph shows through around the letters.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+void EtiquetaQt::setCaption(const std::string& texto) {
+    setText(QString::fromStdString(texto));
+    adjustSize();
+}
+
+// --- Screen ---------------------------------------------------------------------------------
+
+float PantallaQt::Width() const { return twips(QGuiApplication::primaryScreen()->size().width()); }
+
+float PantallaQt::Height() const {
+    return twips(QGuiApplication::primaryScreen()->size().height());
+}
+
+} // namespace tkqt

@@ -1,0 +1,172 @@
+#include "app/toolkit/qt/ventana_qt.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tkqt {
+
+namespace {
+
+QFont fuente(disenio::Fuente f) {
+    QFont q(QString::fromUtf8(f.familia.data(), static_cast<qsizetype>(f.familia.size())));
+    q.setPointSizeF(f.puntos);
+    q.setWeight(QFont::Normal);
+    return q;
+}
+
+QString qtexto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The caption with its mnemonic marked, so that Alt and the letter choose the item.
+QString conMnemonico(const disenio::ItemMenu& item) {
+    QString texto = qtexto(item.caption);
+    const auto pos = texto.indexOf(QChar(item.tecla));
+    if (pos >= 0)
+        texto.insert(pos, QChar('&'));
+    return texto;
+}
+
+} // namespace
+
+Superficie::Superficie(QWidget* padre, QPixmap foto) : QWidget(padre), foto_(std::move(foto)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Superficie::paintEvent(QPaintEvent*) {
+    // The photograph at its own size from the top-left corner, never scaled; a larger screen
+    // gets a dark colour of the same evening tone around it.
+    QPainter p(this);
+    p.fillRect(rect(), color(disenio::fondoMasAlla));
+    p.drawPixmap(QPointF(0, 0), foto_);
+}
+
+VentanaQt::VentanaQt(QPixmap foto) {
+    superficie_ = new Superficie(this, std::move(foto));
+    superficie_->setFont(fuente(disenio::fuenteVentana));
+    setCentralWidget(superficie_);
+    creaControles();
+    creaMenu();
+}
+
+void VentanaQt::creaControles() {
+    // Created back to front, so that each one lies over those made before it.
+    for (auto it = disenio::controles.rbegin(); it != disenio::controles.rend(); ++it) {
+        const disenio::Control& d = *it;
+        QWidget* w = nullptr;
+        switch (d.tipo) {
+        case disenio::Tipo::ListBox:
+            w = new ListaQt(superficie_);
+            break;
+        case disenio::Tipo::PictureBox: {
+            const QColor fondo = d.fondo ? color(*d.fondo) : palette().color(QPalette::Base);
+            const QColor tinta =
+                d.texto ? color(*d.texto) : palette().color(QPalette::WindowText);
+            w = new DibujoQt(superficie_, fondo, tinta);
+            break;
+        }
+        case disenio::Tipo::Label:
+            w = new EtiquetaQt(superficie_);
+            break;
+        }
+        w->setObjectName(qtexto(d.nombre));
+        if (d.fuente)
+            w->setFont(fuente(*d.fuente));
+        QPalette pal = w->palette();
+        if (d.fondo) {
+            pal.setColor(QPalette::Base, color(*d.fondo));
+            pal.setColor(QPalette::Window, color(*d.fondo));
+        }
+        if (d.texto) {
+            pal.setColor(QPalette::Text, color(*d.texto));
+            pal.setColor(QPalette::WindowText, color(*d.texto));
+        }
+        w->setPalette(pal);
+        if (d.tipo != disenio::Tipo::Label)
+            w->setGeometry(pixeles(d.left), pixeles(d.top), pixeles(d.width), pixeles(d.height));
+        else
+            w->move(pixeles(d.left), pixeles(d.top));
+        w->setVisible(d.visible);
+        controles_.emplace_back(d.nombre, w);
+    }
+
+    std::vector<const disenio::Control*> porFoco;
+    for (const auto& d : disenio::controles)
+        if (d.tipo != disenio::Tipo::Label)
+            porFoco.push_back(&d);
+    std::sort(porFoco.begin(), porFoco.end(),
+              [](auto* a, auto* b) { return a->ordenFoco < b->ordenFoco; });
+    for (std::size_t i = 0; i + 1 < porFoco.size(); ++i)
+        setTabOrder(&control(porFoco[i]->nombre), &control(porFoco[i + 1]->nombre));
+    for (auto* d : porFoco)
+        control(d->nombre).setFocusPolicy(Qt::StrongFocus);
+}
+
+void VentanaQt::creaMenu() {
+    for (const auto& item : disenio::menu) {
+        QAction* a = menuBar()->addAction(conMnemonico(item));
+        a->setObjectName(qtexto(item.nombre));
+        a->setEnabled(item.habilitado);
+        const auto comando = item.comando;
+        connect(a, &QAction::triggered, this, [this, comando] {
+            if (manejador_)
+                manejador_(comando);
+        });
+        acciones_.push_back(a);
+        items_.push_back(std::make_unique<ItemMenuQt>(*a));
+    }
+}
+
+void VentanaQt::alElegir(std::function<void(disenio::Comando)> manejador) {
+    manejador_ = std::move(manejador);
+}
+
+QWidget& VentanaQt::control(std::string_view nombre) const {
+    for (const auto& [n, w] : controles_)
+        if (n == nombre)
+            return *w;
+    throw std::logic_error("no such control");
+}
+
+ListaQt& VentanaQt::lista(std::string_view nombre) const {
+    return dynamic_cast<ListaQt&>(control(nombre));
+}
+DibujoQt& VentanaQt::dibujo(std::string_view nombre) const {
+    return dynamic_cast<DibujoQt&>(control(nombre));
+}
+EtiquetaQt& VentanaQt::etiqueta(std::string_view nombre) const {
+    return dynamic_cast<EtiquetaQt&>(control(nombre));
+}
+QAction& VentanaQt::accion(disenio::Comando comando) const {
+    return *acciones_.at(static_cast<std::size_t>(comando));
+}
+tk::MenuItem& VentanaQt::item(disenio::Comando comando) const {
+    return *items_.at(static_cast<std::size_t>(comando));
+}
+
+void VentanaQt::setLeft(float t) { move(pixeles(t), y()); }
+void VentanaQt::setTop(float t) { move(x(), pixeles(t)); }
+void VentanaQt::setWidth(float t) { resize(pixeles(t), height()); }
+void VentanaQt::setHeight(float t) { resize(width(), pixeles(t)); }
+float VentanaQt::Height() const { return twips(frameGeometry().height()); }
+
+void VentanaQt::setCaption(const std::string& texto) {
+    setWindowTitle(QString::fromStdString(texto));
+}
+
+void VentanaQt::muestraError(const std::string& titulo, const std::string& texto) {
+    QMessageBox::critical(this, QString::fromStdString(titulo), QString::fromStdString(texto));
+}
+
+void VentanaQt::End(int estado) {
+    // Ends the event loop as soon as the current command returns; no other event is handled.
+    hide();
+    QCoreApplication::exit(estado);
+}
+
+} // namespace tkqt

@@ -1,0 +1,64 @@
+// The main window as a Qt widget: a menu bar of plain commands over a surface that shows the
+// background photograph and carries the controls, built from the design tables.
+#pragma once
+
+#include "app/disenio.h"
+#include "app/toolkit/qt/controles_qt.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tkqt {
+
+// The client area below the menu bar; every control's position is relative to it.
+class Superficie : public QWidget {
+public:
+    Superficie(QWidget* padre, QPixmap foto);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap foto_;
+};
+
+class VentanaQt : public QMainWindow, public tk::Ventana {
+public:
+    explicit VentanaQt(QPixmap foto);
+
+    void setLeft(float t) override;
+    void setTop(float t) override;
+    void setWidth(float t) override;
+    void setHeight(float t) override;
+    float Height() const override;
+    void setCaption(const std::string& texto) override;
+    void muestraError(const std::string& titulo, const std::string& texto) override;
+    void End(int estado) override;
+
+    ListaQt& lista(std::string_view nombre) const;
+    DibujoQt& dibujo(std::string_view nombre) const;
+    EtiquetaQt& etiqueta(std::string_view nombre) const;
+    QAction& accion(disenio::Comando comando) const;
+    tk::MenuItem& item(disenio::Comando comando) const;
+    Superficie& superficie() const { return *superficie_; }
+
+    // Every menu command goes to this one handler.
+    void alElegir(std::function<void(disenio::Comando)> manejador);
+
+private:
+    void creaControles();
+    void creaMenu();
+    QWidget& control(std::string_view nombre) const;
+
+    Superficie* superficie_;
+    std::vector<std::pair<std::string_view, QWidget*>> controles_;
+    std::vector<QAction*> acciones_;
+    std::vector<std::unique_ptr<ItemMenuQt>> items_;
+    std::function<void(disenio::Comando)> manejador_;
+};
+
+} // namespace tkqt

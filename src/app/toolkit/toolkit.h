@@ -1,0 +1,115 @@
+// The window toolkit as the program sees it: the screen, the window, list boxes, picture
+// boxes, a label, menu items and the random source.
+//
+// Every length is in twips (15 to a logical pixel), single precision, relative to the
+// window's client area, or to the picture box for drawing; origin top-left, y downwards.
+// These are interfaces only: the Qt implementation lives in toolkit/qt, a recording one
+// with the tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tk {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+class Pantalla {
+public:
+    virtual ~Pantalla() = default;
+    virtual float Width() const = 0; // the whole screen, twips
+    virtual float Height() const = 0;
+};
+
+// What list boxes and picture boxes share: position, size and visibility.
+class Control {
+public:
+    virtual ~Control() = default;
+    virtual float Left() const = 0;
+    virtual float Top() const = 0;
+    virtual float Width() const = 0;
+    // The height the control really took, which may differ from the one asked for.
+    virtual float Height() const = 0;
+    virtual bool Visible() const = 0;
+    virtual void setLeft(float twips) = 0;
+    virtual void setTop(float twips) = 0;
+    virtual void setWidth(float twips) = 0;
+    virtual void setHeight(float twips) = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual void setFontSize(float puntos) = 0;
+};
+
+class ListBox : public Control {
+public:
+    virtual void Clear() = 0;
+    virtual void AddItem(const std::string& linea) = 0;
+    // Position of the line appended last, counted from 0.
+    virtual int NewIndex() const = 0;
+    // Scrolls so that this line is the first shown; when fewer lines follow it than the box
+    // has rows, the box shows its last lines instead.
+    virtual void setTopIndex(int indice) = 0;
+};
+
+enum class Relleno { Contorno, Lleno };
+
+class PictureBox : public Control {
+public:
+    // Erases everything drawn. Until then every drawing stays, also when the box is covered.
+    virtual void Cls() = 0;
+    // Width in pixels of the lines drawn after it.
+    virtual void setDrawWidth(int pixeles) = 0;
+    // A box with corners (x1, y1) and (x2, y2), in twips; an outline box of zero width or
+    // height is a straight line that includes both end points.
+    virtual void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, Rgb color,
+                      Relleno relleno) = 0;
+    virtual void setCurrentX(float twips) = 0;
+    virtual void setCurrentY(float twips) = 0;
+    // Text with its top-left corner at (CurrentX, CurrentY), in the box's font and fore colour.
+    virtual void Print(const std::string& texto) = 0;
+};
+
+class Label {
+public:
+    virtual ~Label() = default;
+    virtual void setLeft(float twips) = 0;
+    virtual void setTop(float twips) = 0;
+    virtual void setCaption(const std::string& texto) = 0;
+    // The label sizes itself to its caption.
+    virtual float Height() const = 0;
+};
+
+class MenuItem {
+public:
+    virtual ~MenuItem() = default;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool Enabled() const = 0;
+};
+
+class Ventana {
+public:
+    virtual ~Ventana() = default;
+    // The outer frame.
+    virtual void setLeft(float twips) = 0;
+    virtual void setTop(float twips) = 0;
+    virtual void setWidth(float twips) = 0;
+    virtual void setHeight(float twips) = 0;
+    virtual float Height() const = 0;
+    virtual void setCaption(const std::string& texto) = 0;
+    // Shows a run-time error to the user and waits until it is acknowledged.
+    virtual void muestraError(const std::string& titulo, const std::string& texto) = 0;
+    // Ends the program; no further event runs.
+    virtual void End(int estado) = 0;
+};
+
+// A uniform source of single-precision values in [0, 1).
+class FuenteAleatoria {
+public:
+    virtual ~FuenteAleatoria() = default;
+    virtual void Randomize() = 0; // seeds from the clock
+    virtual float Rnd() = 0;
+};
+
+} // namespace tk

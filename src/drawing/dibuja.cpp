@@ -1,0 +1,137 @@
+#include "drawing/dibuja.h"
+
+#include "tutor/tabla.h"
+
+namespace {
+
+using tk::Relleno;
+
+Entero32 red32(double x) { return redondea<Entero32>(x); }
+
+void linea(tk::PictureBox& hoja, Entero32 x1, Entero32 y1, Entero32 x2, Entero32 y2, tk::Rgb c,
+           Relleno relleno = Relleno::Contorno) {
+    hoja.Line(x1.valor(), y1.valor(), x2.valor(), y2.valor(), c, relleno);
+}
+
+void imprime(tk::PictureBox& hoja, double x, double y, const std::string& texto) {
+    hoja.setCurrentX(static_cast<float>(x));
+    hoja.setCurrentY(static_cast<float>(y));
+    hoja.Print(texto);
+}
+
+// Stage 1: the paper sized to nCol x nFil units, cleared, shown, with a grid of half units.
+void papelCuadriculado(tk::PictureBox& hoja, const Papel& p, Entero16 medioAncho,
+                       Entero16 medioAlto) {
+    hoja.setHeight(static_cast<float>(p.nFil) * p.altoUnidad);
+    hoja.setWidth(static_cast<float>(p.nCol) * p.anchoUnidad);
+    hoja.Cls();
+    hoja.setDrawWidth(1);
+    hoja.setVisible(true);
+
+    const Entero32 W = red32(hoja.Width());
+    Entero32 y = Entero32(medioAlto);
+    for (int k = 1; k <= (2 * p.nFil - 1).valor(); ++k) {
+        linea(hoja, 0, y, W, y, colores::cuadricula);
+        y = y + Entero32(medioAlto);
+    }
+    const Entero32 H = red32(hoja.Height());
+    Entero32 x = Entero32(medioAncho);
+    for (int k = 1; k <= (2 * p.nCol - 1).valor(); ++k) {
+        linea(hoja, x, H, x, 0, colores::cuadricula);
+        x = x + Entero32(medioAncho);
+    }
+    imprime(hoja, 2 * p.anchoUnidad, 0.4 * p.altoUnidad, " Histograma de rentas Familiares");
+}
+
+// Stage 2: the axes, crossing margIzq units from the left and margInf units from the bottom.
+void ejes(tk::PictureBox& hoja, const Papel& p) {
+    hoja.setDrawWidth(2);
+    const Entero32 xa = red32(static_cast<float>(p.margIzq) * p.anchoUnidad);
+    const Entero32 yb = red32(hoja.Height() - static_cast<float>(p.margInf) * p.altoUnidad);
+    linea(hoja, xa, yb, xa, red32(p.altoUnidad), colores::ejes);
+    const Entero32 xe = red32(hoja.Width() - p.anchoUnidad);
+    linea(hoja, xa, yb, xe, yb, colores::ejes);
+}
+
+// Stage 3: every other class limit under the horizontal axis, and its title.
+void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p) {
+    hoja.setFontSize(8);
+    const int v = ej.nInt.valor() / 2;
+    const double H = hoja.Height();
+    const double margInf = static_cast<double>(p.margInf);
+    for (int i = 0; i <= v; ++i)
+        imprime(hoja, (2 * i + 2.6) * p.anchoUnidad, H - (margInf - 0.5) * p.altoUnidad,
+                textoPesos(ej.lim(2 * i)));
+    imprime(hoja, (2 * v + 2.6) * p.anchoUnidad, H - (margInf - 1) * p.altoUnidad,
+            "Rentas (pesos)");
+}
+
+// Stage 4: the even frequencies left of the vertical axis, and its title.
+void rotulosVerticales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p) {
+    hoja.setFontSize(8);
+    const int R = redondea<Entero16>(static_cast<double>(ej.frecMax) / 2).valor();
+    const double H = hoja.Height();
+    for (int i = 0; i <= R; ++i)
+        imprime(hoja, p.anchoUnidad, H - (2 * i + 2.2) * p.altoUnidad,
+                " " + std::to_string(2 * i) + " ");
+    imprime(hoja, p.anchoUnidad, H - (2 * R + 3.2) * p.altoUnidad, "frec");
+}
+
+// Stages 5 and 6: the rectangle of class i, one unit wide, frec(i) units high.
+void rectangulo(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p, Entero32 yb, int i,
+                tk::Rgb borde) {
+    const Entero32 x1 = red32(static_cast<float>(i + 2) * p.anchoUnidad);
+    const Entero32 x2 = red32(static_cast<float>(x1) + p.anchoUnidad);
+    const Entero32 y2 = red32(static_cast<float>(p.nFil - 2 - ej.frec(i)) * p.altoUnidad);
+    linea(hoja, x1, yb, x2, y2, colores::barra, Relleno::Lleno);
+    linea(hoja, x1, yb, x2, y2, borde);
+}
+
+Entero32 lineaBase(tk::PictureBox& hoja, const Papel& p) {
+    return red32(hoja.Height() - static_cast<float>(p.margInf) * p.altoUnidad);
+}
+
+} // namespace
+
+void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
+            float uy) {
+    // The paper is always 490 ux by 850 uy; only its units change with the exercise.
+    papel.anchoUnidad = static_cast<float>(static_cast<double>(ux) * 490 /
+                                           static_cast<float>(Entero16(ej.nInt) + 5));
+    papel.altoUnidad = static_cast<float>(static_cast<double>(uy) * 850 /
+                                          static_cast<float>(ej.frecMax + 5));
+    const Entero16 medioAncho = redondea<Entero16>(papel.anchoUnidad / 2);
+    const Entero16 medioAlto = redondea<Entero16>(papel.altoUnidad / 2);
+    papel.nCol = Entero16(ej.nInt) + 5;
+    papel.nFil = ej.frecMax + 5;
+    // (5 / 2 rounds to 2, halves to even.)
+    papel.margIzq = redondea<Byte>(static_cast<double>(papel.nCol - Entero16(ej.nInt)) / 2);
+    papel.margInf = redondea<Byte>(static_cast<double>(papel.nFil - ej.frecMax) / 2);
+    hoja.setFontSize(12);
+
+    switch (etapa.valor()) {
+    case 1:
+        papelCuadriculado(hoja, papel, medioAncho, medioAlto);
+        break;
+    case 2:
+        ejes(hoja, papel);
+        break;
+    case 3:
+        rotulosHorizontales(hoja, ej, papel);
+        break;
+    case 4:
+        rotulosVerticales(hoja, ej, papel);
+        break;
+    case 5:
+        rectangulo(hoja, ej, papel, lineaBase(hoja, papel), 1, colores::bordePrimera);
+        break;
+    case 6: {
+        const Entero32 yb = lineaBase(hoja, papel);
+        for (int i = 2; i <= ej.nInt.valor(); ++i)
+            rectangulo(hoja, ej, papel, yb, i, colores::borde);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,31 @@
+// The histogram on squared paper, one stage per call: 1 the paper with its grid and title,
+// 2 the axes, 3 and 4 the labels of the horizontal and vertical axes with their titles,
+// 5 the first rectangle, 6 the other rectangles. Every call first fits the paper to the
+// exercise and writes its size back; only stage 1 clears the picture.
+//
+// Positions are twips in the picture box (origin top-left, y downwards). Corners are held in
+// 32 bits, so that the paper of a very large screen (over 32767 twips) still draws.
+#pragma once
+
+#include "app/toolkit/toolkit.h"
+#include "exercise/ejercicio.h"
+
+// The paper of the current exercise, as the step texts quote it.
+struct Papel {
+    Entero16 nCol, nFil;     // size in units
+    Byte margIzq, margInf;   // units from the left and bottom edges to the axes
+    float anchoUnidad = 0;   // one unit, twips
+    float altoUnidad = 0;
+};
+
+namespace colores {
+inline constexpr tk::Rgb cuadricula{200, 200, 200};
+inline constexpr tk::Rgb ejes{70, 70, 70};
+inline constexpr tk::Rgb barra{0, 0, 255};
+inline constexpr tk::Rgb bordePrimera{0, 0, 140};
+inline constexpr tk::Rgb borde{0, 0, 100};
+} // namespace colores
+
+// ux and uy are the window's layout units in twips.
+void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
+            float uy);

@@ -1,0 +1,54 @@
+#include "info/informacion.h"
+
+#include <array>
+
+namespace {
+
+struct Geometria {
+    float top, height, left, width; // twips
+};
+
+using Textos = std::array<const char*, 4>;
+
+// A visible panel is hidden; a hidden one is placed, rebuilt from scratch and shown, so its
+// content never grows. The lines go straight in: nothing scrolls the panel.
+void alterna(tk::ListBox& panel, Geometria g, const Textos& textos, TextoPaso& textoPaso) {
+    if (panel.Visible()) {
+        panel.setVisible(false);
+        return;
+    }
+    panel.setTop(g.top);
+    panel.setHeight(g.height);
+    panel.setLeft(g.left);
+    panel.setWidth(g.width);
+    panel.Clear();
+    panel.setVisible(true);
+    textoPaso(1) = "";
+    for (int i = 0; i < 4; ++i)
+        textoPaso(i + 2) = textos[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= 5; ++i)
+        panel.AddItem(textoPaso(i));
+    panel.AddItem(textoPaso(1));
+}
+
+} // namespace
+
+void alternaDescripcion(tk::ListBox& List4, float ux, float uy, TextoPaso& textoPaso) {
+    static const Textos textos = {
+        "  Ejercicio sobre construcción de histogramas. ",
+        "  Trate de resolver el ejercicio por su cuenta.",
+        "  Cuando no sepa cómo seguir, presione 'Ayuda'.",
+        "  Presione 'Rehacer' y tendrá el mismo ejercicio con otros valores.",
+    };
+    alterna(List4, {10 * uy, 170 * uy, 10 * ux, 450 * ux}, textos, textoPaso);
+}
+
+void alternaCreditos(tk::ListBox& List3, float ux, float uy, TextoPaso& textoPaso) {
+    static const Textos textos = {
+        "   Recurso didáctico desarrollado por",
+        "   Ondrelo",
+        "   Polvarin",
+        "   Quillantar",
+    };
+    alterna(List3, {10 * uy, 140 * uy, 550 * ux, 350 * ux}, textos, textoPaso);
+}

@@ -1,0 +1,149 @@
+#include "tutor/guion.h"
+
+#include "tutor/tabla.h"
+
+#include <array>
+
+namespace {
+
+struct Paso {
+    int etapa;   // drawing stage, 0 for none
+    int arreglo; // ajustaListas kind, 0 for none
+};
+
+// Steps 2 to 16. Step 2 arranges before it writes and draws after; the others draw before
+// they write and arrange after.
+constexpr std::array<Paso, 17> guion = {{
+    {0, 0}, {0, 1},                          // (unused), step 1: the statement
+    {1, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0},  // 2 to 6
+    {0, 0}, {0, 0}, {2, 0}, {3, 0}, {0, 0},  // 7 to 11
+    {4, 0}, {0, 0}, {5, 0}, {0, 0}, {6, 3},  // 12 to 16
+}};
+
+std::string N(Entero16 n) { return texto(n); }
+
+void compone(TextoPaso& textoPaso, const std::vector<std::string>& lineas) {
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        textoPaso(static_cast<long>(i) + 1) = lineas[i];
+}
+
+void enunciado(Curso& c) {
+    TextoPaso& t = c.textoPaso;
+    t(1) = " Se dispone de la siguiente información tabulada, acerca ";
+    t(2) = " de las rentas familiares de " + N(c.ej.nHogares) + " hogares de cierta ciudad ";
+    t(3) = " latinoamericana, en pesos locales:";
+    c.nLineas = 3;
+    tablaFrec(c.ej.nInt, c.ej.lim, c.ej.frec, t, c.nLineas);
+    t(c.nLineas + 1) = "";
+    t(c.nLineas + 2) = " Construya un histograma de estos datos.";
+    const Byte lineas = Byte(c.nLineas + 2);
+    ajustaListas(1, lineas, c.paneles);
+    escribe(c.paneles.List1, lineas, t);
+}
+
+} // namespace
+
+std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& papel) {
+    const Entero16 alto = ej.frecMax + 3;
+    const Entero16 ancho = Entero16(ej.nInt) + 3;
+    const Entero16 filas = 2 * papel.nFil;
+    const Entero16 columnas = 2 * papel.nCol;
+    switch (paso) {
+    case 2:
+        return {" RESOLUCION", " ", " Primero se debe distribuir el histograma en forma  ",
+                " armónica dentro de la hoja de papel"};
+    case 3:
+        return {" ", " El alto del histograma es igual a la frecuencia máxima, " + N(ej.frecMax) + ",",
+                " a lo que hay que agregar espacio para el eje horizontal y sus ",
+                " rótulos (unas 3 unidades). Queda en " + N(alto) + " unidades."};
+    case 4:
+        return {" ", " El ancho  es igual al número de intervalos, " + N(Entero16(ej.nInt)) +
+                         ", más un espacio",
+                " para el eje vertical y los rótulos (también 3). ",
+                " Con lo que queda en " + N(ancho) + " unidades."};
+    case 5:
+        return {" ", " Nuestra hoja cuadriculada tiene " + N(filas) + " filas (horizontales) por ",
+                " " + N(columnas) + " columnas (verticales). "};
+    case 6:
+        return {"", " Por lo tanto podemos usar dos cuadritos por unidad de ",
+                " medida, tanto horizontal como vertical.", "",
+                " Con esto estaríamos ocupando un espacio de"};
+    case 7:
+        return {" ",
+                " 2 x " + N(alto) + " = " + N(2 * alto) + " filas por 2 x " + N(ancho) + " = " +
+                    N(2 * ancho) + " columnas.",
+                " ",
+                " Nos sobran " + N(filas) + " - " + N(2 * alto) + " = " + N(filas - 2 * alto) +
+                    " filas y" + " " + N(columnas) + " - " + N(2 * ancho) + " = " +
+                    N(columnas - 2 * ancho) + " columnas."};
+    case 8:
+        return {"", " Centramos el histograma dibujando el eje horizontal dejando ",
+                " " + N(2 * Entero16(papel.margInf)) + " filas debajo y el eje vertical dejando " +
+                    N(2 * Entero16(papel.margIzq)) + " columnas",
+                " la izquierda."};
+    case 9:
+        return {" ", " Ahora agregamos los rótulos del eje horizontal, que ",
+                " corresponden a los límites de los intervalos (uno por ",
+                " medio, por falta de espacio)."};
+    case 10:
+        return {" ", " y los del eje vertical. Pero antes, recordemos que el ancho de",
+                " cada rectángulo es igual a la longitud del respectivo intervalo.",
+                " Y el área es proporcional a"};
+    case 11:
+        return {" la frecuencia respectiva.", " ",
+                " En nuestro caso (y es lo usual), como las longitudes de los  ",
+                " intervalos son iguales, las frecuencias resultan ser ", " proporcionales a "};
+    case 12:
+        return {" las alturas de los rectángulos. Por lo tanto, los rótulos del eje ",
+                " vertical corresponden a las frecuencias."};
+    case 13:
+        return {" ", " Finalmente estamos en condiciones de dibujar los rectángulos. ",
+                " El primero tiene altura " + N(ej.frec(1)) + " en la escala de frecuencias"};
+    case 14:
+        return {" ", " y siguen los restantes"};
+    case 15:
+        return {" ", " lo que nos permite tener una visión general de la forma como ",
+                " se distribuyen los datos"};
+    case 16:
+        return {" ",
+                " Observación: Un histograma, así como cualquier gráfico, debe tener un título,",
+                " descripción y unidad de medida de los ejes, y los rótulos correspondientes.",
+                " " + std::string(50, '_'), "  "};
+    default:
+        return {};
+    }
+}
+
+void nuevoEjercicio(Curso& c) {
+    generaDatos(c.azar, c.ej.nInt, c.ej.lim, c.ej.frec, c.ej.nHogares);
+    c.ej.frecMax = calculaFrecMax(c.ej.nInt, c.ej.frec);
+    leeEscribe(1, c);
+    c.pasoActual = 2;
+}
+
+void leeEscribe(Byte paso, Curso& c) {
+    if (paso < 1 || paso > 16)
+        return;
+    if (paso == 1) {
+        enunciado(c);
+        return;
+    }
+    const Paso& p = guion[paso.valor()];
+    const auto lineas = lineasPaso(paso.valor(), c.ej, c.papel);
+    const Byte n = Byte(static_cast<long long>(lineas.size()));
+    compone(c.textoPaso, lineas);
+    const auto dibujaEtapa = [&] { dibuja(c.Picture1, c.ej, c.papel, p.etapa, c.ux, c.paneles.uy); };
+    if (p.arreglo == 2) {
+        // The guided solution opens: the help panel first, then the paper beside it.
+        ajustaListas(2, n, c.paneles);
+        escribe(c.paneles.List2, n, c.textoPaso);
+        dibujaEtapa();
+        c.Picture1.setVisible(true);
+        return;
+    }
+    if (p.etapa != 0)
+        dibujaEtapa();
+    escribe(c.paneles.List2, n, c.textoPaso);
+    if (p.arreglo != 0)
+        ajustaListas(p.arreglo, n, c.paneles);
+}

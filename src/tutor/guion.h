@@ -1,0 +1,34 @@
+// The tutor: the statement of a new exercise (step 1) and the fifteen steps of its guided
+// solution, each a few lines appended to a panel, six of them with a drawing stage.
+// Covers which lines each step writes and the order of its calls; the panels, the table text
+// and the drawing are done by their own modules.
+#pragma once
+
+#include "drawing/dibuja.h"
+#include "exercise/ejercicio.h"
+#include "tutor/paneles.h"
+
+#include <string>
+#include <vector>
+
+// What the script works on, all owned by the main window.
+struct Curso {
+    tk::FuenteAleatoria& azar;
+    Ejercicio& ej;
+    TextoPaso& textoPaso;
+    Entero16& nLineas; // statement lines written so far
+    Paneles paneles;
+    tk::PictureBox& Picture1;
+    Papel& papel;
+    float ux; // horizontal layout unit, twips
+    Byte& pasoActual; // the step the next "Ayuda" shows
+};
+
+// A new exercise with its statement shown; the next step is 2.
+void nuevoEjercicio(Curso& c);
+
+// Shows step paso (1 to 16); any other number does nothing at all.
+void leeEscribe(Byte paso, Curso& c);
+
+// The lines of step paso (2 to 16) for this exercise and paper.
+std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& papel);

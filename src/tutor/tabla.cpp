@@ -1,0 +1,27 @@
+#include "tutor/tabla.h"
+
+#include <charconv>
+
+std::string textoPesos(float pesos) {
+    char buf[32];
+    const auto fin = std::to_chars(buf, buf + sizeof buf, pesos, std::chars_format::fixed, 0).ptr;
+    return std::string(buf, fin);
+}
+
+void tablaFrec(Byte n, const Limites& lim, const Frecuencias& frec, TextoPaso& stg, Entero16& nl) {
+    // Two more blanks stand in front of a number one digit shorter than its column's usual
+    // width, which keeps the columns roughly straight in a proportional font.
+    const auto P = [](bool corto) { return std::string(corto ? "  " : ""); };
+
+    stg(nl + 1) = "                                  Intervalo       frecuencia";
+    stg(nl + 2) = "                        ________________________";
+    nl = nl + 2;
+    for (int i = 1; i <= n.valor(); ++i) {
+        std::string& linea = stg(nl + i);
+        linea = P(i < 10) + "                      " + std::to_string(i) + "     ";
+        linea += " " + P(lim(i - 1) < 1000) + textoPesos(lim(i - 1)) + " - ";
+        linea += " " + P(lim(i) < 1000) + textoPesos(lim(i)) + "  ";
+        linea += "     " + P(frec(i) < 10) + texto(frec(i));
+    }
+    nl = nl + Entero16(n);
+}
