@@ -1,0 +1,117 @@
+#include "toolkit_falso.h"
+
+#include <algorithm>
+
+namespace falso {
+
+namespace {
+
+struct Imprime {
+    std::ostream& os;
+    void operator()(const Prop& p) const { os << p.nombre << " = " << p.valor; }
+    void operator()(const Caption& c) const { os << "Caption \"" << c.texto << "\""; }
+    void operator()(const AddItem& a) const { os << "AddItem \"" << a.texto << "\""; }
+    void operator()(const Clear&) const { os << "Clear"; }
+    void operator()(const Cls&) const { os << "Cls"; }
+    void operator()(const Linea& l) const {
+        os << "Line (" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", " << l.y2 << ") RGB("
+           << int(l.color.r) << ", " << int(l.color.g) << ", " << int(l.color.b) << ")";
+    }
+    void operator()(const Caja& c) const {
+        os << "Line (" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ") RGB("
+           << int(c.color.r) << ", " << int(c.color.g) << ", " << int(c.color.b) << "), "
+           << (c.lleno ? "BF" : "B");
+    }
+    void operator()(const Texto& t) const {
+        os << "Print \"" << t.texto << "\" at (" << t.x << ", " << t.y << ") size " << t.puntos;
+    }
+};
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& os, const Llamada& l) {
+    os << l.control << ": ";
+    std::visit(Imprime{os}, l.op);
+    return os;
+}
+
+void PrintTo(const Llamada& l, std::ostream* os) { *os << l; }
+
+Registro de(const Registro& r, const std::string& control) {
+    Registro salida;
+    std::copy_if(r.begin(), r.end(), std::back_inserter(salida),
+                 [&](const Llamada& l) { return l.control == control; });
+    return salida;
+}
+
+std::vector<Op> dibujo(const Registro& r) {
+    std::vector<Op> salida;
+    for (const auto& l : r)
+        if (std::holds_alternative<Linea>(l.op) || std::holds_alternative<Caja>(l.op) ||
+            std::holds_alternative<Texto>(l.op))
+            salida.push_back(l.op);
+    return salida;
+}
+
+void ListBoxFalso::Clear() {
+    items.clear();
+    topIndex = 0;
+    anota(falso::Clear{});
+}
+
+void ListBoxFalso::AddItem(const std::string& linea) {
+    items.push_back(linea);
+    anota(falso::AddItem{linea});
+}
+
+void ListBoxFalso::setTopIndex(int indice) {
+    anotaProp("TopIndex", indice);
+    // Never past the end: with too few lines after it, the last rows show.
+    const int ultimo = std::max(0, static_cast<int>(items.size()) - filas);
+    topIndex = std::clamp(indice, 0, ultimo);
+}
+
+void PictureBoxFalso::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                           tk::Rgb c, tk::Relleno r) {
+    if (r == tk::Relleno::Contorno && (x1 == x2 || y1 == y2))
+        anota(Linea{x1, y1, x2, y2, c});
+    else
+        anota(Caja{x1, y1, x2, y2, c, r == tk::Relleno::Lleno});
+}
+
+float AzarFalso::Rnd() {
+    ++sorteos;
+    const float v = valores.at(std::min(siguiente, valores.size() - 1));
+    ++siguiente;
+    return v;
+}
+
+FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> valores)
+    : pantalla(ancho, alto), azar(std::move(valores)),
+      form(Controles{pantalla, ventana, List1, List2, List3, List4, List5, Picture1, Picture2,
+                     Label1, mEJER, mAYUD, mREHA, mBORR, mDESC, mACER, mSALI, azar}) {
+    // The design-time properties, as the toolkit would have set them.
+    const auto inicial = [](auto& c, const disenio::Control& d) {
+        c.left = d.left;
+        c.top = d.top;
+        c.width = d.width;
+        c.height = d.height;
+        c.visible = d.visible;
+    };
+    for (const auto& d : disenio::controles) {
+        if (d.nombre == "List1") inicial(List1, d);
+        if (d.nombre == "List2") inicial(List2, d);
+        if (d.nombre == "List3") inicial(List3, d);
+        if (d.nombre == "List4") inicial(List4, d);
+        if (d.nombre == "List5") inicial(List5, d);
+        if (d.nombre == "Picture1") inicial(Picture1, d);
+        if (d.nombre == "Picture2") inicial(Picture2, d);
+    }
+}
+
+std::vector<bool> FormularioFalso::menu() const {
+    return {mEJER.enabled, mAYUD.enabled, mREHA.enabled, mBORR.enabled,
+            mDESC.enabled, mACER.enabled, mSALI.enabled};
+}
+
+} // namespace falso

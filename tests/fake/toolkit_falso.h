@@ -1,0 +1,287 @@
+// A recording toolkit for the tests: every call on a control is kept as a value, in order,
+// so that a test compares what the program did with a table of expected calls.
+//
+// Lengths and text positions are recorded in twips rounded to hundredths, the precision in
+// which the program's worked examples are written.
+#pragma once
+
+#include "app/form1.h"
+#include "app/toolkit/toolkit.h"
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace falso {
+
+// Twips to hundredths, so that 1304.576 records as 1304.58.
+inline double centesimas(double x) { return std::round(x * 100) / 100; }
+
+struct Prop { // a property set: Left, Top, Width, Height, Visible, FontSize, DrawWidth, ...
+    std::string nombre;
+    double valor;
+    bool operator==(const Prop&) const = default;
+};
+struct Caption {
+    std::string texto;
+    bool operator==(const Caption&) const = default;
+};
+struct AddItem {
+    std::string texto;
+    bool operator==(const AddItem&) const = default;
+};
+struct Clear {
+    bool operator==(const Clear&) const = default;
+};
+struct Cls {
+    bool operator==(const Cls&) const = default;
+};
+// An outline box whose corners share one coordinate: a straight line.
+struct Linea {
+    int x1, y1, x2, y2;
+    tk::Rgb color;
+    bool operator==(const Linea&) const = default;
+};
+struct Caja {
+    int x1, y1, x2, y2;
+    tk::Rgb color;
+    bool lleno;
+    bool operator==(const Caja&) const = default;
+};
+// Print: text with its top-left corner at (x, y) and the font size in force.
+struct Texto {
+    double x, y;
+    std::string texto;
+    double puntos;
+    bool operator==(const Texto&) const = default;
+};
+
+using Op = std::variant<Prop, Caption, AddItem, Clear, Cls, Linea, Caja, Texto>;
+
+struct Llamada {
+    std::string control;
+    Op op;
+    bool operator==(const Llamada&) const = default;
+};
+
+void PrintTo(const Llamada& l, std::ostream* os);
+std::ostream& operator<<(std::ostream& os, const Llamada& l);
+
+using Registro = std::vector<Llamada>;
+
+// Only the calls on one control.
+Registro de(const Registro& r, const std::string& control);
+// Only the drawing (lines, boxes, texts) of a stretch of calls.
+std::vector<Op> dibujo(const Registro& r);
+
+class Base {
+public:
+    Base(Registro& r, std::string nombre) : registro_(r), nombre_(std::move(nombre)) {}
+    const std::string& nombre() const { return nombre_; }
+
+protected:
+    void anota(Op op) const { registro_.push_back({nombre_, std::move(op)}); }
+    void anotaProp(const char* prop, double v) const { anota(Prop{prop, centesimas(v)}); }
+
+private:
+    Registro& registro_;
+    std::string nombre_;
+};
+
+// How a fake control holds the lengths it is given.
+enum class Medida {
+    Exacta,      // keeps every length as set
+    PixelEntero, // whole pixels of 15 twips, as a screen does
+};
+
+inline float ajusta(float twips, Medida m) {
+    return m == Medida::Exacta ? twips : static_cast<float>(std::nearbyint(twips / 15.0) * 15);
+}
+
+template <typename I>
+class ControlFalso : public I, public Base {
+public:
+    using Base::Base;
+    float Left() const override { return left; }
+    float Top() const override { return top; }
+    float Width() const override { return width; }
+    float Height() const override { return height; }
+    bool Visible() const override { return visible; }
+    void setLeft(float t) override {
+        left = ajusta(t, medida);
+        anotaProp("Left", t);
+    }
+    void setTop(float t) override {
+        top = ajusta(t, medida);
+        anotaProp("Top", t);
+    }
+    void setWidth(float t) override {
+        width = ajusta(t, medida);
+        anotaProp("Width", t);
+    }
+    void setHeight(float t) override {
+        height = alturaTomada ? alturaTomada(t) : ajusta(t, medida);
+        anotaProp("Height", t);
+    }
+    void setVisible(bool v) override {
+        visible = v;
+        anotaProp("Visible", v);
+    }
+    void setFontSize(float p) override {
+        fontSize = p;
+        anotaProp("FontSize", p);
+    }
+
+    float left = 0, top = 0, width = 0, height = 0, fontSize = 0;
+    bool visible = false;
+    Medida medida = Medida::Exacta;
+    // The height the box really takes for a height asked for, when it adjusts it.
+    std::function<float(float)> alturaTomada;
+};
+
+class ListBoxFalso : public ControlFalso<tk::ListBox> {
+public:
+    using ControlFalso::ControlFalso;
+    void Clear() override;
+    void AddItem(const std::string& linea) override;
+    int NewIndex() const override { return static_cast<int>(items.size()) - 1; }
+    void setTopIndex(int indice) override;
+
+    std::vector<std::string> items;
+    int filas = 30;    // rows the box shows
+    int topIndex = 0;  // the first line shown
+};
+
+class PictureBoxFalso : public ControlFalso<tk::PictureBox> {
+public:
+    using ControlFalso::ControlFalso;
+    void Cls() override { anota(falso::Cls{}); }
+    void setDrawWidth(int p) override {
+        drawWidth = p;
+        anotaProp("DrawWidth", p);
+    }
+    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb c,
+              tk::Relleno r) override;
+    void setCurrentX(float t) override { currentX = t; }
+    void setCurrentY(float t) override { currentY = t; }
+    void Print(const std::string& texto) override {
+        anota(Texto{centesimas(currentX), centesimas(currentY), texto, fontSize});
+    }
+
+    int drawWidth = 1;
+    float currentX = 0, currentY = 0;
+};
+
+class LabelFalso : public tk::Label, public Base {
+public:
+    using Base::Base;
+    void setLeft(float t) override {
+        left = t;
+        anotaProp("Left", t);
+    }
+    void setTop(float t) override {
+        top = t;
+        anotaProp("Top", t);
+    }
+    void setCaption(const std::string& t) override {
+        caption = t;
+        anota(Caption{t});
+    }
+    float Height() const override { return height; }
+
+    float left = 0, top = 0, height = 360;
+    std::string caption;
+};
+
+class MenuItemFalso : public tk::MenuItem, public Base {
+public:
+    MenuItemFalso(Registro& r, std::string nombre, bool enabled)
+        : Base(r, std::move(nombre)), enabled(enabled) {}
+    void setEnabled(bool e) override {
+        enabled = e;
+        anotaProp("Enabled", e);
+    }
+    bool Enabled() const override { return enabled; }
+    bool enabled;
+};
+
+class VentanaFalsa : public tk::Ventana, public Base {
+public:
+    using Base::Base;
+    void setLeft(float t) override { anotaProp("Left", t); }
+    void setTop(float t) override { anotaProp("Top", t); }
+    void setWidth(float t) override { anotaProp("Width", t); }
+    void setHeight(float t) override {
+        height = t;
+        anotaProp("Height", t);
+    }
+    float Height() const override { return height; }
+    void setCaption(const std::string& t) override {
+        caption = t;
+        anota(Caption{t});
+    }
+    void muestraError(const std::string& titulo, const std::string& texto) override {
+        errores.push_back(titulo + ": " + texto);
+    }
+    void End(int estado) override { fin.push_back(estado); }
+
+    float height = 0;
+    std::string caption;
+    std::vector<std::string> errores;
+    std::vector<int> fin; // every End, with its status
+};
+
+class PantallaFalsa : public tk::Pantalla {
+public:
+    PantallaFalsa(float ancho, float alto) : ancho(ancho), alto(alto) {}
+    float Width() const override { return ancho; }
+    float Height() const override { return alto; }
+    float ancho, alto;
+};
+
+// Gives the values it is told, one per draw, then repeats the last one.
+class AzarFalso : public tk::FuenteAleatoria {
+public:
+    explicit AzarFalso(std::vector<float> valores = {0.5f}) : valores(std::move(valores)) {}
+    void Randomize() override { ++semillas; }
+    float Rnd() override;
+
+    std::vector<float> valores;
+    std::size_t siguiente = 0;
+    int semillas = 0;
+    int sorteos = 0;
+};
+
+// The whole main window made of fakes, as the toolkit would give it, with its design-time
+// properties, and the logic on top.
+class FormularioFalso {
+public:
+    // Screen size in twips (1024 x 768 pixels unless told otherwise).
+    explicit FormularioFalso(float ancho = 15360, float alto = 11520,
+                             std::vector<float> azar = {0.5f});
+
+    Registro registro;
+    PantallaFalsa pantalla;
+    VentanaFalsa ventana{registro, "Form1"};
+    ListBoxFalso List1{registro, "List1"}, List2{registro, "List2"}, List3{registro, "List3"},
+        List4{registro, "List4"}, List5{registro, "List5"};
+    PictureBoxFalso Picture1{registro, "Picture1"}, Picture2{registro, "Picture2"};
+    LabelFalso Label1{registro, "Label1"};
+    MenuItemFalso mEJER{registro, "mEJER", true}, mAYUD{registro, "mAYUD", false},
+        mREHA{registro, "mREHA", false}, mBORR{registro, "mBORR", false},
+        mDESC{registro, "mDESC", true}, mACER{registro, "mACER", true},
+        mSALI{registro, "mSALI", true};
+    AzarFalso azar;
+    Form1 form;
+
+    // The enabled state of the seven items, left to right.
+    std::vector<bool> menu() const;
+};
+
+} // namespace falso
