@@ -91,6 +91,11 @@ Curso Form1::curso() {
                  pasoActual};
 }
 
+void Form1::leeEscribe(Byte paso) {
+    Curso cur = curso();
+    ::leeEscribe(paso, cur);
+}
+
 void Form1::mEJER_Click() {
     Curso cur = curso();
     nuevoEjercicio(cur);
@@ -100,8 +105,7 @@ void Form1::mEJER_Click() {
 void Form1::mAYUD_Click() {
     if (pasoActual > nPasos)
         return;
-    Curso cur = curso();
-    leeEscribe(pasoActual, cur);
+    leeEscribe(pasoActual);
     pasoActual = pasoActual + 1;
 }
 

@@ -40,6 +40,9 @@ public:
     void ajustaPantalla();
     void iniciaPantalla();
 
+    // Shows step paso of the guided solution (1 to 16); any other number does nothing.
+    void leeEscribe(Byte paso);
+
     void mEJER_Click();
     void mAYUD_Click();
     void mREHA_Click();

@@ -1,0 +1,39 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages that are missing.
+# Sourced, not run.
+
+# Runs a command as root: directly when we are root, otherwise through sudo.
+como_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# instala_faltantes PAQUETE...: installs only those not installed yet, so a second run does
+# nothing and needs no network.
+instala_faltantes() {
+    local faltan=()
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            faltan+=("$p")
+        fi
+    done
+    if [ "${#faltan[@]}" -gt 0 ]; then
+        echo "Instalando: ${faltan[*]}"
+        como_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+        como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+            --no-install-recommends "${faltan[@]}"
+    fi
+}
+
+# What building and running the program needs.
+PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core)
+
+# What the tests add: GoogleTest, a virtual X server with a session bus and the accessibility
+# bus for driving the real program, and tools to screenshot it.
+PAQUETES_PRUEBAS=(libgtest-dev xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core
+    python3 python3-pyatspi python3-gi imagemagick)
+
+RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+NUCLEOS="$(nproc 2>/dev/null || echo 2)"
