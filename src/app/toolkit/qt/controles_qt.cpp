@@ -18,7 +18,8 @@ void Geometria::setFontSize(float puntos) {
 // --- List box -------------------------------------------------------------------------------
 
 ListaQt::ListaQt(QWidget* padre) : QListWidget(padre) {
-    setUniformItemSizes(true);
+    // Long lines are not cut short with an ellipsis: the list scrolls sideways instead.
+    setTextElideMode(Qt::ElideNone);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

@@ -1,0 +1,69 @@
+// What the tests of the Qt layer share: the real program's window, driven through its menu
+// bar with the mouse as a user would.
+#pragma once
+
+#include "app/toolkit/qt/programa_qt.h"
+
+#include <QImage>
+#include <QMenuBar>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace pruebaqt {
+
+using disenio::Comando;
+
+struct Programa {
+    Programa() {
+        p = std::make_unique<tkqt::ProgramaQt>();
+        p->carga();
+        p->ventana().show();
+        expuesta = QTest::qWaitForWindowExposed(&p->ventana());
+    }
+
+    tkqt::VentanaQt& ventana() { return p->ventana(); }
+    tkqt::ListaQt& lista(const char* n) { return ventana().lista(n); }
+    tkqt::DibujoQt& dibujo(const char* n) { return ventana().dibujo(n); }
+    QAction& accion(Comando c) { return ventana().accion(c); }
+
+    // Clicks the item on the menu bar, as a user would.
+    void elige(Comando c) {
+        QMenuBar* barra = ventana().menuBar();
+        const QRect r = barra->actionGeometry(&accion(c));
+        QTest::mouseClick(barra, Qt::LeftButton, {}, r.center());
+        QCoreApplication::processEvents();
+    }
+
+    // The captions as shown on the bar, without the mnemonic marks.
+    QStringList captions() {
+        QStringList c;
+        for (QAction* a : ventana().menuBar()->actions())
+            c << a->text().remove('&');
+        return c;
+    }
+
+    std::vector<bool> habilitados() {
+        std::vector<bool> h;
+        for (QAction* a : ventana().menuBar()->actions())
+            h.push_back(a->isEnabled());
+        return h;
+    }
+
+    static QStringList lineas(const tkqt::ListaQt& l) {
+        QStringList s;
+        for (int i = 0; i < l.count(); ++i)
+            s << l.item(i)->text();
+        return s;
+    }
+
+    std::unique_ptr<tkqt::ProgramaQt> p;
+    bool expuesta = false;
+};
+
+// Where the tests leave the pictures they make, for a person to look at.
+QString artefacto(const QString& nombre);
+
+} // namespace pruebaqt

@@ -1,0 +1,93 @@
+// A whole course through clicks on the menu bar, as a student would take it.
+#include "ayudante_qt.h"
+
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace pruebaqt {
+namespace {
+
+using M = std::vector<bool>;
+
+TEST(En1024_Curso, EjercicioQuinceAyudasRehacerYBorrar) {
+    Programa p;
+    p.elige(Comando::Ejercicio);
+    const Form1& form = p.p->form();
+    const int nInt = form.ej.nInt.valor();
+    tkqt::ListaQt& enunciado = p.lista("List1");
+    tkqt::ListaQt& ayuda = p.lista("List2");
+    EXPECT_TRUE(enunciado.isVisible());
+    EXPECT_EQ(enunciado.count(), nInt + 7);
+    EXPECT_EQ(enunciado.item(0)->text(),
+              " Se dispone de la siguiente información tabulada, acerca ");
+    EXPECT_EQ(enunciado.item(nInt + 6)->text(), " Construya un histograma de estos datos.");
+    EXPECT_FALSE(ayuda.isVisible());
+    EXPECT_EQ(p.habilitados(), (M{true, true, false, true, true, true, true}));
+
+    p.elige(Comando::Ayuda);
+    EXPECT_TRUE(ayuda.isVisible());
+    EXPECT_TRUE(p.dibujo("Picture1").isVisible());
+    EXPECT_EQ(Programa::lineas(ayuda).first(), " RESOLUCION");
+    EXPECT_EQ(p.habilitados(), (M{false, true, true, true, true, true, true}));
+    // The statement panel is cut to 250 uy and the help panel opens below it.
+    EXPECT_EQ(enunciado.height(), 182);
+    EXPECT_EQ(ayuda.y(), enunciado.y() + enunciado.height() + 7);
+
+    for (int i = 3; i <= 16; ++i) {
+        EXPECT_TRUE(p.accion(Comando::Ayuda).isEnabled()) << "paso " << i;
+        p.elige(Comando::Ayuda);
+    }
+    const QStringList lineas = Programa::lineas(ayuda);
+    ASSERT_EQ(lineas.size(), 56);
+    EXPECT_EQ(lineas[5], QString(" El alto del histograma es igual a la frecuencia máxima, %1,")
+                             .arg(form.ej.frecMax.valor()));
+    EXPECT_EQ(lineas.last(), "  ");
+    EXPECT_EQ(p.habilitados(), (M{false, false, true, true, true, true, true}));
+    // The help panel keeps its end in view.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ayuda.verticalScrollBar()->value(), ayuda.verticalScrollBar()->maximum());
+    EXPECT_GT(ayuda.verticalScrollBar()->maximum(), 0);
+
+    // The picture holds the finished histogram: blue bars over the paper.
+    const QImage img = p.dibujo("Picture1").imagen();
+    int azules = 0;
+    for (int x = 0; x < img.width(); x += 2)
+        for (int y = 0; y < img.height(); y += 2)
+            azules += img.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_GT(azules, 1000);
+    p.ventana().grab().save(artefacto("curso_completo_1024.png"));
+
+    // "Ayuda" is off; a click on it changes nothing.
+    p.elige(Comando::Ayuda);
+    EXPECT_EQ(ayuda.count(), 56);
+
+    p.elige(Comando::Rehacer);
+    EXPECT_TRUE(enunciado.isVisible());
+    EXPECT_EQ(enunciado.count(), form.ej.nInt.valor() + 7);
+    EXPECT_FALSE(ayuda.isVisible());
+    EXPECT_EQ(ayuda.count(), 0);
+    EXPECT_FALSE(p.dibujo("Picture1").isVisible());
+    EXPECT_EQ(p.habilitados(), (M{false, true, true, true, true, true, true}));
+
+    p.elige(Comando::Borrar);
+    EXPECT_FALSE(enunciado.isVisible());
+    EXPECT_EQ(p.habilitados(), (M{true, false, false, false, true, true, true}));
+}
+
+TEST(En1024_Curso, DescripcionYAcercaDeDesdeElMenu) {
+    Programa p;
+    p.elige(Comando::Descripcion);
+    p.elige(Comando::AcercaDe);
+    EXPECT_TRUE(p.lista("List4").isVisible());
+    EXPECT_TRUE(p.lista("List3").isVisible());
+    EXPECT_EQ(Programa::lineas(p.lista("List3")),
+              (QStringList{"", "   Recurso didáctico desarrollado por", "   Ondrelo",
+                           "   Polvarin", "   Quillantar", ""}));
+    EXPECT_EQ(Programa::lineas(p.lista("List4")).size(), 6);
+    p.elige(Comando::Descripcion);
+    EXPECT_FALSE(p.lista("List4").isVisible());
+    EXPECT_TRUE(p.lista("List3").isVisible());
+}
+
+} // namespace
+} // namespace pruebaqt

@@ -1,0 +1,107 @@
+// The finished histogram as pixels of the picture box: grid, axes, labels and one blue bar per
+// class, as high as its frequency.
+#include "ayudante_qt.h"
+
+#include <gtest/gtest.h>
+
+namespace pruebaqt {
+namespace {
+
+bool es(QColor c, int r, int g, int b) { return c == QColor(r, g, b); }
+
+// A window with a known exercise whose sixteen steps have all been shown.
+struct HistogramaTerminado : Programa {
+    static constexpr int frec[] = {7, 9, 12, 15, 13, 10, 8, 6, 5, 14};
+
+    HistogramaTerminado() {
+        Form1& f = p->form();
+        f.ej.nInt = 10;
+        f.ej.lim(0) = 600;
+        for (int i = 1; i <= 10; ++i) {
+            f.ej.frec(i) = frec[i - 1];
+            f.ej.lim(i) = 600.0f + 500.0f * static_cast<float>(i);
+        }
+        f.ej.frecMax = 15;
+        f.ej.nHogares = 99;
+        for (int paso = 1; paso <= 16; ++paso)
+            f.leeEscribe(paso);
+        QCoreApplication::processEvents();
+        imagen = dibujo("Picture1").imagen();
+        // Logical pixels of one unit; the device pixels of this screen are the same.
+        ancho = f.papel.anchoUnidad / 15;
+        alto = f.papel.altoUnidad / 15;
+    }
+
+    // How many pixels of the picture's column x, going up from y, are the bars' blue.
+    int azulHaciaArriba(int x, int y) const {
+        int n = 0;
+        while (y >= 0 && es(imagen.pixelColor(x, y), 0, 0, 255))
+            ++n, --y;
+        return n;
+    }
+
+    QImage imagen;
+    double ancho = 0, alto = 0;
+};
+
+TEST(En1024_Dibujo, BarrasProporcionalesAlasFrecuencias) {
+    HistogramaTerminado h;
+    ASSERT_TRUE(h.dibujo("Picture1").isVisible());
+    const QImage& img = h.imagen;
+    h.imagen.save(artefacto("histograma_qt.png"));
+    ASSERT_EQ(img.size(), QSize(502, 620)); // 7526.4 x 9302.4 twips
+
+    const int base = qRound(img.height() - 2 * h.alto);
+    // Just above the base line, the bars are nInt runs of blue separated by their edges.
+    const int y = base - 4;
+    int barras = 0;
+    for (int x = 1; x < img.width(); ++x)
+        if (es(img.pixelColor(x, y), 0, 0, 255) && !es(img.pixelColor(x - 1, y), 0, 0, 255))
+            ++barras;
+    EXPECT_EQ(barras, 10);
+
+    for (int i = 1; i <= 10; ++i) {
+        const int x = static_cast<int>((i + 2.5) * h.ancho);
+        const double esperado = HistogramaTerminado::frec[i - 1] * h.alto;
+        EXPECT_NEAR(h.azulHaciaArriba(x, base - 2), esperado, 4) << "clase " << i;
+    }
+}
+
+TEST(En1024_Dibujo, CuadriculaEjesYRotulos) {
+    HistogramaTerminado h;
+    const QImage& img = h.imagen;
+    const int base = qRound(img.height() - 2 * h.alto);
+    const int eje = qRound(2 * h.ancho);
+
+    // A vertical grid line near the right edge, clear of any text: the grey of the grid.
+    const int xGrilla = qRound((2 * 15 - 1) * qRound(h.ancho * 15 / 2) / 15.0);
+    int grises = 0;
+    for (int y = 0; y < img.height(); ++y)
+        grises += es(img.pixelColor(xGrilla, y), 200, 200, 200);
+    EXPECT_GT(grises, img.height() / 2);
+
+    // The vertical axis, dark and two pixels wide, from the base line up to one unit below
+    // the top.
+    int oscuros = 0;
+    for (int y = qRound(h.alto) + 2; y < base - 2; ++y)
+        oscuros += es(img.pixelColor(eje, y), 70, 70, 70) ||
+                   es(img.pixelColor(eje - 1, y), 70, 70, 70);
+    EXPECT_GT(oscuros, (base - qRound(h.alto)) * 9 / 10);
+
+    // Text where the labels and titles go: black letters under the base line, left of the
+    // axis, and at the top for the title.
+    const auto letras = [&](QRect zona) {
+        int n = 0;
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            for (int y = zona.top(); y <= zona.bottom(); ++y)
+                n += img.pixelColor(x, y).lightness() < 90 &&
+                     !es(img.pixelColor(x, y), 70, 70, 70);
+        return n;
+    };
+    EXPECT_GT(letras(QRect(0, base + 3, img.width(), img.height() - base - 3)), 100);
+    EXPECT_GT(letras(QRect(qRound(h.ancho), 0, eje - qRound(h.ancho) - 2, base)), 60);
+    EXPECT_GT(letras(QRect(eje, 0, img.width() - eje, qRound(h.alto))), 60);
+}
+
+} // namespace
+} // namespace pruebaqt
