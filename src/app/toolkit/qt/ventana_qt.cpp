@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QShortcut>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,6 +35,53 @@ QString conMnemonico(const disenio::ItemMenu& item) {
         texto.insert(pos, QChar('&'));
     return texto;
 }
+
+// The menu bar taken by the keyboard as desktop users expect: Alt alone or F10 selects the
+// first command, the arrows move along the bar, Enter or the space bar chooses, Esc leaves.
+class EstiloBarra : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, opcion, widget, retorno);
+    }
+};
+
+class TecladoBarra : public QObject {
+public:
+    explicit TecladoBarra(QMenuBar* barra) : QObject(barra), barra_(barra) {
+        barra->installEventFilter(this);
+    }
+    void toma() {
+        if (QApplication::focusWidget() != barra_)
+            anterior_ = QApplication::focusWidget();
+        barra_->setFocus(Qt::MenuBarFocusReason);
+        for (QAction* a : barra_->actions())
+            if (a->isEnabled()) {
+                barra_->setActiveAction(a);
+                break;
+            }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+            barra_->hasFocus()) {
+            barra_->setActiveAction(nullptr);
+            if (anterior_ && anterior_ != barra_)
+                anterior_->setFocus(Qt::OtherFocusReason);
+            else
+                barra_->clearFocus();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMenuBar* barra_;
+    QPointer<QWidget> anterior_;
+};
 
 } // namespace
 
@@ -108,6 +159,12 @@ void VentanaQt::creaControles() {
 }
 
 void VentanaQt::creaMenu() {
+    auto* estilo = new EstiloBarra;
+    estilo->setParent(menuBar());
+    menuBar()->setStyle(estilo);
+    auto* teclado = new TecladoBarra(menuBar());
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, teclado, &TecladoBarra::toma);
     for (const auto& item : disenio::menu) {
         QAction* a = menuBar()->addAction(conMnemonico(item));
         a->setObjectName(qtexto(item.nombre));

@@ -1,0 +1,82 @@
+// Every command from the keyboard: Alt and the caption's underlined letter, or F10 and the
+// arrow keys on the menu bar.
+#include "ayudante_qt.h"
+
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace pruebaqt {
+namespace {
+
+struct Atajo {
+    Comando comando;
+    Qt::Key tecla;
+};
+
+TEST(En1024_Teclado, AltYLaLetraEligenCadaComando) {
+    Programa p;
+    const auto pulsa = [&](Qt::Key tecla) {
+        QTest::keyClick(&p.ventana(), tecla, Qt::AltModifier);
+        QCoreApplication::processEvents();
+    };
+    pulsa(Qt::Key_E); // Ejercicio
+    EXPECT_TRUE(p.lista("List1").isVisible());
+    pulsa(Qt::Key_A); // Ayuda
+    EXPECT_TRUE(p.lista("List2").isVisible());
+    pulsa(Qt::Key_D); // Descripción
+    EXPECT_TRUE(p.lista("List4").isVisible());
+    pulsa(Qt::Key_C); // Acerca de
+    EXPECT_TRUE(p.lista("List3").isVisible());
+    pulsa(Qt::Key_R); // Rehacer
+    EXPECT_FALSE(p.lista("List2").isVisible());
+    EXPECT_FALSE(p.lista("List3").isVisible());
+    pulsa(Qt::Key_B); // Borrar
+    EXPECT_FALSE(p.lista("List1").isVisible());
+}
+
+TEST(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
+    Programa p;
+    QTest::keyClick(&p.ventana(), Qt::Key_F10);
+    QCoreApplication::processEvents();
+    QMenuBar* barra = p.ventana().menuBar();
+    EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ejercicio));
+    QTest::keyClick(barra, Qt::Key_Right);
+    // "Ayuda" is disabled, so the arrow moves on to the next command that can be chosen.
+    EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
+    QTest::keyClick(barra, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.lista("List4").isVisible());
+}
+
+TEST(En1024_Teclado, AltSoloTomaLaBarraYEscapeLaDeja) {
+    Programa p;
+    QMenuBar* barra = p.ventana().menuBar();
+    QTest::keyPress(&p.ventana(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&p.ventana(), Qt::Key_Alt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ejercicio));
+    QTest::keyClick(barra, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p.lista("List1").isVisible());
+
+    QTest::keyClick(&p.ventana(), Qt::Key_F10);
+    ASSERT_TRUE(barra->hasFocus());
+    QTest::keyClick(barra, Qt::Key_Escape);
+    EXPECT_FALSE(barra->hasFocus());
+    EXPECT_EQ(barra->activeAction(), nullptr);
+}
+
+TEST(En1024_Teclado, EnterYEspacioNoDisparanComandosOcultos) {
+    Programa p;
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(&p.ventana(), tecla);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(p.lista("List1").isVisible());
+    EXPECT_FALSE(p.lista("List3").isVisible());
+    EXPECT_FALSE(p.lista("List4").isVisible());
+    EXPECT_TRUE(p.ventana().isVisible());
+}
+
+} // namespace
+} // namespace pruebaqt
