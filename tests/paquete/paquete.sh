@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The desktop entry and the AppStream metadata validate, and the Debian package carries the
+# program, its entry, icon and metadata, with the dependencies worked out from the binary.
+# Usage: paquete.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+fuente="$1"
+construccion="$2"
+id=edu.histograma.Histograma
+
+desktop-file-validate "$fuente/packaging/$id.desktop"
+appstreamcli validate --no-net "$fuente/packaging/$id.metainfo.xml"
+
+salida="$(mktemp -d)"
+trap 'rm -rf "$salida"' EXIT
+cpack -G DEB --config "$construccion/CPackConfig.cmake" -B "$salida" >/dev/null
+deb="$(ls "$salida"/histograma_*.deb)"
+
+depende="$(dpkg-deb -f "$deb" Depends)"
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins fonts-dejavu-core; do
+    grep -q "$d" <<<"$depende" || { echo "Depends has no $d: $depende"; exit 1; }
+done
+
+contenido="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for f in ./usr/bin/histograma "./usr/share/applications/$id.desktop" \
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml"; do
+    grep -qx "$f" <<<"$contenido" || { echo "the package lacks $f"; exit 1; }
+done
+
+# The entry starts what the package installs.
+grep -qx 'Exec=histograma' "$fuente/packaging/$id.desktop"
+echo "1 passed, 0 failed"
