@@ -109,6 +109,8 @@ void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa,
     papel.margInf = redondea<Byte>(static_cast<double>(papel.nFil - ej.frecMax) / 2);
     hoja.setFontSize(12);
 
+    if (etapa >= 1 && etapa <= 6)
+        hoja.setDescripcion(describeHasta(ej, papel, etapa.valor()));
     switch (etapa.valor()) {
     case 1:
         papelCuadriculado(hoja, papel, medioAncho, medioAlto);
@@ -134,4 +136,45 @@ void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa,
     default:
         break;
     }
+}
+
+namespace {
+
+std::string clase(const Ejercicio& ej, int i) {
+    return "clase " + std::to_string(i) + ", de " + textoPesos(ej.lim(i - 1)) + " a " +
+           textoPesos(ej.lim(i)) + " pesos, altura " + texto(ej.frec(i));
+}
+
+} // namespace
+
+std::string describeHasta(const Ejercicio& ej, const Papel& papel, int etapa) {
+    std::string d;
+    if (etapa >= 1)
+        d += "Hoja cuadriculada de " + texto(papel.nCol) + " por " + texto(papel.nFil) +
+             " unidades, de dos cuadritos por unidad, con el título «Histograma de rentas "
+             "Familiares».";
+    if (etapa >= 2)
+        d += " Ejes: el vertical a " + texto(papel.margIzq) +
+             " unidades del borde izquierdo y el horizontal a " + texto(papel.margInf) +
+             " unidades del borde inferior.";
+    if (etapa >= 3) {
+        d += " Eje horizontal «Rentas (pesos)», con los rótulos";
+        for (int i = 0; i <= ej.nInt.valor() / 2; ++i)
+            d += (i == 0 ? " " : ", ") + textoPesos(ej.lim(2 * i));
+        d += ".";
+    }
+    if (etapa >= 4) {
+        const int R = redondea<Entero16>(static_cast<double>(ej.frecMax) / 2).valor();
+        d += " Eje vertical «frec», con los rótulos de 0 a " + std::to_string(2 * R) +
+             " de 2 en 2.";
+    }
+    if (etapa >= 5)
+        d += " Rectángulo de la " + clase(ej, 1) + ".";
+    if (etapa >= 6) {
+        d += " Rectángulos de las demás clases:";
+        for (int i = 2; i <= ej.nInt.valor(); ++i)
+            d += (i == 2 ? " " : "; ") + clase(ej, i);
+        d += ".";
+    }
+    return d;
 }

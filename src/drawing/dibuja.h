@@ -26,6 +26,10 @@ inline constexpr tk::Rgb bordePrimera{0, 0, 140};
 inline constexpr tk::Rgb borde{0, 0, 100};
 } // namespace colores
 
-// ux and uy are the window's layout units in twips.
+// ux and uy are the window's layout units in twips. Each stage also leaves on the picture a
+// description in words of everything drawn up to it.
 void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
             float uy);
+
+// In words, what stages 1 to etapa draw for this exercise and paper.
+std::string describeHasta(const Ejercicio& ej, const Papel& papel, int etapa);

@@ -174,8 +174,12 @@ public:
         anota(Texto{centesimas(currentX), centesimas(currentY), texto, fontSize});
     }
 
+    // Not recorded as a call: it says nothing about the drawing itself.
+    void setDescripcion(const std::string& texto) override { descripcion = texto; }
+
     int drawWidth = 1;
     float currentX = 0, currentY = 0;
+    std::string descripcion;
 };
 
 class LabelFalso : public tk::Label, public Base {

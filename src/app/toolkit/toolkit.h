@@ -69,6 +69,8 @@ public:
     virtual void setCurrentY(float twips) = 0;
     // Text with its top-left corner at (CurrentX, CurrentY), in the box's font and fore colour.
     virtual void Print(const std::string& texto) = 0;
+    // What the picture shows, in words, for those who cannot see it (screen readers).
+    virtual void setDescripcion(const std::string& texto) = 0;
 };
 
 class Label {

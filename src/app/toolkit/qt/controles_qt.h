@@ -102,6 +102,9 @@ public:
     void setCurrentX(float t) override { actualX_ = t; }
     void setCurrentY(float t) override { actualY_ = t; }
     void Print(const std::string& texto) override;
+    void setDescripcion(const std::string& texto) override {
+        setAccessibleDescription(QString::fromStdString(texto));
+    }
 
     const QImage& imagen() const { return imagen_; }
 

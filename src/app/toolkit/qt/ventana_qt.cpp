@@ -126,6 +126,7 @@ void VentanaQt::creaControles() {
             break;
         }
         w->setObjectName(qtexto(d.nombre));
+        w->setAccessibleName(qtexto(d.nombreAccesible));
         if (d.fuente)
             w->setFont(fuente(*d.fuente));
         QPalette pal = w->palette();
