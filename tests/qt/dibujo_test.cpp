@@ -103,5 +103,27 @@ TEST(En1024_Dibujo, CuadriculaEjesYRotulos) {
     EXPECT_GT(letras(QRect(eje, 0, img.width() - eje, qRound(h.alto))), 60);
 }
 
+TEST(Cualquiera_Dibujo, UnTextoJuntoAlBordeSeLeeEntero) {
+    QWidget ventana;
+    tkqt::DibujoQt hoja(&ventana, Qt::white, Qt::black);
+    hoja.setWidth(150 * 15);
+    hoja.setHeight(100 * 15);
+    hoja.setFontSize(8);
+    hoja.setCurrentX(120 * 15); // the text is some 80 pixels wide
+    hoja.setCurrentY(95 * 15);
+    hoja.Print("Rentas (pesos)");
+    const QImage& img = hoja.imagen();
+    int tinta = 0;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            tinta += img.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(tinta, 60);
+    // Nothing of it touches the last column or row: it was moved in, not cut off.
+    for (int y = 0; y < img.height(); ++y)
+        EXPECT_GT(img.pixelColor(img.width() - 1, y).lightness(), 200) << y;
+    for (int x = 0; x < img.width(); ++x)
+        EXPECT_GT(img.pixelColor(x, img.height() - 1).lightness(), 200) << x;
+}
+
 } // namespace
 } // namespace pruebaqt

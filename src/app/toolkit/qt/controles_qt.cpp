@@ -1,9 +1,12 @@
 #include "app/toolkit/qt/controles_qt.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace tkqt {
 
@@ -117,10 +120,14 @@ void DibujoQt::Print(const std::string& texto) {
     QPainter p(&imagen_);
     p.setFont(font());
     p.setPen(tinta_);
-    const QPointF esquina(actualX_ / twipsPorPixel, actualY_ / twipsPorPixel);
-    p.drawText(QRectF(esquina, QSizeF(100000, 100000)),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-               QString::fromStdString(texto));
+    const QString t = QString::fromStdString(texto);
+    // A text that would run past the right or bottom edge is moved in just enough to be read
+    // whole (this font may be wider than the one the positions were made for).
+    const QSizeF medida = QFontMetricsF(font(), &imagen_).size(Qt::TextSingleLine, t);
+    QPointF esquina(actualX_ / twipsPorPixel, actualY_ / twipsPorPixel);
+    esquina.setX(std::max(0.0, std::min(esquina.x(), width() - medida.width())));
+    esquina.setY(std::max(0.0, std::min(esquina.y(), height() - medida.height())));
+    p.drawText(QRectF(esquina, medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
     update();
 }
 
