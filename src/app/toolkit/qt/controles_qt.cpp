@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -20,7 +23,55 @@ void Geometria::setFontSize(float puntos) {
 
 // --- List box -------------------------------------------------------------------------------
 
+namespace {
+
+// Draws each line as plain text laid out once and kept: the panels hold a few dozen lines that
+// never change, and laying them out again at every repaint was most of a command's time.
+class DelegadoLineas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& op, const QModelIndex& i) const override {
+        const bool elegida = op.state & QStyle::State_Selected;
+        if (elegida)
+            p->fillRect(op.rect, op.palette.brush(QPalette::Highlight));
+        p->setFont(op.font);
+        p->setPen(op.palette.color(elegida ? QPalette::HighlightedText : QPalette::Text));
+        const QStaticText& t = estatico(i.data().toString(), op.font);
+        const qreal alto = t.size().height();
+        p->drawStaticText(QPointF(op.rect.left() + margen, op.rect.top() + (op.rect.height() - alto) / 2),
+                          t);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& op, const QModelIndex& i) const override {
+        const QSizeF s = estatico(i.data().toString(), op.font).size();
+        return QSize(qCeil(s.width()) + 2 * margen, QFontMetrics(op.font).height() + 2);
+    }
+
+    // The panel was emptied: its old lines will not come back.
+    void olvida() { cache_.clear(); }
+
+private:
+    static constexpr int margen = 3;
+    const QStaticText& estatico(const QString& texto, const QFont& fuente) const {
+        const QString clave = fuente.key() + QChar(0) + texto;
+        auto it = cache_.find(clave);
+        if (it == cache_.end()) {
+            QStaticText t(texto);
+            t.setTextFormat(Qt::PlainText);
+            t.prepare(QTransform(), fuente);
+            it = cache_.insert(clave, t);
+        }
+        return *it;
+    }
+    mutable QHash<QString, QStaticText> cache_;
+};
+
+} // namespace
+
 ListaQt::ListaQt(QWidget* padre) : QListWidget(padre) {
+    delegado_ = new DelegadoLineas(this);
+    setItemDelegate(delegado_);
     // Long lines are not cut short with an ellipsis: the list scrolls sideways instead.
     setTextElideMode(Qt::ElideNone);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -29,6 +80,7 @@ ListaQt::ListaQt(QWidget* padre) : QListWidget(padre) {
 
 void ListaQt::Clear() {
     clear();
+    static_cast<DelegadoLineas*>(delegado_)->olvida();
     topPedido_ = -1;
 }
 

@@ -75,6 +75,7 @@ private:
     void aplicaTopIndex();
     Geometria geo_{*this};
     int topPedido_ = -1;
+    QAbstractItemDelegate* delegado_;
 };
 
 // A picture box: everything is drawn into a persistent image, in device pixels, that the

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them all: the logic alone, each menu command in the real
+# window on the offscreen platform (1024 x 768), and start-up and memory of the real program
+# under a virtual X server against a minimal Qt program.
+set -euo pipefail
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$raiz/scripts/lib.sh"
+instala_faltantes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}" libbenchmark-dev time procps
+
+b="$raiz/build/bench"
+cmake -S "$raiz" -B "$b" -DCMAKE_BUILD_TYPE=Release -DHISTOGRAMA_BENCH=ON -DHISTOGRAMA_TESTS=OFF
+cmake --build "$b" -j "$NUCLEOS"
+
+echo "== La lógica sola: un ejercicio nuevo y sus quince pasos"
+"$b/bench/bench_logica"
+echo "== Cada comando del menú con su repintado (plataforma offscreen, 1024 x 768)"
+XDG_RUNTIME_DIR="$(mktemp -d)" \
+QT_QPA_PLATFORM="offscreen:configfile=$raiz/tests/qt/pantallas/1024x768.json" \
+    "$b/bench/bench_comandos" --benchmark_report_aggregates_only=true
+echo "== Arranque y memoria máxima bajo Xvfb, frente a un programa Qt mínimo"
+bash "$raiz/tests/e2e/entorno.sh" /usr/bin/python3 "$raiz/bench/arranque.py" \
+    "$b/src/histograma" "$b/bench/bench_minimo" "${VECES:-10}"
