@@ -130,34 +130,41 @@ void Form1::mACER_Click() { alternaCreditos(c.List3, ux, uy, textoPaso); }
 
 void Form1::mSALI_Click() { c.Me.End(0); }
 
-void Form1::ejecuta(disenio::Comando comando) {
-    using disenio::Comando;
+template <typename F>
+void Form1::protegido(F&& manejador) {
     try {
-        switch (comando) {
-        case Comando::Ejercicio:
-            mEJER_Click();
-            break;
-        case Comando::Ayuda:
-            mAYUD_Click();
-            break;
-        case Comando::Rehacer:
-            mREHA_Click();
-            break;
-        case Comando::Borrar:
-            mBORR_Click();
-            break;
-        case Comando::Descripcion:
-            mDESC_Click();
-            break;
-        case Comando::AcercaDe:
-            mACER_Click();
-            break;
-        case Comando::Salir:
-            mSALI_Click();
-            break;
-        }
+        manejador();
     } catch (const std::exception& e) {
         c.Me.muestraError("Error en tiempo de ejecución", e.what());
         c.Me.End(1);
+    } catch (...) {
+        c.Me.muestraError("Error en tiempo de ejecución", "Error desconocido");
+        c.Me.End(1);
     }
+}
+
+void Form1::carga() {
+    protegido([this] { Form_Load(); });
+}
+
+void Form1::ejecuta(disenio::Comando comando) {
+    using disenio::Comando;
+    protegido([this, comando] {
+        switch (comando) {
+        case Comando::Ejercicio:
+            return mEJER_Click();
+        case Comando::Ayuda:
+            return mAYUD_Click();
+        case Comando::Rehacer:
+            return mREHA_Click();
+        case Comando::Borrar:
+            return mBORR_Click();
+        case Comando::Descripcion:
+            return mDESC_Click();
+        case Comando::AcercaDe:
+            return mACER_Click();
+        case Comando::Salir:
+            return mSALI_Click();
+        }
+    });
 }

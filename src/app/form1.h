@@ -51,8 +51,10 @@ public:
     void mACER_Click();
     void mSALI_Click();
 
-    // Runs one menu command. A run-time error inside it never goes further: the user is told
-    // what happened and the program ends with a non-zero status.
+    // The start-up and each menu command as the toolkit's events run them. A run-time error
+    // inside never goes further: the user is told what happened and the program ends with a
+    // non-zero status.
+    void carga();
     void ejecuta(disenio::Comando comando);
 
     // The program's state, named as the window's variables.
@@ -66,6 +68,8 @@ public:
     Papel papel;
 
 private:
+    template <typename F>
+    void protegido(F&& manejador);
     Curso curso();
     Controles c;
 };

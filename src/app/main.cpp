@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
 
     tkqt::ProgramaQt programa;
     programa.carga();
+    if (const auto estado = programa.fin())
+        return *estado; // ended during start-up
     programa.ventana().show();
     return QApplication::exec();
 }

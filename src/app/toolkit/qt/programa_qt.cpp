@@ -37,6 +37,6 @@ ProgramaQt::ProgramaQt()
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
 }
 
-void ProgramaQt::carga() { form_.Form_Load(); }
+void ProgramaQt::carga() { form_.carga(); }
 
 } // namespace tkqt

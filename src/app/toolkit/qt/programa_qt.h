@@ -6,6 +6,8 @@
 #include "app/toolkit/azar.h"
 #include "app/toolkit/qt/ventana_qt.h"
 
+#include <optional>
+
 namespace tkqt {
 
 // Fonts the program asks for by name that a Debian machine lacks are replaced by the
@@ -17,6 +19,8 @@ public:
     ProgramaQt();
     // Runs the start-up; the window is not shown yet.
     void carga();
+    // The exit status, once the program has been ended (possibly before the event loop).
+    std::optional<int> fin() const { return ventana_.fin(); }
 
     VentanaQt& ventana() { return ventana_; }
     Form1& form() { return form_; }

@@ -223,6 +223,7 @@ void VentanaQt::muestraError(const std::string& titulo, const std::string& texto
 
 void VentanaQt::End(int estado) {
     // Ends the event loop as soon as the current command returns; no other event is handled.
+    fin_ = estado;
     hide();
     QCoreApplication::exit(estado);
 }

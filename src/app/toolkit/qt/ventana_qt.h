@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tkqt {
@@ -38,6 +39,7 @@ public:
     void setCaption(const std::string& texto) override;
     void muestraError(const std::string& titulo, const std::string& texto) override;
     void End(int estado) override;
+    std::optional<int> fin() const { return fin_; }
 
     ListaQt& lista(std::string_view nombre) const;
     DibujoQt& dibujo(std::string_view nombre) const;
@@ -59,6 +61,7 @@ private:
     std::vector<QAction*> acciones_;
     std::vector<std::unique_ptr<ItemMenuQt>> items_;
     std::function<void(disenio::Comando)> manejador_;
+    std::optional<int> fin_;
 };
 
 } // namespace tkqt
