@@ -6,8 +6,7 @@
 
 namespace {
 
-template <typename I>
-struct ControlNulo : I {
+template <typename I> struct ControlNulo : I {
     float Left() const override { return 0; }
     float Top() const override { return 0; }
     float Width() const override { return w; }

@@ -27,8 +27,8 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow ventana;
-    for (const char* c : {"&Ejercicio", "A&yuda", "&Rehacer", "&Borrar", "&Descripción",
-                          "A&cerca de", "&Salir"})
+    for (const char* c :
+         {"&Ejercicio", "A&yuda", "&Rehacer", "&Borrar", "&Descripción", "A&cerca de", "&Salir"})
         ventana.menuBar()->addAction(QString::fromUtf8(c));
     ventana.setCentralWidget(new Fondo);
     ventana.setWindowTitle("Quillantar - Polvarin - Tembrali");

@@ -27,7 +27,7 @@ struct Control {
     std::optional<Fuente> fuente; // none: the window's font
     bool visible;
     int ordenFoco;
-    float left, top, width, height; // twips; a label sizes itself, so its size is unused
+    float left, top, width, height;   // twips; a label sizes itself, so its size is unused
     std::string_view nombreAccesible; // what a screen reader calls it
 };
 
@@ -38,9 +38,8 @@ inline constexpr std::array<Control, 8> controles = {{
      225, "Aviso de resolución de pantalla"},
     {"Picture2", Tipo::PictureBox, tk::Rgb{255, 0, 0}, tk::Rgb{255, 255, 255}, std::nullopt, false,
      6, 0, 0, 6255, 4095, "Panel rojo"},
-    {"Picture1", Tipo::PictureBox, tk::Rgb{255, 255, 192}, std::nullopt,
-     Fuente{"Verdana", 11.25f}, false, 5, 7320, 1680, 2910, 1035,
-     "Histograma en papel cuadriculado"},
+    {"Picture1", Tipo::PictureBox, tk::Rgb{255, 255, 192}, std::nullopt, Fuente{"Verdana", 11.25f},
+     false, 5, 7320, 1680, 2910, 1035, "Histograma en papel cuadriculado"},
     {"List4", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9.75f}, false,
      4, 6480, 360, 3015, 510, "Descripción del ejercicio"},
     {"List3", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9}, false, 2,

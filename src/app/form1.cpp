@@ -124,14 +124,19 @@ void Form1::mBORR_Click() {
     c.mBORR.setEnabled(false);
 }
 
-void Form1::mDESC_Click() { alternaDescripcion(c.List4, ux, uy, textoPaso); }
+void Form1::mDESC_Click() {
+    alternaDescripcion(c.List4, ux, uy, textoPaso);
+}
 
-void Form1::mACER_Click() { alternaCreditos(c.List3, ux, uy, textoPaso); }
+void Form1::mACER_Click() {
+    alternaCreditos(c.List3, ux, uy, textoPaso);
+}
 
-void Form1::mSALI_Click() { c.Me.End(0); }
+void Form1::mSALI_Click() {
+    c.Me.End(0);
+}
 
-template <typename F>
-void Form1::protegido(F&& manejador) {
+template <typename F> void Form1::protegido(F&& manejador) {
     try {
         manejador();
     } catch (const std::exception& e) {

@@ -14,11 +14,11 @@
 struct Controles {
     tk::Pantalla& Screen;
     tk::Ventana& Me;
-    tk::ListBox& List1; // statement
-    tk::ListBox& List2; // help steps
-    tk::ListBox& List3; // credits
-    tk::ListBox& List4; // description
-    tk::ListBox& List5; // screen-resolution notice
+    tk::ListBox& List1;       // statement
+    tk::ListBox& List2;       // help steps
+    tk::ListBox& List3;       // credits
+    tk::ListBox& List4;       // description
+    tk::ListBox& List5;       // screen-resolution notice
     tk::PictureBox& Picture1; // squared paper
     tk::PictureBox& Picture2; // red panel of very narrow screens
     tk::Label& Label1;        // caption of the photograph
@@ -68,8 +68,7 @@ public:
     Papel papel;
 
 private:
-    template <typename F>
-    void protegido(F&& manejador);
+    template <typename F> void protegido(F&& manejador);
     Curso curso();
     Controles c;
 };

@@ -1,6 +1,8 @@
 #include "app/numeros.h"
 
-void errorDesbordamiento() { throw ErrorEjecucion("Desbordamiento"); }
+void errorDesbordamiento() {
+    throw ErrorEjecucion("Desbordamiento");
+}
 
 void errorSubindice(long indice, long inferior, long superior) {
     throw ErrorEjecucion("Subíndice fuera del intervalo: " + std::to_string(indice) +

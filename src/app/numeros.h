@@ -28,8 +28,7 @@ public:
 // A whole number of type T whose addition, subtraction and multiplication raise
 // ErrorEjecucion when the result leaves T's range. Built implicitly from an int, with the
 // same check, so literals mix in freely.
-template <typename T>
-class Entero {
+template <typename T> class Entero {
 public:
     using Valor = T;
     static constexpr long long minimo = std::numeric_limits<T>::min();
@@ -37,15 +36,14 @@ public:
 
     constexpr Entero() = default;
     template <std::integral I>
-        requires(!std::is_same_v<I, bool>)
-    constexpr Entero(I n) : v_(ajusta(static_cast<long long>(n))) {} // NOLINT
+    requires(!std::is_same_v<I, bool>) constexpr Entero(I n)
+        : v_(ajusta(static_cast<long long>(n))) {} // NOLINT
     // A fraction becomes whole only through redondea().
-    template <std::floating_point F>
-    Entero(F) = delete;
+    template <std::floating_point F> Entero(F) = delete;
     // Between widths only on purpose, so that the width of every sum is the one written.
     template <typename U>
-        requires(!std::is_same_v<U, T>)
-    explicit constexpr Entero(Entero<U> otro) : v_(ajusta(otro.valor())) {}
+    requires(!std::is_same_v<U, T>) explicit constexpr Entero(Entero<U> otro)
+        : v_(ajusta(otro.valor())) {}
 
     constexpr T valor() const { return v_; }
     explicit constexpr operator int() const { return v_; }
@@ -79,15 +77,14 @@ private:
     T v_ = 0;
 };
 
-using Byte = Entero<std::uint8_t>;    // 0 to 255
+using Byte = Entero<std::uint8_t>;     // 0 to 255
 using Entero16 = Entero<std::int16_t>; // -32768 to 32767
 using Entero32 = Entero<std::int32_t>; // picture coordinates
 
 // x to the nearest whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4,
 // -2.5 gives -2); a result outside the target's range, or a value that is not a number,
 // is an overflow.
-template <typename E>
-E redondea(double x) {
+template <typename E> E redondea(double x) {
     if (!std::isfinite(x))
         errorDesbordamiento();
     // nearbyint follows the current rounding mode, which is the default: to nearest, ties to
@@ -99,15 +96,13 @@ E redondea(double x) {
 }
 
 // A whole number in plain decimal: no leading blank or zero, no separators.
-template <typename T>
-std::string texto(Entero<T> e) {
+template <typename T> std::string texto(Entero<T> e) {
     return std::to_string(static_cast<long long>(e.valor()));
 }
 
 // A fixed array whose indices run from Inferior to Superior, both included; every index is
 // checked. Entries start as T{}.
-template <typename T, int Inferior, int Superior>
-class Arreglo {
+template <typename T, int Inferior, int Superior> class Arreglo {
 public:
     static_assert(Inferior <= Superior);
     static constexpr int inferior = Inferior;
@@ -115,12 +110,10 @@ public:
 
     T& operator()(long i) { return datos_[posicion(i)]; }
     const T& operator()(long i) const { return datos_[posicion(i)]; }
-    template <typename U>
-    T& operator()(Entero<U> i) {
+    template <typename U> T& operator()(Entero<U> i) {
         return (*this)(static_cast<long>(i.valor()));
     }
-    template <typename U>
-    const T& operator()(Entero<U> i) const {
+    template <typename U> const T& operator()(Entero<U> i) const {
         return (*this)(static_cast<long>(i.valor()));
     }
 

@@ -6,7 +6,9 @@ namespace {
 
 using tk::Relleno;
 
-Entero32 red32(double x) { return redondea<Entero32>(x); }
+Entero32 red32(double x) {
+    return redondea<Entero32>(x);
+}
 
 void linea(tk::PictureBox& hoja, Entero32 x1, Entero32 y1, Entero32 x2, Entero32 y2, tk::Rgb c,
            Relleno relleno = Relleno::Contorno) {
@@ -98,8 +100,8 @@ void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa,
     // The paper is always 490 ux by 850 uy; only its units change with the exercise.
     papel.anchoUnidad = static_cast<float>(static_cast<double>(ux) * 490 /
                                            static_cast<float>(Entero16(ej.nInt) + 5));
-    papel.altoUnidad = static_cast<float>(static_cast<double>(uy) * 850 /
-                                          static_cast<float>(ej.frecMax + 5));
+    papel.altoUnidad =
+        static_cast<float>(static_cast<double>(uy) * 850 / static_cast<float>(ej.frecMax + 5));
     const Entero16 medioAncho = redondea<Entero16>(papel.anchoUnidad / 2);
     const Entero16 medioAlto = redondea<Entero16>(papel.altoUnidad / 2);
     papel.nCol = Entero16(ej.nInt) + 5;
@@ -165,8 +167,8 @@ std::string describeHasta(const Ejercicio& ej, const Papel& papel, int etapa) {
     }
     if (etapa >= 4) {
         const int R = redondea<Entero16>(static_cast<double>(ej.frecMax) / 2).valor();
-        d += " Eje vertical «frec», con los rótulos de 0 a " + std::to_string(2 * R) +
-             " de 2 en 2.";
+        d +=
+            " Eje vertical «frec», con los rótulos de 0 a " + std::to_string(2 * R) + " de 2 en 2.";
     }
     if (etapa >= 5)
         d += " Rectángulo de la " + clase(ej, 1) + ".";

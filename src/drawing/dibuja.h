@@ -12,9 +12,9 @@
 
 // The paper of the current exercise, as the step texts quote it.
 struct Papel {
-    Entero16 nCol, nFil;     // size in units
-    Byte margIzq, margInf;   // units from the left and bottom edges to the axes
-    float anchoUnidad = 0;   // one unit, twips
+    Entero16 nCol, nFil;   // size in units
+    Byte margIzq, margInf; // units from the left and bottom edges to the axes
+    float anchoUnidad = 0; // one unit, twips
     float altoUnidad = 0;
 };
 

@@ -14,13 +14,28 @@ struct Paso {
 // Steps 2 to 16. Step 2 arranges before it writes and draws after; the others draw before
 // they write and arrange after.
 constexpr std::array<Paso, 17> guion = {{
-    {0, 0}, {0, 1},                          // (unused), step 1: the statement
-    {1, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0},  // 2 to 6
-    {0, 0}, {0, 0}, {2, 0}, {3, 0}, {0, 0},  // 7 to 11
-    {4, 0}, {0, 0}, {5, 0}, {0, 0}, {6, 3},  // 12 to 16
+    {0, 0},
+    {0, 1}, // (unused), step 1: the statement
+    {1, 2},
+    {0, 0},
+    {0, 0},
+    {0, 0},
+    {0, 0}, // 2 to 6
+    {0, 0},
+    {0, 0},
+    {2, 0},
+    {3, 0},
+    {0, 0}, // 7 to 11
+    {4, 0},
+    {0, 0},
+    {5, 0},
+    {0, 0},
+    {6, 3}, // 12 to 16
 }};
 
-std::string N(Entero16 n) { return texto(n); }
+std::string N(Entero16 n) {
+    return texto(n);
+}
 
 void compone(TextoPaso& textoPaso, const std::vector<std::string>& lineas) {
     for (std::size_t i = 0; i < lineas.size(); ++i)
@@ -53,12 +68,14 @@ std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& 
         return {" RESOLUCION", " ", " Primero se debe distribuir el histograma en forma  ",
                 " armónica dentro de la hoja de papel"};
     case 3:
-        return {" ", " El alto del histograma es igual a la frecuencia máxima, " + N(ej.frecMax) + ",",
+        return {" ",
+                " El alto del histograma es igual a la frecuencia máxima, " + N(ej.frecMax) + ",",
                 " a lo que hay que agregar espacio para el eje horizontal y sus ",
                 " rótulos (unas 3 unidades). Queda en " + N(alto) + " unidades."};
     case 4:
-        return {" ", " El ancho  es igual al número de intervalos, " + N(Entero16(ej.nInt)) +
-                         ", más un espacio",
+        return {" ",
+                " El ancho  es igual al número de intervalos, " + N(Entero16(ej.nInt)) +
+                    ", más un espacio",
                 " para el eje vertical y los rótulos (también 3). ",
                 " Con lo que queda en " + N(ancho) + " unidades."};
     case 5:
@@ -132,7 +149,9 @@ void leeEscribe(Byte paso, Curso& c) {
     const auto lineas = lineasPaso(paso.valor(), c.ej, c.papel);
     const Byte n = Byte(static_cast<long long>(lineas.size()));
     compone(c.textoPaso, lineas);
-    const auto dibujaEtapa = [&] { dibuja(c.Picture1, c.ej, c.papel, p.etapa, c.ux, c.paneles.uy); };
+    const auto dibujaEtapa = [&] {
+        dibuja(c.Picture1, c.ej, c.papel, p.etapa, c.ux, c.paneles.uy);
+    };
     if (p.arreglo == 2) {
         // The guided solution opens: the help panel first, then the paper beside it.
         ajustaListas(2, n, c.paneles);

@@ -20,7 +20,7 @@ struct Curso {
     Paneles paneles;
     tk::PictureBox& Picture1;
     Papel& papel;
-    float ux; // horizontal layout unit, twips
+    float ux;         // horizontal layout unit, twips
     Byte& pasoActual; // the step the next "Ayuda" shows
 };
 

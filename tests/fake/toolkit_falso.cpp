@@ -35,7 +35,9 @@ std::ostream& operator<<(std::ostream& os, const Llamada& l) {
     return os;
 }
 
-void PrintTo(const Llamada& l, std::ostream* os) { *os << l; }
+void PrintTo(const Llamada& l, std::ostream* os) {
+    *os << l;
+}
 
 Registro de(const Registro& r, const std::string& control) {
     Registro salida;
@@ -99,13 +101,20 @@ FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> val
         c.visible = d.visible;
     };
     for (const auto& d : disenio::controles) {
-        if (d.nombre == "List1") inicial(List1, d);
-        if (d.nombre == "List2") inicial(List2, d);
-        if (d.nombre == "List3") inicial(List3, d);
-        if (d.nombre == "List4") inicial(List4, d);
-        if (d.nombre == "List5") inicial(List5, d);
-        if (d.nombre == "Picture1") inicial(Picture1, d);
-        if (d.nombre == "Picture2") inicial(Picture2, d);
+        if (d.nombre == "List1")
+            inicial(List1, d);
+        if (d.nombre == "List2")
+            inicial(List2, d);
+        if (d.nombre == "List3")
+            inicial(List3, d);
+        if (d.nombre == "List4")
+            inicial(List4, d);
+        if (d.nombre == "List5")
+            inicial(List5, d);
+        if (d.nombre == "Picture1")
+            inicial(Picture1, d);
+        if (d.nombre == "Picture2")
+            inicial(Picture2, d);
     }
 }
 

@@ -21,7 +21,9 @@
 namespace falso {
 
 // Twips to hundredths, so that 1304.576 records as 1304.58.
-inline double centesimas(double x) { return std::round(x * 100) / 100; }
+inline double centesimas(double x) {
+    return std::round(x * 100) / 100;
+}
 
 struct Prop { // a property set: Left, Top, Width, Height, Visible, FontSize, DrawWidth, ...
     std::string nombre;
@@ -104,8 +106,7 @@ inline float ajusta(float twips, Medida m) {
     return m == Medida::Exacta ? twips : static_cast<float>(std::nearbyint(twips / 15.0) * 15);
 }
 
-template <typename I>
-class ControlFalso : public I, public Base {
+template <typename I> class ControlFalso : public I, public Base {
 public:
     using Base::Base;
     float Left() const override { return left; }
@@ -154,8 +155,8 @@ public:
     void setTopIndex(int indice) override;
 
     std::vector<std::string> items;
-    int filas = 30;    // rows the box shows
-    int topIndex = 0;  // the first line shown
+    int filas = 30;   // rows the box shows
+    int topIndex = 0; // the first line shown
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {

@@ -49,10 +49,14 @@ TEST(Arranque, LaVentanaSeAjustaAntesDeColocarLosPaneles) {
     FormularioFalso f;
     f.form.Form_Load();
     const falso::Registro esperado = {
-        {"Form1", falso::Prop{"Width", 15360}},   {"Form1", falso::Prop{"Height", 11520}},
-        {"List1", falso::Prop{"FontSize", 11}},   {"List2", falso::Prop{"FontSize", 11}},
-        {"Form1", falso::Prop{"Top", 0}},         {"Form1", falso::Prop{"Height", 11191.68}},
-        {"Form1", falso::Prop{"Left", 0}},        {"Form1", falso::Prop{"Width", 15360}},
+        {"Form1", falso::Prop{"Width", 15360}},
+        {"Form1", falso::Prop{"Height", 11520}},
+        {"List1", falso::Prop{"FontSize", 11}},
+        {"List2", falso::Prop{"FontSize", 11}},
+        {"Form1", falso::Prop{"Top", 0}},
+        {"Form1", falso::Prop{"Height", 11191.68}},
+        {"Form1", falso::Prop{"Left", 0}},
+        {"Form1", falso::Prop{"Width", 15360}},
         {"Form1", falso::Caption{"Quillantar - Polvarin - Tembrali"}},
     };
     ASSERT_GE(f.registro.size(), esperado.size());
@@ -86,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Limites, AnchoDePantalla,
                          testing::Values(Ancho{14001, 11, false, false},
                                          Ancho{14000, 8, false, false},
                                          Ancho{13000, 8, false, false},
-                                         Ancho{12999, 8, true, false},
-                                         Ancho{12000, 8, true, false},
+                                         Ancho{12999, 8, true, false}, Ancho{12000, 8, true, false},
                                          Ancho{11999, 8, true, true}));
 
 TEST(Arranque, AvisoDeResolucionEnPantallaEstrecha) {

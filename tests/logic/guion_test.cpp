@@ -73,12 +73,12 @@ TEST(Guion, EnunciadoConSuTabla) {
         sangria + "7" + std::string(6, ' ') + "3020 -  3420" + std::string(7, ' ') + "11",
         sangria + "8" + std::string(6, ' ') + "3420 -  3820" + std::string(9, ' ') + "6",
         sangria + "9" + std::string(6, ' ') + "3820 -  4220" + std::string(9, ' ') + "6",
-        std::string(22, ' ') + "10" + std::string(6, ' ') + "4220 -  4620" +
-            std::string(9, ' ') + "6",
-        std::string(22, ' ') + "11" + std::string(6, ' ') + "4620 -  5020" +
-            std::string(9, ' ') + "6",
-        std::string(22, ' ') + "12" + std::string(6, ' ') + "5020 -  5420" +
-            std::string(9, ' ') + "6",
+        std::string(22, ' ') + "10" + std::string(6, ' ') + "4220 -  4620" + std::string(9, ' ') +
+            "6",
+        std::string(22, ' ') + "11" + std::string(6, ' ') + "4620 -  5020" + std::string(9, ' ') +
+            "6",
+        std::string(22, ' ') + "12" + std::string(6, ' ') + "5020 -  5420" + std::string(9, ' ') +
+            "6",
         "",
         " Construya un histograma de estos datos.",
     };
@@ -143,8 +143,7 @@ TEST(Guion, EjemploDelTutorConSusNumeros) {
         " El primero tiene altura 9 en la escala de frecuencias",
     };
     for (const auto& linea : conNumeros)
-        EXPECT_NE(std::find(f.List2.items.begin(), f.List2.items.end(), linea),
-                  f.List2.items.end())
+        EXPECT_NE(std::find(f.List2.items.begin(), f.List2.items.end(), linea), f.List2.items.end())
             << linea;
 }
 
@@ -169,8 +168,8 @@ TEST(OrdenDeUnPaso, Paso2AbreLaAyudaYLuegoDibujaElPapel) {
     Curso c(0.25f);
     c.ejercicio();
     const auto r = c.llamadasDe(Comando::Ayuda);
-    EXPECT_EQ(tramos(r), (std::vector<std::string>{"List1", "List2", "mEJER", "mREHA", "List2",
-                                                   "Picture1"}));
+    EXPECT_EQ(tramos(r),
+              (std::vector<std::string>{"List1", "List2", "mEJER", "mREHA", "List2", "Picture1"}));
     const auto primeras = falso::Registro(r.begin(), r.begin() + 6);
     EXPECT_EQ(primeras, (falso::Registro{
                             {"List1", falso::Prop{"Height", falso::centesimas(250 * 10.944f)}},

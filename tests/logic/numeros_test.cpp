@@ -23,7 +23,9 @@ TEST_P(Aritmetica, DaElResultadoODesborda) {
         EXPECT_THROW(c.calcula(), ErrorEjecucion);
 }
 
-long long v(auto e) { return static_cast<long long>(e.valor()); }
+long long v(auto e) {
+    return static_cast<long long>(e.valor());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Limites, Aritmetica,
@@ -65,16 +67,17 @@ TEST_P(RedondeoMitadAPar, VaAlVecinoPar) {
         EXPECT_THROW(redondea<Byte>(r.x), ErrorEjecucion) << r.x;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Empates, RedondeoMitadAPar,
-    testing::Values(Redondeo{2.5, 2, 2}, Redondeo{3.5, 4, 4}, Redondeo{-2.5, -2, std::nullopt},
-                    Redondeo{0.5, 0, 0}, Redondeo{7.5, 8, 8}, Redondeo{62.5, 62, 62},
-                    Redondeo{2.4999, 2, 2}, Redondeo{2.5001, 3, 3}, Redondeo{-0.4, 0, 0},
-                    Redondeo{255.5, 256, std::nullopt}, Redondeo{254.5, 254, 254},
-                    Redondeo{32767.4, 32767, std::nullopt},
-                    Redondeo{32767.5, std::nullopt, std::nullopt},
-                    Redondeo{-32768.5, -32768, std::nullopt},
-                    Redondeo{std::nan(""), std::nullopt, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Empates, RedondeoMitadAPar,
+                         testing::Values(Redondeo{2.5, 2, 2}, Redondeo{3.5, 4, 4},
+                                         Redondeo{-2.5, -2, std::nullopt}, Redondeo{0.5, 0, 0},
+                                         Redondeo{7.5, 8, 8}, Redondeo{62.5, 62, 62},
+                                         Redondeo{2.4999, 2, 2}, Redondeo{2.5001, 3, 3},
+                                         Redondeo{-0.4, 0, 0}, Redondeo{255.5, 256, std::nullopt},
+                                         Redondeo{254.5, 254, 254},
+                                         Redondeo{32767.4, 32767, std::nullopt},
+                                         Redondeo{32767.5, std::nullopt, std::nullopt},
+                                         Redondeo{-32768.5, -32768, std::nullopt},
+                                         Redondeo{std::nan(""), std::nullopt, std::nullopt}));
 
 TEST(Arreglo, AceptaSusIndicesYRechazaLosDemas) {
     Arreglo<int, 1, 20> frec;

@@ -81,8 +81,8 @@ TEST(En1024_Curso, DescripcionYAcercaDeDesdeElMenu) {
     EXPECT_TRUE(p.lista("List4").isVisible());
     EXPECT_TRUE(p.lista("List3").isVisible());
     EXPECT_EQ(Programa::lineas(p.lista("List3")),
-              (QStringList{"", "   Recurso didáctico desarrollado por", "   Ondrelo",
-                           "   Polvarin", "   Quillantar", ""}));
+              (QStringList{"", "   Recurso didáctico desarrollado por", "   Ondrelo", "   Polvarin",
+                           "   Quillantar", ""}));
     EXPECT_EQ(Programa::lineas(p.lista("List4")).size(), 6);
     p.elige(Comando::Descripcion);
     EXPECT_FALSE(p.lista("List4").isVisible());

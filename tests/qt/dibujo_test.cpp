@@ -7,7 +7,9 @@
 namespace pruebaqt {
 namespace {
 
-bool es(QColor c, int r, int g, int b) { return c == QColor(r, g, b); }
+bool es(QColor c, int r, int g, int b) {
+    return c == QColor(r, g, b);
+}
 
 // A window with a known exercise whose sixteen steps have all been shown.
 struct HistogramaTerminado : Programa {
@@ -84,8 +86,8 @@ TEST(En1024_Dibujo, CuadriculaEjesYRotulos) {
     // the top.
     int oscuros = 0;
     for (int y = qRound(h.alto) + 2; y < base - 2; ++y)
-        oscuros += es(img.pixelColor(eje, y), 70, 70, 70) ||
-                   es(img.pixelColor(eje - 1, y), 70, 70, 70);
+        oscuros +=
+            es(img.pixelColor(eje, y), 70, 70, 70) || es(img.pixelColor(eje - 1, y), 70, 70, 70);
     EXPECT_GT(oscuros, (base - qRound(h.alto)) * 9 / 10);
 
     // Text where the labels and titles go: black letters under the base line, left of the
@@ -94,8 +96,7 @@ TEST(En1024_Dibujo, CuadriculaEjesYRotulos) {
         int n = 0;
         for (int x = zona.left(); x <= zona.right(); ++x)
             for (int y = zona.top(); y <= zona.bottom(); ++y)
-                n += img.pixelColor(x, y).lightness() < 90 &&
-                     !es(img.pixelColor(x, y), 70, 70, 70);
+                n += img.pixelColor(x, y).lightness() < 90 && !es(img.pixelColor(x, y), 70, 70, 70);
         return n;
     };
     EXPECT_GT(letras(QRect(0, base + 3, img.width(), img.height() - base - 3)), 100);

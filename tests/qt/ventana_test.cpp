@@ -3,8 +3,8 @@
 
 #include <QDir>
 #include <QFontInfo>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace pruebaqt {
@@ -16,7 +16,7 @@ QString artefacto(const QString& nombre) {
 
 namespace {
 
-const QStringList captions = {"Ejercicio", "Ayuda",    "Rehacer", "Borrar",
+const QStringList captions = {"Ejercicio",   "Ayuda",     "Rehacer", "Borrar",
                               "Descripción", "Acerca de", "Salir"};
 
 TEST(En1024, ArranqueComoLoVeElUsuario) {
@@ -66,9 +66,7 @@ TEST(En1024, ArranqueComoLoVeElUsuario) {
 
 TEST(En1024, ControlesConSusColoresYFuentes) {
     Programa p;
-    const auto fondo = [&](const char* n) {
-        return p.lista(n).palette().color(QPalette::Base);
-    };
+    const auto fondo = [&](const char* n) { return p.lista(n).palette().color(QPalette::Base); };
     EXPECT_EQ(fondo("List1"), QColor(255, 128, 0));
     EXPECT_EQ(fondo("List2"), QColor(255, 255, 128));
     EXPECT_EQ(fondo("List3"), QColor(192, 192, 192));
@@ -83,8 +81,7 @@ TEST(En1024, ControlesConSusColoresYFuentes) {
 
     // Focus moves through the panels in their design order.
     QWidget* w = &p.lista("List1");
-    const std::vector<QString> orden = {"List2", "List3", "List4", "Picture1", "Picture2",
-                                        "List5"};
+    const std::vector<QString> orden = {"List2", "List3", "List4", "Picture1", "Picture2", "List5"};
     for (const QString& siguiente : orden) {
         w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus)
@@ -107,8 +104,7 @@ TEST(En800, AvisoDeResolucionYSoloSalir) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(800, 800));
     Programa p;
     EXPECT_EQ(p.captions(), captions);
-    EXPECT_EQ(p.habilitados(),
-              (std::vector<bool>{false, false, false, false, false, false, true}));
+    EXPECT_EQ(p.habilitados(), (std::vector<bool>{false, false, false, false, false, false, true}));
     tkqt::ListaQt& aviso = p.lista("List5");
     EXPECT_TRUE(aviso.isVisible());
     EXPECT_EQ(Programa::lineas(aviso),

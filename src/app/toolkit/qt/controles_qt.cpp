@@ -13,7 +13,9 @@
 
 namespace tkqt {
 
-QColor color(tk::Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+QColor color(tk::Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
 
 void Geometria::setFontSize(float puntos) {
     QFont f = w_.font();
@@ -39,8 +41,8 @@ public:
         p->setPen(op.palette.color(elegida ? QPalette::HighlightedText : QPalette::Text));
         const QStaticText& t = estatico(i.data().toString(), op.font);
         const qreal alto = t.size().height();
-        p->drawStaticText(QPointF(op.rect.left() + margen, op.rect.top() + (op.rect.height() - alto) / 2),
-                          t);
+        p->drawStaticText(
+            QPointF(op.rect.left() + margen, op.rect.top() + (op.rect.height() - alto) / 2), t);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& op, const QModelIndex& i) const override {
@@ -84,14 +86,18 @@ void ListaQt::Clear() {
     topPedido_ = -1;
 }
 
-void ListaQt::AddItem(const std::string& linea) { addItem(QString::fromStdString(linea)); }
+void ListaQt::AddItem(const std::string& linea) {
+    addItem(QString::fromStdString(linea));
+}
 
 void ListaQt::setTopIndex(int indice) {
     topPedido_ = indice;
     aplicaTopIndex();
 }
 
-int ListaQt::topIndex() const { return verticalScrollBar()->value(); }
+int ListaQt::topIndex() const {
+    return verticalScrollBar()->value();
+}
 
 void ListaQt::updateGeometries() {
     QListWidget::updateGeometries();
@@ -148,8 +154,8 @@ void DibujoQt::Cls() {
     update();
 }
 
-void DibujoQt::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                    tk::Rgb rgb, tk::Relleno relleno) {
+void DibujoQt::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb rgb,
+                    tk::Relleno relleno) {
     // Corners in twips to logical pixels; the painter maps those to device pixels.
     const QPointF a(x1 / twipsPorPixel, y1 / twipsPorPixel);
     const QPointF b(x2 / twipsPorPixel, y2 / twipsPorPixel);
@@ -203,7 +209,9 @@ void EtiquetaQt::setCaption(const std::string& texto) {
 
 // --- Screen ---------------------------------------------------------------------------------
 
-float PantallaQt::Width() const { return twips(QGuiApplication::primaryScreen()->size().width()); }
+float PantallaQt::Width() const {
+    return twips(QGuiApplication::primaryScreen()->size().width());
+}
 
 float PantallaQt::Height() const {
     return twips(QGuiApplication::primaryScreen()->size().height());

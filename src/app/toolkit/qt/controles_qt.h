@@ -16,8 +16,12 @@ namespace tkqt {
 inline constexpr double twipsPorPixel = 15.0;
 
 // Twips to whole logical pixels, for geometry.
-inline int pixeles(float twips) { return qRound(static_cast<double>(twips) / twipsPorPixel); }
-inline float twips(int pixeles) { return static_cast<float>(pixeles * twipsPorPixel); }
+inline int pixeles(float twips) {
+    return qRound(static_cast<double>(twips) / twipsPorPixel);
+}
+inline float twips(int pixeles) {
+    return static_cast<float>(pixeles * twipsPorPixel);
+}
 QColor color(tk::Rgb rgb);
 
 // Position, size and visibility of a widget, in twips.

@@ -1,11 +1,11 @@
 #include "app/toolkit/qt/ventana_qt.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
-#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
 
@@ -116,8 +116,7 @@ void VentanaQt::creaControles() {
             break;
         case disenio::Tipo::PictureBox: {
             const QColor fondo = d.fondo ? color(*d.fondo) : palette().color(QPalette::Base);
-            const QColor tinta =
-                d.texto ? color(*d.texto) : palette().color(QPalette::WindowText);
+            const QColor tinta = d.texto ? color(*d.texto) : palette().color(QPalette::WindowText);
             w = new DibujoQt(superficie_, fondo, tinta);
             break;
         }
@@ -207,11 +206,21 @@ tk::MenuItem& VentanaQt::item(disenio::Comando comando) const {
     return *items_.at(static_cast<std::size_t>(comando));
 }
 
-void VentanaQt::setLeft(float t) { move(pixeles(t), y()); }
-void VentanaQt::setTop(float t) { move(x(), pixeles(t)); }
-void VentanaQt::setWidth(float t) { resize(pixeles(t), height()); }
-void VentanaQt::setHeight(float t) { resize(width(), pixeles(t)); }
-float VentanaQt::Height() const { return twips(frameGeometry().height()); }
+void VentanaQt::setLeft(float t) {
+    move(pixeles(t), y());
+}
+void VentanaQt::setTop(float t) {
+    move(x(), pixeles(t));
+}
+void VentanaQt::setWidth(float t) {
+    resize(pixeles(t), height());
+}
+void VentanaQt::setHeight(float t) {
+    resize(width(), pixeles(t));
+}
+float VentanaQt::Height() const {
+    return twips(frameGeometry().height());
+}
 
 void VentanaQt::setCaption(const std::string& texto) {
     setWindowTitle(QString::fromStdString(texto));
