@@ -17,12 +17,6 @@ QColor color(tk::Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-void Geometria::setFontSize(float puntos) {
-    QFont f = w_.font();
-    f.setPointSizeF(puntos);
-    w_.setFont(f);
-}
-
 // --- List box -------------------------------------------------------------------------------
 
 namespace {
@@ -71,7 +65,7 @@ private:
 
 } // namespace
 
-ListaQt::ListaQt(QWidget* padre) : QListWidget(padre) {
+ListaQt::ListaQt(QWidget* padre) : ControlQt(padre) {
     delegado_ = new DelegadoLineas(this);
     setItemDelegate(delegado_);
     // Long lines are not cut short with an ellipsis: the list scrolls sideways instead.
@@ -116,18 +110,18 @@ void ListaQt::aplicaTopIndex() {
 // --- Picture box ----------------------------------------------------------------------------
 
 DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
-    : QWidget(padre), fondo_(fondo), tinta_(tinta) {
+    : ControlQt(padre), fondo_(fondo), tinta_(tinta) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     ajustaImagen();
 }
 
 void DibujoQt::setWidth(float t) {
-    geo_.setWidth(t);
+    ControlQt::setWidth(t);
     ajustaImagen();
 }
 
 void DibujoQt::setHeight(float t) {
-    geo_.setHeight(t);
+    ControlQt::setHeight(t);
     ajustaImagen();
 }
 

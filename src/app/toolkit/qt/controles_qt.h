@@ -24,43 +24,34 @@ inline float twips(int pixeles) {
 }
 QColor color(tk::Rgb rgb);
 
-// Position, size and visibility of a widget, in twips.
-class Geometria {
+// A Qt widget W that is also the toolkit's control I: position, size, visibility and font
+// size, in twips and points.
+template <typename W, typename I> class ControlQt : public W, public I {
 public:
-    explicit Geometria(QWidget& w) : w_(w) {}
-    float left() const { return twips(w_.x()); }
-    float top() const { return twips(w_.y()); }
-    float width() const { return twips(w_.width()); }
-    float height() const { return twips(w_.height()); }
-    // Shown or hidden on its own account, whether or not the window is already on screen.
-    bool visible() const { return !w_.isHidden(); }
-    void setLeft(float t) { w_.move(pixeles(t), w_.y()); }
-    void setTop(float t) { w_.move(w_.x(), pixeles(t)); }
-    void setWidth(float t) { w_.resize(pixeles(t), w_.height()); }
-    void setHeight(float t) { w_.resize(w_.width(), pixeles(t)); }
-    // (Qualified: the controls override QWidget::setVisible with this very call.)
-    void setVisible(bool v) { w_.QWidget::setVisible(v); }
-    void setFontSize(float puntos);
+    explicit ControlQt(QWidget* padre) : W(padre) {}
 
-private:
-    QWidget& w_;
+    float Left() const override { return twips(this->x()); }
+    float Top() const override { return twips(this->y()); }
+    float Width() const override { return twips(this->width()); }
+    float Height() const override { return twips(this->height()); }
+    // Shown or hidden on its own account, whether or not the window is already on screen.
+    bool Visible() const override { return !this->isHidden(); }
+    void setLeft(float t) override { this->move(pixeles(t), this->y()); }
+    void setTop(float t) override { this->move(this->x(), pixeles(t)); }
+    void setWidth(float t) override { this->resize(pixeles(t), this->height()); }
+    void setHeight(float t) override { this->resize(this->width(), pixeles(t)); }
+    // This one call overrides both the toolkit's and QWidget's setVisible.
+    void setVisible(bool v) override { W::setVisible(v); }
+    void setFontSize(float puntos) override {
+        QFont f = this->font();
+        f.setPointSizeF(puntos);
+        this->setFont(f);
+    }
 };
 
-class ListaQt : public QListWidget, public tk::ListBox {
+class ListaQt : public ControlQt<QListWidget, tk::ListBox> {
 public:
     explicit ListaQt(QWidget* padre);
-
-    float Left() const override { return geo_.left(); }
-    float Top() const override { return geo_.top(); }
-    float Width() const override { return geo_.width(); }
-    float Height() const override { return geo_.height(); }
-    bool Visible() const override { return geo_.visible(); }
-    void setLeft(float t) override { geo_.setLeft(t); }
-    void setTop(float t) override { geo_.setTop(t); }
-    void setWidth(float t) override { geo_.setWidth(t); }
-    void setHeight(float t) override { geo_.setHeight(t); }
-    void setVisible(bool v) override { geo_.setVisible(v); }
-    void setFontSize(float puntos) override { geo_.setFontSize(puntos); }
 
     void Clear() override;
     void AddItem(const std::string& linea) override;
@@ -77,28 +68,19 @@ protected:
 
 private:
     void aplicaTopIndex();
-    Geometria geo_{*this};
     int topPedido_ = -1;
     QAbstractItemDelegate* delegado_;
 };
 
 // A picture box: everything is drawn into a persistent image, in device pixels, that the
 // widget only copies when it repaints.
-class DibujoQt : public QWidget, public tk::PictureBox {
+class DibujoQt : public ControlQt<QWidget, tk::PictureBox> {
 public:
     DibujoQt(QWidget* padre, QColor fondo, QColor tinta);
 
-    float Left() const override { return geo_.left(); }
-    float Top() const override { return geo_.top(); }
-    float Width() const override { return geo_.width(); }
-    float Height() const override { return geo_.height(); }
-    bool Visible() const override { return geo_.visible(); }
-    void setLeft(float t) override { geo_.setLeft(t); }
-    void setTop(float t) override { geo_.setTop(t); }
+    // The persistent image follows the new size at once, also while the box is hidden.
     void setWidth(float t) override;
     void setHeight(float t) override;
-    void setVisible(bool v) override { geo_.setVisible(v); }
-    void setFontSize(float puntos) override { geo_.setFontSize(puntos); }
 
     void Cls() override;
     void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
@@ -118,7 +100,6 @@ protected:
 
 private:
     void ajustaImagen();
-    Geometria geo_{*this};
     QImage imagen_;
     QColor fondo_, tinta_;
     int grosor_ = 1;
@@ -128,13 +109,10 @@ private:
 class EtiquetaQt : public QLabel, public tk::Label {
 public:
     explicit EtiquetaQt(QWidget* padre);
-    void setLeft(float t) override { geo_.setLeft(t); }
-    void setTop(float t) override { geo_.setTop(t); }
+    void setLeft(float t) override { move(pixeles(t), y()); }
+    void setTop(float t) override { move(x(), pixeles(t)); }
     void setCaption(const std::string& texto) override;
-    float Height() const override { return geo_.height(); }
-
-private:
-    Geometria geo_{*this};
+    float Height() const override { return twips(height()); }
 };
 
 class ItemMenuQt : public tk::MenuItem {
