@@ -18,13 +18,7 @@ def prueba(proceso):
     salir = lector.item_menu(ventana, "Salir")
     if not lector.habilitado(salir):
         raise Fallo('"Salir" está deshabilitado')
-    lector.pulsa(salir, puede_terminar=True)
-    estado = lector.espera_fin(proceso, 10)
-    if estado is None:
-        raise Fallo('el programa sigue abierto 10 s después de "Salir"')
-    if estado != 0:
-        raise Fallo(f'tras "Salir" el programa terminó con estado {estado}, no 0')
-    paso("terminó con estado 0")
+    lector.sale_con_salir(salir, proceso)
 
 
 if __name__ == "__main__":

@@ -138,13 +138,7 @@ def prueba(proceso, captura):
     comprueba_menu(items, HABILITADOS_AL_EMPEZAR)
     paso('"Rehacer" y "Borrar" hechos')
 
-    lector.pulsa(items["Salir"], puede_terminar=True)
-    estado = lector.espera_fin(proceso, 10)
-    if estado is None:
-        raise Fallo('el programa sigue abierto 10 s después de "Salir"')
-    if estado != 0:
-        raise Fallo(f'tras "Salir" el programa terminó con estado {estado}, no 0')
-    paso("terminó con estado 0")
+    lector.sale_con_salir(items["Salir"], proceso)
 
 
 if __name__ == "__main__":

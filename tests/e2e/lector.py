@@ -157,6 +157,17 @@ def pulsa(a, puede_terminar=False, nota=""):
 
 # --- Reporting ------------------------------------------------------------------------------
 
+def sale_con_salir(item, proceso):
+    """Presses "Salir" and checks that the program ends by itself with status 0."""
+    pulsa(item, puede_terminar=True)
+    estado = espera_fin(proceso, 10)
+    if estado is None:
+        raise Fallo('el programa sigue abierto 10 s después de "Salir"')
+    if estado != 0:
+        raise Fallo(f'tras "Salir" el programa terminó con estado {estado}, no 0')
+    paso("terminó con estado 0")
+
+
 def arbol(a, nivel=0, hijos=12):
     """The accessible tree below a as text, for the failure report; long lists are cut."""
     try:
