@@ -10,7 +10,7 @@ import sys
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 import lector  # noqa: E402
-from lector import Fallo, paso  # noqa: E402
+from lector import Fallo  # noqa: E402
 
 
 def prueba(proceso):
