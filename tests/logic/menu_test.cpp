@@ -19,6 +19,7 @@ struct Momento {
     std::vector<Comando> comandos;
     M menu;
     int pasoActual;
+    friend void PrintTo(const Momento& m, std::ostream* os) { *os << m.nombre; }
 };
 
 class Disponibilidad : public testing::TestWithParam<Momento> {};

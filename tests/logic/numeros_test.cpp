@@ -11,6 +11,7 @@ struct Caso {
     const char* nombre;
     std::function<long long()> calcula;
     std::optional<long long> esperado; // none: the run-time overflow error
+    friend void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Aritmetica : public testing::TestWithParam<Caso> {};
