@@ -3,6 +3,8 @@
 #include "tutor/tabla.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,8 +58,7 @@ void enunciado(Curso& c) {
     escribe(c.paneles.List1, lineas, t);
 }
 
-} // namespace
-
+// The lines of step paso (2 to 16) for this exercise and paper.
 std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& papel) {
     const Entero16 alto = ej.frecMax + 3;
     const Entero16 ancho = Entero16(ej.nInt) + 3;
@@ -130,6 +131,8 @@ std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& 
         return {};
     }
 }
+
+} // namespace
 
 void nuevoEjercicio(Curso& c) {
     generaDatos(c.azar, c.ej.nInt, c.ej.lim, c.ej.frec, c.ej.nHogares);

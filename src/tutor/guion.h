@@ -8,9 +8,6 @@
 #include "exercise/ejercicio.h"
 #include "tutor/paneles.h"
 
-#include <string>
-#include <vector>
-
 // What the script works on, all owned by the main window.
 struct Curso {
     tk::FuenteAleatoria& azar;
@@ -29,6 +26,3 @@ void nuevoEjercicio(Curso& c);
 
 // Shows step paso (1 to 16); any other number does nothing at all.
 void leeEscribe(Byte paso, Curso& c);
-
-// The lines of step paso (2 to 16) for this exercise and paper.
-std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& papel);

@@ -93,29 +93,23 @@ FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> val
       form(Controles{pantalla, ventana, List1, List2, List3, List4, List5, Picture1, Picture2,
                      Label1, mEJER, mAYUD, mREHA, mBORR, mDESC, mACER, mSALI, azar}) {
     // The design-time properties, as the toolkit would have set them.
-    const auto inicial = [](auto& c, const disenio::Control& d) {
-        c.left = d.left;
-        c.top = d.top;
-        c.width = d.width;
-        c.height = d.height;
-        c.visible = d.visible;
+    const auto inicial = [](auto& c) {
+        for (const auto& d : disenio::controles)
+            if (d.nombre == c.nombre()) {
+                c.left = d.left;
+                c.top = d.top;
+                c.width = d.width;
+                c.height = d.height;
+                c.visible = d.visible;
+            }
     };
-    for (const auto& d : disenio::controles) {
-        if (d.nombre == "List1")
-            inicial(List1, d);
-        if (d.nombre == "List2")
-            inicial(List2, d);
-        if (d.nombre == "List3")
-            inicial(List3, d);
-        if (d.nombre == "List4")
-            inicial(List4, d);
-        if (d.nombre == "List5")
-            inicial(List5, d);
-        if (d.nombre == "Picture1")
-            inicial(Picture1, d);
-        if (d.nombre == "Picture2")
-            inicial(Picture2, d);
-    }
+    inicial(List1);
+    inicial(List2);
+    inicial(List3);
+    inicial(List4);
+    inicial(List5);
+    inicial(Picture1);
+    inicial(Picture2);
 }
 
 std::vector<bool> FormularioFalso::menu() const {

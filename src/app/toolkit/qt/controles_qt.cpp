@@ -89,10 +89,6 @@ void ListaQt::setTopIndex(int indice) {
     aplicaTopIndex();
 }
 
-int ListaQt::topIndex() const {
-    return verticalScrollBar()->value();
-}
-
 void ListaQt::updateGeometries() {
     QListWidget::updateGeometries();
     if (topPedido_ >= 0)

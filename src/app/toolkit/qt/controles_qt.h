@@ -58,9 +58,6 @@ public:
     int NewIndex() const override { return count() - 1; }
     void setTopIndex(int indice) override;
 
-    // The first line shown.
-    int topIndex() const;
-
 protected:
     // The scroll range is known only after the final layout, which may come later (a hidden
     // list is laid out when shown), so the top line asked for is applied again then.
