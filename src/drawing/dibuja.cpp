@@ -1,7 +1,5 @@
 #include "drawing/dibuja.h"
 
-#include "tutor/tabla.h"
-
 namespace {
 
 using tk::Relleno;

@@ -3,7 +3,7 @@
 // drawing read the record elsewhere.
 #pragma once
 
-#include "app/numeros.h"
+#include "comun/numeros.h"
 #include "app/toolkit/toolkit.h"
 
 using Frecuencias = Arreglo<Entero16, 1, 20>; // households per class

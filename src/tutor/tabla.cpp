@@ -1,13 +1,5 @@
 #include "tutor/tabla.h"
 
-#include <charconv>
-
-std::string textoPesos(float pesos) {
-    char buf[32];
-    const auto fin = std::to_chars(buf, buf + sizeof buf, pesos, std::chars_format::fixed, 0).ptr;
-    return std::string(buf, fin);
-}
-
 void tablaFrec(Byte n, const Limites& lim, const Frecuencias& frec, TextoPaso& stg, Entero16& nl) {
     // Two more blanks stand in front of a number one digit shorter than its column's usual
     // width, which keeps the columns roughly straight in a proportional font.

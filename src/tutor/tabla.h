@@ -8,6 +8,3 @@
 // Writes the heading, the underline and one line per class into stg(nl + 1) to
 // stg(nl + 2 + n), and leaves nl past them.
 void tablaFrec(Byte n, const Limites& lim, const Frecuencias& frec, TextoPaso& stg, Entero16& nl);
-
-// A number of pesos in plain decimal; limits are whole numbers, so without a decimal point.
-std::string textoPesos(float pesos);

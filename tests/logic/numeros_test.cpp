@@ -1,5 +1,5 @@
 // The numeric rules: checked 8- and 16-bit arithmetic, rounding halves to even, bounded arrays.
-#include "app/numeros.h"
+#include "comun/numeros.h"
 
 #include <gtest/gtest.h>
 

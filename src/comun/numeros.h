@@ -1,5 +1,6 @@
 // The program's numeric rules: checked whole numbers of 8, 16 and 32 bits, rounding to the
-// nearest with halves to even, and arrays with their own index ranges.
+// nearest with halves to even, numbers as text, and arrays with their own index ranges.
+// Every other folder builds on this one; it builds on nothing of the program's.
 //
 // Every overflow and every index outside an array raises ErrorEjecucion, which the menu
 // dispatcher turns into a message and a clean end of the program. Nothing here knows about
@@ -99,6 +100,9 @@ template <typename E> E redondea(double x) {
 template <typename T> std::string texto(Entero<T> e) {
     return std::to_string(static_cast<long long>(e.valor()));
 }
+
+// A number of pesos in plain decimal; limits are whole numbers, so without a decimal point.
+std::string textoPesos(float pesos);
 
 // A fixed array whose indices run from Inferior to Superior, both included; every index is
 // checked. Entries start as T{}.
