@@ -73,6 +73,16 @@ inline constexpr std::array<ItemMenu, 7> menu = {{
     {"mSALI", "Salir", 'S', true, Comando::Salir},
 }};
 
+// The bar's order is the commands' order, so that a command finds its item by its value.
+constexpr bool menuEnElOrdenDeLosComandos() {
+    for (std::size_t i = 0; i < menu.size(); ++i)
+        if (static_cast<std::size_t>(menu[i].comando) != i)
+            return false;
+    return true;
+}
+static_assert(menuEnElOrdenDeLosComandos());
+static_assert(menu.size() == static_cast<std::size_t>(Comando::Salir) + 1);
+
 // The background photograph: 1024 x 768 pixels, drawn unscaled from the client area's
 // top-left corner; beyond it, a colour that suits it.
 inline constexpr tk::Rgb fondoMasAlla{38, 52, 74};

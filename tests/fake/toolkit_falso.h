@@ -18,6 +18,13 @@
 #include <variant>
 #include <vector>
 
+namespace disenio {
+// A command prints as its caption in test names and failure reports.
+inline void PrintTo(Comando c, std::ostream* os) {
+    *os << menu[static_cast<std::size_t>(c)].caption;
+}
+} // namespace disenio
+
 namespace falso {
 
 // Twips to hundredths, so that 1304.576 records as 1304.58.

@@ -68,6 +68,7 @@ struct Ancho {
     float puntosListas;
     bool aviso;
     bool panelRojo;
+    friend void PrintTo(const Ancho& a, std::ostream* os) { *os << a.twips << " twips"; }
 };
 
 class AnchoDePantalla : public testing::TestWithParam<Ancho> {};
@@ -86,12 +87,12 @@ TEST_P(AnchoDePantalla, FuentesAvisoYMenu) {
     EXPECT_EQ(f.menu(), a.aviso ? conAviso : sinAviso);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limites, AnchoDePantalla,
-                         testing::Values(Ancho{14001, 11, false, false},
-                                         Ancho{14000, 8, false, false},
-                                         Ancho{13000, 8, false, false},
-                                         Ancho{12999, 8, true, false}, Ancho{12000, 8, true, false},
-                                         Ancho{11999, 8, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Limites, AnchoDePantalla,
+    testing::Values(Ancho{14001, 11, false, false}, Ancho{14000, 8, false, false},
+                    Ancho{13000, 8, false, false}, Ancho{12999, 8, true, false},
+                    Ancho{12000, 8, true, false}, Ancho{11999, 8, true, true}),
+    [](const auto& info) { return std::to_string(static_cast<int>(info.param.twips)) + "_twips"; });
 
 TEST(Arranque, AvisoDeResolucionEnPantallaEstrecha) {
     FormularioFalso f(12000, 9000); // 800 x 600 pixels

@@ -90,6 +90,7 @@ struct Tamano {
     float r;
     int nInt;
     std::size_t lineas;
+    friend void PrintTo(const Tamano& t, std::ostream* os) { *os << t.nInt << " clases"; }
 };
 
 class EnunciadoSegunClases : public testing::TestWithParam<Tamano> {};
@@ -107,7 +108,10 @@ TEST_P(EnunciadoSegunClases, EntregaNIntMasSieteLineas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extremos, EnunciadoSegunClases,
-                         testing::Values(Tamano{0.0f, 9, 16}, Tamano{0.99999994f, 17, 24}));
+                         testing::Values(Tamano{0.0f, 9, 16}, Tamano{0.99999994f, 17, 24}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.nInt) + "_clases";
+                         });
 
 TEST(Guion, EjemploDelTutorConSusNumeros) {
     // 129 households in 12 classes, largest frequency 17, first frequency 9.

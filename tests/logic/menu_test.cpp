@@ -199,7 +199,10 @@ TEST_P(OcultanLosPaneles, YElSiguienteClicLosAbre) {
     EXPECT_EQ(f.List3.items, creditos);
 }
 
-INSTANTIATE_TEST_SUITE_P(BorrarYRehacer, OcultanLosPaneles, testing::Values(B, R));
+INSTANTIATE_TEST_SUITE_P(BorrarYRehacer, OcultanLosPaneles, testing::Values(B, R),
+                         [](const auto& info) {
+                             return std::string(info.param == B ? "Borrar" : "Rehacer");
+                         });
 
 TEST(Informacion, EjercicioNoCierraUnPanelAbierto) {
     FormularioFalso f;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -52,6 +55,7 @@ struct Redondeo {
     double x;
     std::optional<long long> a16; // none: overflow
     std::optional<long long> a8;
+    friend void PrintTo(const Redondeo& r, std::ostream* os) { *os << r.x; }
 };
 
 class RedondeoMitadAPar : public testing::TestWithParam<Redondeo> {};
@@ -78,7 +82,18 @@ INSTANTIATE_TEST_SUITE_P(Empates, RedondeoMitadAPar,
                                          Redondeo{32767.4, 32767, std::nullopt},
                                          Redondeo{32767.5, std::nullopt, std::nullopt},
                                          Redondeo{-32768.5, -32768, std::nullopt},
-                                         Redondeo{std::nan(""), std::nullopt, std::nullopt}));
+                                         Redondeo{std::nan(""), std::nullopt, std::nullopt}),
+                         [](const auto& info) {
+                             // 2.5 reads "2_5", -2.5 "menos_2_5".
+                             const double x = info.param.x;
+                             if (std::isnan(x))
+                                 return std::string("nan");
+                             std::ostringstream s;
+                             s << std::fabs(x);
+                             std::string n = s.str();
+                             std::replace(n.begin(), n.end(), '.', '_');
+                             return (x < 0 ? "menos_" : "") + n;
+                         });
 
 TEST(Arreglo, AceptaSusIndicesYRechazaLosDemas) {
     Arreglo<int, 1, 20> frec;

@@ -12,6 +12,9 @@ struct CasoTope {
     int lineas;
     int pedido;
     int esperado; // the first line shown
+    friend void PrintTo(const CasoTope& c, std::ostream* os) {
+        *os << c.lineas << " líneas, pide " << c.pedido;
+    }
 };
 
 class TopIndexQt : public testing::TestWithParam<CasoTope> {};
@@ -51,7 +54,11 @@ TEST_P(TopIndexQt, MuestraLasUltimasFilasSiFaltanLineas) {
 
 INSTANTIATE_TEST_SUITE_P(Cualquiera, TopIndexQt,
                          testing::Values(CasoTope{44, 42, 14}, CasoTope{44, 10, 10},
-                                         CasoTope{3, 1, 0}, CasoTope{31, 29, 1}));
+                                         CasoTope{3, 1, 0}, CasoTope{31, 29, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.lineas) + "_lineas_pide_" +
+                                    std::to_string(info.param.pedido);
+                         });
 
 TEST(Cualquiera_Lista, LaAlturaLeidaEsLaQueTomo) {
     QWidget ventana;

@@ -1,13 +1,101 @@
-// Runs the tests of the Qt layer inside a QApplication on whatever screen the platform gives
-// (the offscreen platform, with the size its configfile says).
+// Runs the tests of the Qt layer on one screen of the offscreen platform:
+//
+//     pruebas_qt --pantalla=1024x768 [gtest options]
+//
+// Each screen runs the suites listed for it below. A suite that no screen lists is an error, so
+// that a new suite cannot be silently left out of every run.
 #include "app/toolkit/qt/programa_qt.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct PantallaDePrueba {
+    std::string_view nombre; // also the name of its configuration file in pantallas/
+    std::vector<std::string_view> suites;
+};
+
+const std::array<PantallaDePrueba, 3> pantallas = {{
+    // The screen the window was laid out for.
+    {"1024x768",
+     {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "Cualquiera_Dibujo",
+      "Cualquiera_Lista", "Cualquiera/TopIndexQt"}},
+    // Narrower than the window needs: only the notice.
+    {"800x800", {"En800"}},
+    // A high-density screen: two device pixels to the logical pixel.
+    {"1024x768_dpr2", {"EnDpr2"}},
+}};
+
+const PantallaDePrueba* busca(std::string_view nombre) {
+    for (const auto& p : pantallas)
+        if (p.nombre == nombre)
+            return &p;
+    return nullptr;
+}
+
+// The suites compiled in that no screen runs.
+std::vector<std::string> sinPantalla() {
+    std::set<std::string_view> listadas;
+    for (const auto& p : pantallas)
+        listadas.insert(p.suites.begin(), p.suites.end());
+    std::vector<std::string> faltan;
+    const auto* unidad = testing::UnitTest::GetInstance();
+    for (int i = 0; i < unidad->total_test_suite_count(); ++i)
+        if (!listadas.contains(unidad->GetTestSuite(i)->name()))
+            faltan.emplace_back(unidad->GetTestSuite(i)->name());
+    return faltan;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    tkqt::registraFuentes();
     testing::InitGoogleTest(&argc, argv);
+
+    const PantallaDePrueba* pantalla = nullptr;
+    std::vector<char*> resto;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--pantalla="))
+            pantalla = busca(arg.substr(std::string_view("--pantalla=").size()));
+        else
+            resto.push_back(argv[i]);
+    }
+    if (!pantalla) {
+        std::cerr << "uso: " << argv[0] << " --pantalla=NOMBRE; pantallas:";
+        for (const auto& p : pantallas)
+            std::cerr << ' ' << p.nombre;
+        std::cerr << '\n';
+        return 2;
+    }
+    if (const auto faltan = sinPantalla(); !faltan.empty()) {
+        for (const auto& s : faltan)
+            std::cerr << "La suite " << s << " no figura en ninguna pantalla de main_qt.cpp\n";
+        return 1;
+    }
+
+    // This screen's suites, unless a filter was asked for by hand (to run one test).
+    if (testing::GTEST_FLAG(filter) == "*") {
+        std::string filtro;
+        for (const auto s : pantalla->suites)
+            filtro += std::string(filtro.empty() ? "" : ":") + std::string(s) + ".*";
+        testing::GTEST_FLAG(filter) = filtro;
+    }
+
+    const std::string plataforma = "offscreen:configfile=" + std::string(PANTALLAS_DE_PRUEBA) +
+                                   "/" + std::string(pantalla->nombre) + ".json";
+    setenv("QT_QPA_PLATFORM", plataforma.c_str(), 1);
+
+    int argcQt = static_cast<int>(resto.size());
+    QApplication app(argcQt, resto.data());
+    tkqt::registraFuentes();
     return RUN_ALL_TESTS();
 }
