@@ -1,6 +1,7 @@
 #include "toolkit_falso.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace falso {
 
@@ -44,6 +45,17 @@ Registro de(const Registro& r, const std::string& control) {
     std::copy_if(r.begin(), r.end(), std::back_inserter(salida),
                  [&](const Llamada& l) { return l.control == control; });
     return salida;
+}
+
+Registro sinOrden(Registro r) {
+    const auto texto = [](const Llamada& l) {
+        std::ostringstream os;
+        os << l;
+        return os.str();
+    };
+    std::stable_sort(r.begin(), r.end(),
+                     [&](const Llamada& a, const Llamada& b) { return texto(a) < texto(b); });
+    return r;
 }
 
 std::vector<Op> dibujo(const Registro& r) {

@@ -86,6 +86,9 @@ using Registro = std::vector<Llamada>;
 
 // Only the calls on one control.
 Registro de(const Registro& r, const std::string& control);
+// The same calls in a fixed order of their own, for comparing calls whose order does not
+// matter (setters of independent properties and controls).
+Registro sinOrden(Registro r);
 // Only the drawing (lines, boxes, texts) of a stretch of calls.
 std::vector<Op> dibujo(const Registro& r);
 

@@ -195,6 +195,16 @@ TEST(CalculaFrecMax, TomaLaMayorDeLasClasesDelEjercicio) {
     EXPECT_EQ(calculaFrecMax(1, frec).valor(), 7);
 }
 
+TEST(CalculaFrecMax, RepetidaOEnLaPrimeraClase) {
+    Frecuencias frec;
+    const int empatadas[] = {5, 9, 12, 12, 7};
+    for (int i = 1; i <= 5; ++i)
+        frec(i) = empatadas[i - 1];
+    EXPECT_EQ(calculaFrecMax(5, frec), 12);
+    frec(1) = 20;
+    EXPECT_EQ(calculaFrecMax(5, frec), 20);
+}
+
 TEST(GeneraDatos, UnSegundoEjercicioMasCortoDejaLasClasesViejasSinMostrarlas) {
     Ejercicio e;
     falso::AzarFalso alto({casiUno});

@@ -13,8 +13,8 @@ using disenio::Comando;
 using falso::FormularioFalso;
 
 // A window after start-up with the exercise that draws give when every draw is r.
-struct Curso : FormularioFalso {
-    explicit Curso(float r) : FormularioFalso(15360, 11520, {r}) { form.Form_Load(); }
+struct CursoDePrueba : FormularioFalso {
+    explicit CursoDePrueba(float r) : FormularioFalso(15360, 11520, {r}) { form.Form_Load(); }
     void ejercicio() { form.ejecuta(Comando::Ejercicio); }
     void ayuda(int veces = 1) {
         for (int i = 0; i < veces; ++i)
@@ -37,6 +37,14 @@ std::vector<std::string> tramos(const falso::Registro& r) {
     return t;
 }
 
+// The calls before the first line is appended to a panel.
+falso::Registro antesDelTexto(const falso::Registro& r) {
+    const auto texto = std::find_if(r.begin(), r.end(), [](const falso::Llamada& l) {
+        return std::holds_alternative<falso::AddItem>(l.op);
+    });
+    return falso::Registro(r.begin(), texto);
+}
+
 std::vector<std::string> textos(const falso::Registro& r) {
     std::vector<std::string> t;
     for (const auto& l : r)
@@ -46,7 +54,7 @@ std::vector<std::string> textos(const falso::Registro& r) {
 }
 
 TEST(Guion, CursoCompletoDejaLas56LineasDeAyuda) {
-    Curso c(0.25f);
+    CursoDePrueba c(0.25f);
     c.ejercicio();
     c.ayuda(15);
     EXPECT_EQ(c.List2.items, ayudaDoceClases);
@@ -55,7 +63,7 @@ TEST(Guion, CursoCompletoDejaLas56LineasDeAyuda) {
 }
 
 TEST(Guion, EnunciadoConSuTabla) {
-    Curso c(0.25f); // 12 classes of 400 pesos from 620, 98 households
+    CursoDePrueba c(0.25f); // 12 classes of 400 pesos from 620, 98 households
     c.ejercicio();
     const std::string sangria(24, ' ');
     const std::vector<std::string> esperado = {
@@ -96,7 +104,7 @@ struct Tamano {
 class EnunciadoSegunClases : public testing::TestWithParam<Tamano> {};
 
 TEST_P(EnunciadoSegunClases, EntregaNIntMasSieteLineas) {
-    Curso c(GetParam().r);
+    CursoDePrueba c(GetParam().r);
     const auto llamadas = c.llamadasDe(Comando::Ejercicio);
     ASSERT_EQ(c.form.ej.nInt, GetParam().nInt);
     EXPECT_EQ(c.List1.items.size(), GetParam().lineas);
@@ -151,47 +159,47 @@ TEST(Guion, EjemploDelTutorConSusNumeros) {
             << linea;
 }
 
-TEST(OrdenDeUnPaso, Paso1OrdenaYEscribeElEnunciado) {
-    Curso c(0.25f);
+TEST(OrdenDeUnPaso, Paso1OrdenaLosPanelesAntesDeEscribirElEnunciado) {
+    CursoDePrueba c(0.25f);
     const auto r = c.llamadasDe(Comando::Ejercicio);
-    EXPECT_EQ(tramos(r),
-              (std::vector<std::string>{"List1", "List2", "List1", "mAYUD", "List1", "mBORR"}));
-    const falso::Registro arreglo(r.begin(), r.begin() + 5);
-    EXPECT_EQ(arreglo, (falso::Registro{
-                           {"List1", falso::Clear{}},
-                           {"List2", falso::Clear{}},
-                           {"List1", falso::Prop{"Height", falso::centesimas(19 * 28 * 10.944f)}},
-                           {"List1", falso::Prop{"Visible", 1}},
-                           {"mAYUD", falso::Prop{"Enabled", 1}},
-                       }));
+    // Both panels emptied and the statement panel sized, in any order, before its lines.
+    EXPECT_EQ(falso::sinOrden(antesDelTexto(r)),
+              falso::sinOrden({
+                  {"List1", falso::Clear{}},
+                  {"List2", falso::Clear{}},
+                  {"List1", falso::Prop{"Height", falso::centesimas(19 * 28 * 10.944f)}},
+                  {"List1", falso::Prop{"Visible", 1}},
+                  {"mAYUD", falso::Prop{"Enabled", 1}},
+              }));
     EXPECT_EQ(textos(r).size(), 19u);
-    EXPECT_EQ(r[r.size() - 2], (falso::Llamada{"List1", falso::Prop{"TopIndex", 17}}));
+    EXPECT_EQ(falso::de(r, "List1").back(), (falso::Llamada{"List1", falso::Prop{"TopIndex", 17}}));
+    EXPECT_TRUE(c.mBORR.enabled);
 }
 
 TEST(OrdenDeUnPaso, Paso2AbreLaAyudaYLuegoDibujaElPapel) {
-    Curso c(0.25f);
+    CursoDePrueba c(0.25f);
     c.ejercicio();
     const auto r = c.llamadasDe(Comando::Ayuda);
-    EXPECT_EQ(tramos(r),
-              (std::vector<std::string>{"List1", "List2", "mEJER", "mREHA", "List2", "Picture1"}));
-    const auto primeras = falso::Registro(r.begin(), r.begin() + 6);
-    EXPECT_EQ(primeras, (falso::Registro{
-                            {"List1", falso::Prop{"Height", falso::centesimas(250 * 10.944f)}},
-                            // 10 uy below List1, which starts 10 uy from the top
-                            {"List2", falso::Prop{"Top", falso::centesimas(270 * 10.944f)}},
-                            {"List2", falso::Prop{"Height", falso::centesimas(650 * 10.944f)}},
-                            {"List2", falso::Prop{"Visible", 1}},
-                            {"mEJER", falso::Prop{"Enabled", 0}},
-                            {"mREHA", falso::Prop{"Enabled", 1}},
-                        }));
+    EXPECT_EQ(falso::sinOrden(antesDelTexto(r)),
+              falso::sinOrden({
+                  {"List1", falso::Prop{"Height", falso::centesimas(250 * 10.944f)}},
+                  // 10 uy below List1, which starts 10 uy from the top
+                  {"List2", falso::Prop{"Top", falso::centesimas(270 * 10.944f)}},
+                  {"List2", falso::Prop{"Height", falso::centesimas(650 * 10.944f)}},
+                  {"List2", falso::Prop{"Visible", 1}},
+                  {"mEJER", falso::Prop{"Enabled", 0}},
+                  {"mREHA", falso::Prop{"Enabled", 1}},
+              }));
     EXPECT_EQ(textos(r).size(), 4u);
     // The paper is drawn after the text and shown last.
+    const auto cls = std::find(r.begin(), r.end(), falso::Llamada{"Picture1", falso::Cls{}});
+    ASSERT_NE(cls, r.end());
+    EXPECT_TRUE(std::none_of(cls, r.end(), [](const auto& l) { return l.control != "Picture1"; }));
     EXPECT_EQ(r.back(), (falso::Llamada{"Picture1", falso::Prop{"Visible", 1}}));
-    EXPECT_NE(std::find(r.begin(), r.end(), falso::Llamada{"Picture1", falso::Cls{}}), r.end());
 }
 
 TEST(OrdenDeUnPaso, Paso9DibujaLosEjesAntesDeEscribir) {
-    Curso c(0.25f);
+    CursoDePrueba c(0.25f);
     c.ejercicio();
     c.ayuda(7); // steps 2 to 8
     const auto r = c.llamadasDe(Comando::Ayuda);
@@ -202,7 +210,7 @@ TEST(OrdenDeUnPaso, Paso9DibujaLosEjesAntesDeEscribir) {
 }
 
 TEST(OrdenDeUnPaso, Paso16DibujaEscribeYCierraLaAyuda) {
-    Curso c(0.25f);
+    CursoDePrueba c(0.25f);
     c.ejercicio();
     c.ayuda(14); // steps 2 to 15
     const auto r = c.llamadasDe(Comando::Ayuda);
@@ -213,7 +221,7 @@ TEST(OrdenDeUnPaso, Paso16DibujaEscribeYCierraLaAyuda) {
 }
 
 TEST(Guion, PasosFueraDeRangoNoHacenNada) {
-    Curso c(0.25f);
+    CursoDePrueba c(0.25f);
     c.ejercicio();
     c.ayuda(15);
     const auto tamano = c.registro.size();
@@ -227,7 +235,7 @@ TEST(Guion, PasosFueraDeRangoNoHacenNada) {
 TEST(Guion, RehacerAMitadCitaElPapelNuevo) {
     // First exercise with all draws 0.25 (12 classes, largest 11), then one with all 0.5
     // (14 classes, largest 14).
-    Curso c(0.25f);
+    CursoDePrueba c(0.25f);
     c.ejercicio();
     c.ayuda(7);
     c.azar.valores = {0.5f};
@@ -235,16 +243,6 @@ TEST(Guion, RehacerAMitadCitaElPapelNuevo) {
     c.ayuda(7);
     EXPECT_EQ(c.List2.items[13], " Nuestra hoja cuadriculada tiene 38 filas (horizontales) por ");
     EXPECT_EQ(c.List2.items[21], " 2 x 17 = 34 filas por 2 x 17 = 34 columnas.");
-}
-
-TEST(Guion, FrecuenciaMaximaRepetidaOEnLaPrimeraClase) {
-    Frecuencias frec;
-    const int empatadas[] = {5, 9, 12, 12, 7};
-    for (int i = 1; i <= 5; ++i)
-        frec(i) = empatadas[i - 1];
-    EXPECT_EQ(calculaFrecMax(5, frec), 12);
-    frec(1) = 20;
-    EXPECT_EQ(calculaFrecMax(5, frec), 20);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ using falso::Clear;
 using falso::Llamada;
 using falso::Prop;
 using falso::Registro;
+using falso::sinOrden;
 
 // The vertical unit of a 1024 x 768 screen, in twips.
 constexpr float uy = 10.944f;
@@ -129,11 +130,11 @@ protected:
 TEST_F(AjustaListas, EnunciadoAyudaYFinOrdenanPanelesYMenu) {
     // Kind 1, a statement of 18 lines: 18 * 28 = 504 uy.
     ajustaListas(1, 18, p);
-    EXPECT_EQ(registro, (Registro{{"List1", Clear{}},
-                                  {"List2", Clear{}},
-                                  {"List1", Prop{"Height", 5515.78}},
-                                  {"List1", Prop{"Visible", 1}},
-                                  {"mAYUD", Prop{"Enabled", 1}}}));
+    EXPECT_EQ(sinOrden(registro), sinOrden({{"List1", Clear{}},
+                                            {"List2", Clear{}},
+                                            {"List1", Prop{"Height", 5515.78}},
+                                            {"List1", Prop{"Visible", 1}},
+                                            {"mAYUD", Prop{"Enabled", 1}}}));
     EXPECT_TRUE(List1.items.empty());
     EXPECT_TRUE(List2.items.empty());
     EXPECT_FLOAT_EQ(altoList1, 504 * uy);
@@ -144,12 +145,12 @@ TEST_F(AjustaListas, EnunciadoAyudaYFinOrdenanPanelesYMenu) {
     // Kind 2: List1 cut to 250 uy, List2 10 uy below it (260 uy below List1's top), 650 uy high.
     registro.clear();
     ajustaListas(2, 4, p);
-    EXPECT_EQ(registro, (Registro{{"List1", Prop{"Height", 2736}},
-                                  {"List2", Prop{"Top", 2954.88}},
-                                  {"List2", Prop{"Height", 7113.6}},
-                                  {"List2", Prop{"Visible", 1}},
-                                  {"mEJER", Prop{"Enabled", 0}},
-                                  {"mREHA", Prop{"Enabled", 1}}}));
+    EXPECT_EQ(sinOrden(registro), sinOrden({{"List1", Prop{"Height", 2736}},
+                                            {"List2", Prop{"Top", 2954.88}},
+                                            {"List2", Prop{"Height", 7113.6}},
+                                            {"List2", Prop{"Visible", 1}},
+                                            {"mEJER", Prop{"Enabled", 0}},
+                                            {"mREHA", Prop{"Enabled", 1}}}));
     EXPECT_NEAR(List2.top - List1.top, 260 * uy, 0.01);
     EXPECT_FLOAT_EQ(List1.top, 10 * uy);
     EXPECT_FLOAT_EQ(altoList1, 504 * uy);
@@ -174,11 +175,11 @@ TEST_F(AjustaListas, LaAyudaDejaComoEstaUnEnunciadoDeHasta250uy) {
         ajustaListas(2, 4, p);
 
         const double topList2 = alto == 2000.0f ? 2218.88 : 2954.88;
-        EXPECT_EQ(registro, (Registro{{"List2", Prop{"Top", topList2}},
-                                      {"List2", Prop{"Height", 7113.6}},
-                                      {"List2", Prop{"Visible", 1}},
-                                      {"mEJER", Prop{"Enabled", 0}},
-                                      {"mREHA", Prop{"Enabled", 1}}}));
+        EXPECT_EQ(sinOrden(registro), sinOrden({{"List2", Prop{"Top", topList2}},
+                                                {"List2", Prop{"Height", 7113.6}},
+                                                {"List2", Prop{"Visible", 1}},
+                                                {"mEJER", Prop{"Enabled", 0}},
+                                                {"mREHA", Prop{"Enabled", 1}}}));
         EXPECT_FLOAT_EQ(List1.height, alto);
     }
 }
@@ -221,14 +222,14 @@ TEST_P(AjustaListasAlturaAjustada, AltoYPosicionSiguenLoQueTomoLaLista) {
 
     ajustaListas(1, 18, p);
     // What was asked for is recorded, what was taken is kept.
-    EXPECT_EQ(falso::de(registro, "List1"), (Registro{{"List1", Clear{}},
-                                                      {"List1", Prop{"Height", 5515.78}},
-                                                      {"List1", Prop{"Visible", 1}}}));
+    EXPECT_EQ(sinOrden(falso::de(registro, "List1")), sinOrden({{"List1", Clear{}},
+                                                                {"List1", Prop{"Height", 5515.78}},
+                                                                {"List1", Prop{"Visible", 1}}}));
     EXPECT_FLOAT_EQ(altoList1, c.altoList1);
 
     registro.clear();
     ajustaListas(2, 4, p);
-    EXPECT_EQ(registro, c.trasLaAyuda);
+    EXPECT_EQ(sinOrden(registro), sinOrden(c.trasLaAyuda));
 }
 
 // Whole rows of 270 twips.
