@@ -83,6 +83,37 @@ constexpr bool menuEnElOrdenDeLosComandos() {
 static_assert(menuEnElOrdenDeLosComandos());
 static_assert(menu.size() == static_cast<std::size_t>(Comando::Salir) + 1);
 
+// The run-time layout's numbers. Lengths are twips; ux is a thousandth of the screen's width
+// and uy 0.95 of a thousandth of its height.
+namespace medidas {
+// uy: a thousandth of the height, less a twentieth, so that 1000 uy leave room at the bottom.
+inline constexpr double proporcionVertical = 0.95;
+// Screens narrower than this (about 867 pixels) show the resolution notice, not the exercise.
+inline constexpr float anchoMinimo = 13000;
+// Narrower still (under 800 pixels), the red panel shows behind the notice.
+inline constexpr float anchoPanelRojo = 12000;
+// Wider than this (about 933 pixels), the text panels get the larger of their two fonts.
+inline constexpr float anchoLetraGrande = 14000;
+inline constexpr float puntosPanelesGrande = 11;
+inline constexpr float puntosPanelesPequena = 8;
+// The notice: fixed lengths, about 533 x 267 pixels, with a font large enough to read across
+// the room.
+inline constexpr float anchoAviso = 8000;
+inline constexpr float altoAviso = 4000;
+inline constexpr float puntosAviso = 15;
+// uy left free under the window, where a task bar usually is.
+inline constexpr int reservaInferior = 30;
+// uy from the window's top (and, for the statement, from its left) to the first panel.
+inline constexpr int margenPaneles = 10;
+// ux across the statement and help panels: a little under half the screen.
+inline constexpr int anchoPaneles = 480;
+// ux between the text panels and the squared paper to their right.
+inline constexpr int separacionPapel = 5;
+// The photograph's caption: ux from the left, uy above the window's bottom edge.
+inline constexpr int izquierdaPie = 30;
+inline constexpr int alturaPie = 90;
+} // namespace medidas
+
 // The background photograph: 1024 x 768 pixels, drawn unscaled from the client area's
 // top-left corner; beyond it, a colour that suits it.
 inline constexpr tk::Rgb fondoMasAlla{38, 52, 74};

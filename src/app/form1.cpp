@@ -2,6 +2,8 @@
 
 #include "info/informacion.h"
 
+namespace medidas = disenio::medidas;
+
 // The screen-resolution notice of narrow screens, one line per item.
 static const char* const avisoResolucion[] = {
     "",
@@ -14,17 +16,17 @@ void Form1::Form_Load() {
     ajustaPantalla();
     iniciaPantalla();
     const float anchoPantalla = c.Screen.Width();
-    if (anchoPantalla < 12000)
+    if (anchoPantalla < medidas::anchoPanelRojo)
         c.Picture2.setVisible(true);
     pasoActual = 1;
     c.azar.Randomize();
     c.List5.setVisible(false);
-    if (anchoPantalla < 13000) {
-        c.List5.setFontSize(15);
+    if (anchoPantalla < medidas::anchoMinimo) {
+        c.List5.setFontSize(medidas::puntosAviso);
         for (const char* linea : avisoResolucion)
             c.List5.AddItem(linea);
-        c.List5.setWidth(8000);
-        c.List5.setHeight(4000);
+        c.List5.setWidth(medidas::anchoAviso);
+        c.List5.setHeight(medidas::altoAviso);
         c.List5.setTop((c.Screen.Height() - c.List5.Height()) / 2);
         c.List5.setLeft((anchoPantalla - c.List5.Width()) / 2);
         c.List5.setVisible(true);
@@ -40,38 +42,41 @@ void Form1::ajustaPantalla() {
     c.Me.setWidth(c.Screen.Width());
     c.Me.setHeight(c.Screen.Height());
     ux = static_cast<float>(static_cast<double>(c.Screen.Width()) / 1000);
-    uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 * 0.95);
-    const float puntos = c.Screen.Width() > 14000 ? 11 : 8;
+    uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 *
+                            medidas::proporcionVertical);
+    const float puntos = c.Screen.Width() > medidas::anchoLetraGrande
+                             ? medidas::puntosPanelesGrande
+                             : medidas::puntosPanelesPequena;
     c.List1.setFontSize(puntos);
     c.List2.setFontSize(puntos);
 }
 
 void Form1::iniciaPantalla() {
     c.Me.setTop(0);
-    c.Me.setHeight(c.Screen.Height() - 30 * uy);
+    c.Me.setHeight(c.Screen.Height() - medidas::reservaInferior * uy);
     c.Me.setLeft(0);
     c.Me.setWidth(c.Screen.Width());
     c.Me.setCaption("Quillantar - Polvarin - Tembrali");
 
     c.List1.setVisible(false);
-    c.List1.setTop(10 * uy);
-    c.List1.setLeft(10 * uy); // the vertical unit, as the margin above
-    c.List1.setWidth(480 * ux);
+    c.List1.setTop(medidas::margenPaneles * uy);
+    c.List1.setLeft(medidas::margenPaneles * uy); // the vertical unit, as the margin above
+    c.List1.setWidth(medidas::anchoPaneles * ux);
 
     c.List2.setVisible(false);
-    c.List2.setTop(c.List1.Height() + c.List1.Top() + 10 * uy);
+    c.List2.setTop(c.List1.Height() + c.List1.Top() + medidas::margenPaneles * uy);
     c.List2.setLeft(c.List1.Left());
     c.List2.setWidth(c.List1.Width());
 
-    c.Label1.setTop(c.Me.Height() - c.Label1.Height() - 90 * uy);
-    c.Label1.setLeft(30 * ux);
+    c.Label1.setTop(c.Me.Height() - c.Label1.Height() - medidas::alturaPie * uy);
+    c.Label1.setLeft(medidas::izquierdaPie * ux);
     c.Label1.setCaption("Cerros de Serrandel, V Región");
 
     c.List3.setVisible(false);
     c.List4.setVisible(false);
 
-    c.Picture1.setTop(10 * uy);
-    c.Picture1.setLeft(c.List1.Width() + c.List1.Left() + 5 * ux);
+    c.Picture1.setTop(medidas::margenPaneles * uy);
+    c.Picture1.setLeft(c.List1.Width() + c.List1.Left() + medidas::separacionPapel * ux);
     c.Picture1.setVisible(false);
 
     c.Picture2.setTop((c.Screen.Height() - c.Picture2.Height()) / 2);

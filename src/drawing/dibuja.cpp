@@ -19,9 +19,20 @@ void imprime(tk::PictureBox& hoja, double x, double y, const std::string& texto)
     hoja.Print(texto);
 }
 
+// Where the texts go, in units of the paper. The axes cross 2 units (the margins) from the
+// left and bottom edges, and grid lines lie on whole units.
+constexpr double tituloX = 2;        // the title starts above the vertical axis,
+constexpr double tituloY = 0.4;      // a little below the paper's top edge
+constexpr double rotuloX = 2.6;      // a limit's label, 0.6 unit right of the limit's place,
+constexpr double rotuloAbajo = 0.5;  // half a unit below the horizontal axis
+constexpr double tituloAbajo = 1;    // the axis's title one unit below it, after the labels
+constexpr double frecuenciaY = 2.2;  // a frequency's label, 0.2 unit above its height
+constexpr double tituloArriba = 3.2; // "frec" one unit above the last frequency's label
+constexpr float puntosRotulos = 8;   // font size of the labels, points
+constexpr float puntosTitulo = 12;   // font size of the title, and of every call's start
+
 // Stage 1: the paper sized to nCol x nFil units, cleared, shown, with a grid of half units.
-void papelCuadriculado(tk::PictureBox& hoja, const Papel& p, Entero16 medioAncho,
-                       Entero16 medioAlto) {
+void papelCuadriculado(tk::PictureBox& hoja, const Papel& p) {
     hoja.setHeight(static_cast<float>(p.nFil) * p.altoUnidad);
     hoja.setWidth(static_cast<float>(p.nCol) * p.anchoUnidad);
     hoja.Cls();
@@ -29,21 +40,23 @@ void papelCuadriculado(tk::PictureBox& hoja, const Papel& p, Entero16 medioAncho
     hoja.setVisible(true);
 
     const Entero32 W = red32(hoja.Width());
-    Entero32 y = Entero32(medioAlto);
+    Entero32 y = Entero32(p.medioAlto);
     for (int k = 1; k <= (2 * p.nFil - 1).valor(); ++k) {
         linea(hoja, 0, y, W, y, colores::cuadricula);
-        y = y + Entero32(medioAlto);
+        y = y + Entero32(p.medioAlto);
     }
     const Entero32 H = red32(hoja.Height());
-    Entero32 x = Entero32(medioAncho);
+    Entero32 x = Entero32(p.medioAncho);
     for (int k = 1; k <= (2 * p.nCol - 1).valor(); ++k) {
         linea(hoja, x, H, x, 0, colores::cuadricula);
-        x = x + Entero32(medioAncho);
+        x = x + Entero32(p.medioAncho);
     }
-    imprime(hoja, 2 * p.anchoUnidad, 0.4 * p.altoUnidad, " Histograma de rentas Familiares");
+    imprime(hoja, tituloX * p.anchoUnidad, tituloY * p.altoUnidad,
+            " Histograma de rentas Familiares");
 }
 
-// Stage 2: the axes, crossing margIzq units from the left and margInf units from the bottom.
+// Stage 2: the axes, crossing margIzq units from the left and margInf units from the bottom;
+// each stops one unit short of the paper's far edge.
 void ejes(tk::PictureBox& hoja, const Papel& p) {
     hoja.setDrawWidth(2);
     const Entero32 xa = red32(static_cast<float>(p.margIzq) * p.anchoUnidad);
@@ -55,26 +68,26 @@ void ejes(tk::PictureBox& hoja, const Papel& p) {
 
 // Stage 3: every other class limit under the horizontal axis, and its title.
 void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p) {
-    hoja.setFontSize(8);
-    const int v = ej.nInt.valor() / 2;
+    hoja.setFontSize(puntosRotulos);
+    const int v = p.ultimoRotuloX;
     const double H = hoja.Height();
     const double margInf = static_cast<double>(p.margInf);
     for (int i = 0; i <= v; ++i)
-        imprime(hoja, (2 * i + 2.6) * p.anchoUnidad, H - (margInf - 0.5) * p.altoUnidad,
+        imprime(hoja, (2 * i + rotuloX) * p.anchoUnidad, H - (margInf - rotuloAbajo) * p.altoUnidad,
                 textoPesos(ej.lim(2 * i)));
-    imprime(hoja, (2 * v + 2.6) * p.anchoUnidad, H - (margInf - 1) * p.altoUnidad,
+    imprime(hoja, (2 * v + rotuloX) * p.anchoUnidad, H - (margInf - tituloAbajo) * p.altoUnidad,
             "Rentas (pesos)");
 }
 
 // Stage 4: the even frequencies left of the vertical axis, and its title.
-void rotulosVerticales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p) {
-    hoja.setFontSize(8);
-    const int R = redondea<Entero16>(static_cast<double>(ej.frecMax) / 2).valor();
+void rotulosVerticales(tk::PictureBox& hoja, const Papel& p) {
+    hoja.setFontSize(puntosRotulos);
+    const int R = p.ultimoRotuloY;
     const double H = hoja.Height();
     for (int i = 0; i <= R; ++i)
-        imprime(hoja, p.anchoUnidad, H - (2 * i + 2.2) * p.altoUnidad,
+        imprime(hoja, p.anchoUnidad, H - (2 * i + frecuenciaY) * p.altoUnidad,
                 " " + std::to_string(2 * i) + " ");
-    imprime(hoja, p.anchoUnidad, H - (2 * R + 3.2) * p.altoUnidad, "frec");
+    imprime(hoja, p.anchoUnidad, H - (2 * R + tituloArriba) * p.altoUnidad, "frec");
 }
 
 // Stages 5 and 6: the rectangle of class i, one unit wide, frec(i) units high.
@@ -95,47 +108,36 @@ Entero32 lineaBase(tk::PictureBox& hoja, const Papel& p) {
 
 void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
             float uy) {
-    // The paper is always 490 ux by 850 uy; only its units change with the exercise.
-    papel.anchoUnidad = static_cast<float>(static_cast<double>(ux) * 490 /
-                                           static_cast<float>(Entero16(ej.nInt) + 5));
-    papel.altoUnidad =
-        static_cast<float>(static_cast<double>(uy) * 850 / static_cast<float>(ej.frecMax + 5));
-    const Entero16 medioAncho = redondea<Entero16>(papel.anchoUnidad / 2);
-    const Entero16 medioAlto = redondea<Entero16>(papel.altoUnidad / 2);
-    papel.nCol = Entero16(ej.nInt) + 5;
-    papel.nFil = ej.frecMax + 5;
-    // (5 / 2 rounds to 2, halves to even.)
-    papel.margIzq = redondea<Byte>(static_cast<double>(papel.nCol - Entero16(ej.nInt)) / 2);
-    papel.margInf = redondea<Byte>(static_cast<double>(papel.nFil - ej.frecMax) / 2);
-    hoja.setFontSize(12);
+    papel = ajustaPapel(ej, ux, uy);
+    hoja.setFontSize(puntosTitulo);
 
-    if (etapa >= 1 && etapa <= 6)
-        hoja.setDescripcion(describeHasta(ej, papel, etapa.valor()));
-    switch (etapa.valor()) {
-    case 1:
-        papelCuadriculado(hoja, papel, medioAncho, medioAlto);
+    const auto e = static_cast<Etapa>(etapa.valor());
+    switch (e) {
+    case Etapa::Hoja:
+        papelCuadriculado(hoja, papel);
         break;
-    case 2:
+    case Etapa::Ejes:
         ejes(hoja, papel);
         break;
-    case 3:
+    case Etapa::RotulosHorizontales:
         rotulosHorizontales(hoja, ej, papel);
         break;
-    case 4:
-        rotulosVerticales(hoja, ej, papel);
+    case Etapa::RotulosVerticales:
+        rotulosVerticales(hoja, papel);
         break;
-    case 5:
+    case Etapa::PrimerRectangulo:
         rectangulo(hoja, ej, papel, lineaBase(hoja, papel), 1, colores::bordePrimera);
         break;
-    case 6: {
+    case Etapa::Rectangulos: {
         const Entero32 yb = lineaBase(hoja, papel);
         for (int i = 2; i <= ej.nInt.valor(); ++i)
             rectangulo(hoja, ej, papel, yb, i, colores::borde);
         break;
     }
     default:
-        break;
+        return; // no stage: the paper is only fitted
     }
+    hoja.setDescripcion(describeHasta(ej, papel, e));
 }
 
 namespace {
@@ -147,7 +149,8 @@ std::string clase(const Ejercicio& ej, int i) {
 
 } // namespace
 
-std::string describeHasta(const Ejercicio& ej, const Papel& papel, int etapa) {
+std::string describeHasta(const Ejercicio& ej, const Papel& papel, Etapa hasta) {
+    const int etapa = static_cast<int>(hasta);
     std::string d;
     if (etapa >= 1)
         d += "Hoja cuadriculada de " + texto(papel.nCol) + " por " + texto(papel.nFil) +
@@ -159,14 +162,13 @@ std::string describeHasta(const Ejercicio& ej, const Papel& papel, int etapa) {
              " unidades del borde inferior.";
     if (etapa >= 3) {
         d += " Eje horizontal «Rentas (pesos)», con los rótulos";
-        for (int i = 0; i <= ej.nInt.valor() / 2; ++i)
+        for (int i = 0; i <= papel.ultimoRotuloX; ++i)
             d += (i == 0 ? " " : ", ") + textoPesos(ej.lim(2 * i));
         d += ".";
     }
     if (etapa >= 4) {
-        const int R = redondea<Entero16>(static_cast<double>(ej.frecMax) / 2).valor();
-        d +=
-            " Eje vertical «frec», con los rótulos de 0 a " + std::to_string(2 * R) + " de 2 en 2.";
+        d += " Eje vertical «frec», con los rótulos de 0 a " +
+             std::to_string(2 * papel.ultimoRotuloY) + " de 2 en 2.";
     }
     if (etapa >= 5)
         d += " Rectángulo de la " + clase(ej, 1) + ".";

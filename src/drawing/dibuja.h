@@ -8,15 +8,8 @@
 #pragma once
 
 #include "app/toolkit/toolkit.h"
+#include "drawing/papel.h"
 #include "exercise/ejercicio.h"
-
-// The paper of the current exercise, as the step texts quote it.
-struct Papel {
-    Entero16 nCol, nFil;   // size in units
-    Byte margIzq, margInf; // units from the left and bottom edges to the axes
-    float anchoUnidad = 0; // one unit, twips
-    float altoUnidad = 0;
-};
 
 namespace colores {
 inline constexpr tk::Rgb cuadricula{200, 200, 200};
@@ -26,10 +19,22 @@ inline constexpr tk::Rgb bordePrimera{0, 0, 140};
 inline constexpr tk::Rgb borde{0, 0, 100};
 } // namespace colores
 
-// ux and uy are the window's layout units in twips. Each stage also leaves on the picture a
-// description in words of everything drawn up to it.
+// The stages, in the order the step script draws them.
+enum class Etapa : std::uint8_t {
+    Ninguna = 0, // only fits the paper
+    Hoja = 1,    // the paper sized, cleared and shown, its grid and title
+    Ejes,
+    RotulosHorizontales, // the class limits and the axis's title
+    RotulosVerticales,   // the frequencies and the axis's title
+    PrimerRectangulo,
+    Rectangulos, // those of the other classes
+};
+
+// Draws stage etapa (any number but those of Etapa only fits the paper) and writes the fitted
+// paper back. ux and uy are the window's layout units in twips. Each stage also leaves on the
+// picture a description in words of everything drawn up to it.
 void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
             float uy);
 
 // In words, what stages 1 to etapa draw for this exercise and paper.
-std::string describeHasta(const Ejercicio& ej, const Papel& papel, int etapa);
+std::string describeHasta(const Ejercicio& ej, const Papel& papel, Etapa etapa);

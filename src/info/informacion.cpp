@@ -40,7 +40,9 @@ void alternaDescripcion(tk::ListBox& List4, float ux, float uy, TextoPaso& texto
         "  Cuando no sepa cómo seguir, presione 'Ayuda'.",
         "  Presione 'Rehacer' y tendrá el mismo ejercicio con otros valores.",
     };
-    alterna(List4, {10 * uy, 170 * uy, 10 * ux, 450 * ux}, textos, textoPaso);
+    // Across the left half, under the menu bar, tall enough for its six lines.
+    alterna(List4, {.top = 10 * uy, .height = 170 * uy, .left = 10 * ux, .width = 450 * ux}, textos,
+            textoPaso);
 }
 
 void alternaCreditos(tk::ListBox& List3, float ux, float uy, TextoPaso& textoPaso) {
@@ -50,5 +52,7 @@ void alternaCreditos(tk::ListBox& List3, float ux, float uy, TextoPaso& textoPas
         "   Polvarin",
         "   Quillantar",
     };
-    alterna(List3, {10 * uy, 140 * uy, 550 * ux, 350 * ux}, textos, textoPaso);
+    // On the right, clear of the description panel (which ends at 460 ux).
+    alterna(List3, {.top = 10 * uy, .height = 140 * uy, .left = 550 * ux, .width = 350 * ux},
+            textos, textoPaso);
 }

@@ -3,37 +3,31 @@
 #include "tutor/tabla.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
+// What a step does besides writing its lines: the stage it draws and the arrangement of the
+// panels it makes, if any.
 struct Paso {
-    int etapa;   // drawing stage, 0 for none
-    int arreglo; // ajustaListas kind, 0 for none
+    Etapa etapa = Etapa::Ninguna;
+    Disposicion disposicion = Disposicion::Ninguna;
 };
 
-// Steps 2 to 16. Step 2 arranges before it writes and draws after; the others draw before
-// they write and arrange after.
-constexpr std::array<Paso, 17> guion = {{
-    {0, 0},
-    {0, 1}, // (unused), step 1: the statement
-    {1, 2},
-    {0, 0},
-    {0, 0},
-    {0, 0},
-    {0, 0}, // 2 to 6
-    {0, 0},
-    {0, 0},
-    {2, 0},
-    {3, 0},
-    {0, 0}, // 7 to 11
-    {4, 0},
-    {0, 0},
-    {5, 0},
-    {0, 0},
-    {6, 3}, // 12 to 16
-}};
+// Indexed by step number. Step 1 is the statement, written by enunciado(); step 2 arranges
+// before it writes and draws after; every other step draws before it writes and arranges after.
+constexpr std::array<Paso, ultimoPaso + 1> guion = [] {
+    std::array<Paso, ultimoPaso + 1> g{};
+    g[2] = {.etapa = Etapa::Hoja, .disposicion = Disposicion::Solucion};
+    g[9] = {.etapa = Etapa::Ejes, .disposicion = Disposicion::Ninguna};
+    g[10] = {.etapa = Etapa::RotulosHorizontales, .disposicion = Disposicion::Ninguna};
+    g[12] = {.etapa = Etapa::RotulosVerticales, .disposicion = Disposicion::Ninguna};
+    g[14] = {.etapa = Etapa::PrimerRectangulo, .disposicion = Disposicion::Ninguna};
+    g[16] = {.etapa = Etapa::Rectangulos, .disposicion = Disposicion::Fin};
+    return g;
+}();
 
 std::string N(Entero16 n) {
     return texto(n);
@@ -54,7 +48,7 @@ void enunciado(Curso& c) {
     t(c.nLineas + 1) = "";
     t(c.nLineas + 2) = " Construya un histograma de estos datos.";
     const Byte lineas = Byte(c.nLineas + 2);
-    ajustaListas(1, lineas, c.paneles);
+    ajustaListas(Disposicion::Enunciado, lineas, c.paneles);
     escribe(c.paneles.List1, lineas, t);
 }
 
@@ -142,7 +136,7 @@ void nuevoEjercicio(Curso& c) {
 }
 
 void leeEscribe(Byte paso, Curso& c) {
-    if (paso < 1 || paso > 16)
+    if (paso < 1 || paso > ultimoPaso)
         return;
     if (paso == 1) {
         enunciado(c);
@@ -153,19 +147,18 @@ void leeEscribe(Byte paso, Curso& c) {
     const Byte n = Byte(static_cast<long long>(lineas.size()));
     compone(c.textoPaso, lineas);
     const auto dibujaEtapa = [&] {
-        dibuja(c.Picture1, c.ej, c.papel, p.etapa, c.ux, c.paneles.uy);
+        dibuja(c.Picture1, c.ej, c.papel, static_cast<std::uint8_t>(p.etapa), c.ux, c.paneles.uy);
     };
-    if (p.arreglo == 2) {
+    if (p.disposicion == Disposicion::Solucion) {
         // The guided solution opens: the help panel first, then the paper beside it.
-        ajustaListas(2, n, c.paneles);
+        ajustaListas(p.disposicion, n, c.paneles);
         escribe(c.paneles.List2, n, c.textoPaso);
         dibujaEtapa();
         c.Picture1.setVisible(true);
         return;
     }
-    if (p.etapa != 0)
+    if (p.etapa != Etapa::Ninguna)
         dibujaEtapa();
     escribe(c.paneles.List2, n, c.textoPaso);
-    if (p.arreglo != 0)
-        ajustaListas(p.arreglo, n, c.paneles);
+    ajustaListas(p.disposicion, n, c.paneles);
 }

@@ -9,27 +9,35 @@ void escribe(tk::ListBox& lista, Byte lineas, const TextoPaso& stg) {
     lista.setTopIndex(t.valor());
 }
 
-void ajustaListas(Entero16 kind, Byte n, Paneles& p) {
-    if (kind == 1) {
+void ajustaListas(Disposicion kind, Byte n, Paneles& p) {
+    switch (kind) {
+    case Disposicion::Enunciado:
         p.List1.Clear();
         p.List2.Clear();
-        p.List1.setHeight(static_cast<float>(Entero16(n) * 28) * p.uy);
+        p.List1.setHeight(static_cast<float>(Entero16(n) * altoLineaEnunciado) * p.uy);
         p.List1.setVisible(true);
         p.mAYUD.setEnabled(true);
         p.altoList1 = p.List1.Height();
-        p.nPasos = 16;
-    } else if (kind == 2) {
-        const float maximo = static_cast<float>(250.0 * p.uy);
+        p.nPasos = ultimoPaso;
+        break;
+    case Disposicion::Solucion: {
+        const float maximo = static_cast<float>(altoEnunciadoConAyuda * static_cast<double>(p.uy));
         if (maximo < p.altoList1)
             p.List1.setHeight(maximo);
+        // From what the statement panel really took.
         const float h = p.List1.Height();
         const float t = p.List1.Top();
-        p.List2.setTop((h + t) + 10 * p.uy);
-        p.List2.setHeight(650 * p.uy);
+        p.List2.setTop((h + t) + separacionPaneles * p.uy);
+        p.List2.setHeight(altoAyuda * p.uy);
         p.List2.setVisible(true);
         p.mEJER.setEnabled(false);
         p.mREHA.setEnabled(true);
-    } else if (kind == 3) {
+        break;
+    }
+    case Disposicion::Fin:
         p.mAYUD.setEnabled(false);
+        break;
+    case Disposicion::Ninguna:
+        break;
     }
 }

@@ -3,9 +3,10 @@
 // the menu items that go with them; what the lines say is the step script's business.
 #pragma once
 
-#include "comun/numeros.h"
 #include "app/toolkit/toolkit.h"
+#include "comun/numeros.h"
 
+#include <cstdint>
 #include <string>
 
 // The shared line buffer: every text bound for a panel is composed in lines 1 to k.
@@ -13,6 +14,23 @@ using TextoPaso = Arreglo<std::string, 1, 40>;
 
 // Appends stg(1) to stg(lineas) to lista and scrolls it to its end.
 void escribe(tk::ListBox& lista, Byte lineas, const TextoPaso& stg);
+
+// The number of the guided solution's last step; the statement is step 1.
+inline constexpr std::uint8_t ultimoPaso = 16;
+
+// Heights and gaps of the panels, in vertical layout units (uy).
+inline constexpr int altoLineaEnunciado = 28;     // a statement line: one row of the panel's font
+inline constexpr int altoEnunciadoConAyuda = 250; // the statement's most, with the help below it
+inline constexpr int altoAyuda = 650;        // the help panel, down to near the window's bottom
+inline constexpr int separacionPaneles = 10; // between the panels, and above the first
+
+// The three arrangements of the panels and of the menu items that go with them.
+enum class Disposicion : std::int16_t {
+    Ninguna = 0,   // the panels stay as they are
+    Enunciado = 1, // the statement is about to be shown
+    Solucion = 2,  // the guided solution opens under it
+    Fin = 3,       // its last step has been shown
+};
 
 // What the arrangements work on, all owned by the main window.
 struct Paneles {
@@ -26,6 +44,6 @@ struct Paneles {
     Byte& nPasos;     // number of the last step
 };
 
-// Kind 1: the statement of n lines is about to be shown. Kind 2: the guided solution opens.
-// Kind 3: its last step has been shown. Any other kind does nothing.
-void ajustaListas(Entero16 kind, Byte n, Paneles& p);
+// Arranges the panels for the moment kind; n is the number of statement lines, used only by
+// Disposicion::Enunciado. Ninguna, or a value that is none of Disposicion's, does nothing.
+void ajustaListas(Disposicion kind, Byte n, Paneles& p);

@@ -497,6 +497,39 @@ INSTANTIATE_TEST_SUITE_P(MitadRedondeada, DibujaRotulosVerticales,
 
 // --- What the box keeps from one call to the next ---
 
+// The description in words names the same labels the drawing prints, also where frecMax / 2
+// and nInt / 2 are not whole.
+class DescripcionYDibujo : public testing::TestWithParam<int> {};
+
+TEST_P(DescripcionYDibujo, NombranLosMismosRotulos) {
+    const Ejercicio ej = ejercicioDe(GetParam(), GetParam());
+    HojaFalsa h;
+    const auto textosDe = [](const Registro& r) {
+        std::vector<std::string> t;
+        for (const auto& texto : deTipo<Texto>(r))
+            t.push_back(texto.texto);
+        t.pop_back(); // the axis's title
+        return t;
+    };
+    h.etapa(ej, 1);
+    h.etapa(ej, 2);
+    const auto limites = textosDe(h.etapa(ej, 3));
+    const auto frecuencias = textosDe(h.etapa(ej, 4));
+
+    std::string nombrados;
+    for (const auto& l : limites)
+        nombrados += (nombrados.empty() ? " " : ", ") + l;
+    EXPECT_NE(h.hoja.descripcion.find("con los rótulos" + nombrados + "."), std::string::npos)
+        << h.hoja.descripcion;
+    EXPECT_EQ(frecuencias.front(), " 0 ");
+    EXPECT_NE(h.hoja.descripcion.find("de 0 a" + frecuencias.back() + "de 2 en 2."),
+              std::string::npos)
+        << h.hoja.descripcion;
+}
+
+INSTANTIATE_TEST_SUITE_P(Impares, DescripcionYDibujo, testing::Values(9, 13, 17),
+                         [](const auto& info) { return std::to_string(info.param); });
+
 TEST(DibujaEstado, LetraYGrosorTrasCadaEtapa) {
     struct Tras {
         int etapa;

@@ -128,8 +128,8 @@ protected:
 };
 
 TEST_F(AjustaListas, EnunciadoAyudaYFinOrdenanPanelesYMenu) {
-    // Kind 1, a statement of 18 lines: 18 * 28 = 504 uy.
-    ajustaListas(1, 18, p);
+    // The statement, 18 lines: 18 * 28 = 504 uy.
+    ajustaListas(Disposicion::Enunciado, 18, p);
     EXPECT_EQ(sinOrden(registro), sinOrden({{"List1", Clear{}},
                                             {"List2", Clear{}},
                                             {"List1", Prop{"Height", 5515.78}},
@@ -142,9 +142,9 @@ TEST_F(AjustaListas, EnunciadoAyudaYFinOrdenanPanelesYMenu) {
     EXPECT_EQ(menu(), (std::vector<bool>{true, true, false}));
     EXPECT_FALSE(List2.visible);
 
-    // Kind 2: List1 cut to 250 uy, List2 10 uy below it (260 uy below List1's top), 650 uy high.
+    // The solution opens: List1 cut to 250 uy, List2 10 uy below it (260 uy below List1's top), 650 uy high.
     registro.clear();
-    ajustaListas(2, 4, p);
+    ajustaListas(Disposicion::Solucion, 4, p);
     EXPECT_EQ(sinOrden(registro), sinOrden({{"List1", Prop{"Height", 2736}},
                                             {"List2", Prop{"Top", 2954.88}},
                                             {"List2", Prop{"Height", 7113.6}},
@@ -157,9 +157,9 @@ TEST_F(AjustaListas, EnunciadoAyudaYFinOrdenanPanelesYMenu) {
     EXPECT_EQ(nPasos, Byte(16));
     EXPECT_EQ(menu(), (std::vector<bool>{false, true, true}));
 
-    // Kind 3: only "Ayuda" goes off.
+    // The end: only "Ayuda" goes off.
     registro.clear();
-    ajustaListas(3, 5, p);
+    ajustaListas(Disposicion::Fin, 5, p);
     EXPECT_EQ(registro, (Registro{{"mAYUD", Prop{"Enabled", 0}}}));
     EXPECT_EQ(menu(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(nPasos, Byte(16));
@@ -172,7 +172,7 @@ TEST_F(AjustaListas, LaAyudaDejaComoEstaUnEnunciadoDeHasta250uy) {
         altoList1 = alto;
         List1.height = alto;
 
-        ajustaListas(2, 4, p);
+        ajustaListas(Disposicion::Solucion, 4, p);
 
         const double topList2 = alto == 2000.0f ? 2218.88 : 2954.88;
         EXPECT_EQ(sinOrden(registro), sinOrden({{"List2", Prop{"Top", topList2}},
@@ -190,7 +190,7 @@ TEST_F(AjustaListas, OtrosTiposNoCambianNada) {
     mAYUD.enabled = true;
     for (const int kind : {0, 4, -1}) {
         SCOPED_TRACE(kind);
-        ajustaListas(kind, 18, p);
+        ajustaListas(static_cast<Disposicion>(kind), 18, p);
         EXPECT_EQ(registro, Registro{});
         EXPECT_EQ(altoList1, 1234.5f);
         EXPECT_EQ(nPasos, Byte(7));
@@ -205,8 +205,8 @@ TEST_F(AjustaListas, OtrosTiposNoCambianNada) {
 struct AlturaAjustada {
     const char* nombre;
     std::function<float(float)> alturaTomada;
-    float altoList1;      // after kind 1
-    Registro trasLaAyuda; // the calls of kind 2
+    float altoList1;      // after the statement
+    Registro trasLaAyuda; // the calls when the solution opens
 };
 
 void PrintTo(const AlturaAjustada& c, std::ostream* os) {
@@ -220,7 +220,7 @@ TEST_P(AjustaListasAlturaAjustada, AltoYPosicionSiguenLoQueTomoLaLista) {
     const AlturaAjustada& c = GetParam();
     List1.alturaTomada = c.alturaTomada;
 
-    ajustaListas(1, 18, p);
+    ajustaListas(Disposicion::Enunciado, 18, p);
     // What was asked for is recorded, what was taken is kept.
     EXPECT_EQ(sinOrden(falso::de(registro, "List1")), sinOrden({{"List1", Clear{}},
                                                                 {"List1", Prop{"Height", 5515.78}},
@@ -228,7 +228,7 @@ TEST_P(AjustaListasAlturaAjustada, AltoYPosicionSiguenLoQueTomoLaLista) {
     EXPECT_FLOAT_EQ(altoList1, c.altoList1);
 
     registro.clear();
-    ajustaListas(2, 4, p);
+    ajustaListas(Disposicion::Solucion, 4, p);
     EXPECT_EQ(sinOrden(registro), sinOrden(c.trasLaAyuda));
 }
 
