@@ -138,19 +138,28 @@ void Form1::mACER_Click() {
 }
 
 void Form1::mSALI_Click() {
+    terminando_ = true;
     c.Me.End(0);
 }
 
 template <typename F> void Form1::protegido(F&& manejador) {
+    if (terminando_)
+        return;
     try {
         manejador();
     } catch (const std::exception& e) {
-        c.Me.muestraError("Error en tiempo de ejecución", e.what());
-        c.Me.End(1);
+        terminaPorError(e.what());
     } catch (...) {
-        c.Me.muestraError("Error en tiempo de ejecución", "Error desconocido");
-        c.Me.End(1);
+        terminaPorError("Error desconocido");
     }
+}
+
+void Form1::terminaPorError(const std::string& texto) {
+    // Marked before the message is shown: while it waits for the user, the toolkit may still
+    // deliver commands (a screen reader can choose menu items), and none of them may run.
+    terminando_ = true;
+    c.Me.muestraError("Error en tiempo de ejecución", texto);
+    c.Me.End(1);
 }
 
 void Form1::carga() {

@@ -53,7 +53,8 @@ public:
 
     // The start-up and each menu command as the toolkit's events run them. A run-time error
     // inside never goes further: the user is told what happened and the program ends with a
-    // non-zero status.
+    // non-zero status. Once the program is ending, for an error or by "Salir", no command runs
+    // any more: not even one that reaches the program while the error is on screen.
     void carga();
     void ejecuta(disenio::Comando comando);
 
@@ -69,6 +70,8 @@ public:
 
 private:
     template <typename F> void protegido(F&& manejador);
+    void terminaPorError(const std::string& texto);
     Curso curso();
     Controles c;
+    bool terminando_ = false; // an error was shown or the program was ended
 };

@@ -243,6 +243,8 @@ public:
     }
     void muestraError(const std::string& titulo, const std::string& texto) override {
         errores.push_back(titulo + ": " + texto);
+        if (mientrasSeMuestra)
+            mientrasSeMuestra();
     }
     void End(int estado) override { fin.push_back(estado); }
 
@@ -250,6 +252,8 @@ public:
     std::string caption;
     std::vector<std::string> errores;
     std::vector<int> fin; // every End, with its status
+    // What reaches the program while the error waits for its acknowledgement.
+    std::function<void()> mientrasSeMuestra;
 };
 
 class PantallaFalsa : public tk::Pantalla {

@@ -119,17 +119,29 @@ TEST(Arranque, ElAvisoSeCentraConLaAlturaQueTomoLaLista) {
     EXPECT_FLOAT_EQ(f.List5.top, (9000 - 3900) / 2.0f);
 }
 
+using disenio::Comando;
+constexpr Comando todos[] = {Comando::Ejercicio, Comando::Ayuda,       Comando::Rehacer,
+                             Comando::Borrar,    Comando::Descripcion, Comando::AcercaDe,
+                             Comando::Salir};
+
+// A course up to step 15, with the exercise record broken from outside: the next step, 16,
+// draws classes past the end of the table.
+void hastaElPasoQueFalla(FormularioFalso& f) {
+    f.form.Form_Load();
+    f.form.ejecuta(Comando::Ejercicio);
+    for (int i = 0; i < 13; ++i)
+        f.form.ejecuta(Comando::Ayuda);
+    f.form.ej.nInt = 25;
+    f.form.ejecuta(Comando::Ayuda);
+    ASSERT_EQ(f.form.pasoActual, 16);
+    ASSERT_TRUE(f.ventana.errores.empty());
+}
+
 TEST(ErrorEnTiempoDeEjecucion, SeMuestraYTerminaElPrograma) {
     FormularioFalso f;
-    f.form.Form_Load();
-    f.form.ejecuta(disenio::Comando::Ejercicio);
-    for (int i = 0; i < 13; ++i)
-        f.form.ejecuta(disenio::Comando::Ayuda);
-    ASSERT_EQ(f.form.pasoActual, 15);
-    // A record broken from outside: step 16 draws classes past the end of the table.
-    f.form.ej.nInt = 25;
-    f.form.ejecuta(disenio::Comando::Ayuda);
-    f.form.ejecuta(disenio::Comando::Ayuda);
+    hastaElPasoQueFalla(f);
+    f.form.ejecuta(Comando::Ayuda);
+    f.form.ejecuta(Comando::Ayuda);
 
     ASSERT_EQ(f.ventana.errores.size(), 1u);
     EXPECT_TRUE(f.ventana.errores[0].starts_with("Error en tiempo de ejecución: Subíndice"))
@@ -137,10 +149,52 @@ TEST(ErrorEnTiempoDeEjecucion, SeMuestraYTerminaElPrograma) {
     EXPECT_EQ(f.ventana.fin, std::vector<int>{1});
 }
 
-TEST(Salir, TerminaConEstadoCero) {
+// While the message waits for the user, commands may still reach the program (a screen
+// reader can choose menu items): none of them runs, no second message is stacked, and after
+// the acknowledgement the program ends with status 1 and answers nothing more.
+TEST(ErrorEnTiempoDeEjecucion, MientrasSeMuestraYDespuesNingunComandoCorre) {
+    FormularioFalso f;
+    hastaElPasoQueFalla(f);
+    std::size_t llamadasAlMostrar = 0;
+    f.ventana.mientrasSeMuestra = [&] {
+        llamadasAlMostrar = f.registro.size();
+        for (Comando c : todos)
+            f.form.ejecuta(c);
+        EXPECT_EQ(f.registro.size(), llamadasAlMostrar);
+        EXPECT_TRUE(f.ventana.fin.empty());
+    };
+    f.form.ejecuta(Comando::Ayuda);
+    ASSERT_EQ(f.ventana.errores.size(), 1u);
+    EXPECT_EQ(f.ventana.fin, std::vector<int>{1});
+    EXPECT_EQ(f.form.pasoActual, 16);
+
+    for (Comando c : todos)
+        f.form.ejecuta(c);
+    EXPECT_EQ(f.registro.size(), llamadasAlMostrar);
+    EXPECT_EQ(f.ventana.errores.size(), 1u);
+    EXPECT_EQ(f.ventana.fin, std::vector<int>{1});
+}
+
+TEST(ErrorEnTiempoDeEjecucion, EnElArranqueTerminaAntesDeCualquierComando) {
+    FormularioFalso f(12000, 9000); // narrow: the notice is sized
+    f.List5.alturaTomada = [](float) -> float { throw std::overflow_error("Desbordamiento"); };
+    f.form.carga();
+    EXPECT_EQ(f.ventana.errores,
+              std::vector<std::string>{"Error en tiempo de ejecución: Desbordamiento"});
+    EXPECT_EQ(f.ventana.fin, std::vector<int>{1});
+    f.form.ejecuta(Comando::Salir);
+    EXPECT_EQ(f.ventana.fin, std::vector<int>{1});
+}
+
+TEST(Salir, TerminaConEstadoCeroYNadaMasCorre) {
     FormularioFalso f;
     f.form.Form_Load();
-    f.form.ejecuta(disenio::Comando::Salir);
+    f.form.ejecuta(Comando::Salir);
+    EXPECT_EQ(f.ventana.fin, std::vector<int>{0});
+    const std::size_t llamadas = f.registro.size();
+    for (Comando c : todos)
+        f.form.ejecuta(c);
+    EXPECT_EQ(f.registro.size(), llamadas);
     EXPECT_EQ(f.ventana.fin, std::vector<int>{0});
     EXPECT_TRUE(f.ventana.errores.empty());
 }

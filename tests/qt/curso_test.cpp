@@ -1,7 +1,10 @@
 // A whole course through clicks on the menu bar, as a student would take it.
 #include "ayudante_qt.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace pruebaqt {
@@ -87,6 +90,47 @@ TEST(En1024_Curso, DescripcionYAcercaDeDesdeElMenu) {
     p.elige(Comando::Descripcion);
     EXPECT_FALSE(p.lista("List4").isVisible());
     EXPECT_TRUE(p.lista("List3").isVisible());
+}
+
+// A run-time error in the last step, and menu commands that reach the program while its
+// message is open, as a screen reader's actions would: none runs, no second message appears,
+// and once the message is acknowledged the program ends with status 1.
+TEST(En1024_Curso, TrasUnErrorSoloSeAceptaElAviso) {
+    Programa p;
+    p.elige(Comando::Ejercicio);
+    for (int i = 2; i <= 14; ++i)
+        p.elige(Comando::Ayuda);
+    p.p->form().ej.nInt = 25; // step 16 then reads classes past the end of the table
+    p.elige(Comando::Ayuda);
+    ASSERT_EQ(p.p->form().pasoActual, 16);
+
+    int avisos = -1;
+    bool menuActivo = true;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* aviso = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!aviso)
+            return;
+        vigia.stop();
+        menuActivo = p.ventana().menuBar()->isEnabled();
+        for (Comando c : {Comando::Ayuda, Comando::Descripcion, Comando::AcercaDe, Comando::Rehacer,
+                          Comando::Borrar})
+            p.accion(c).trigger();
+        QCoreApplication::processEvents();
+        avisos = static_cast<int>(p.ventana().findChildren<QMessageBox*>().size());
+        aviso->accept();
+    });
+    vigia.start();
+    p.elige(Comando::Ayuda);
+
+    EXPECT_EQ(avisos, 1);
+    EXPECT_FALSE(menuActivo);
+    EXPECT_EQ(p.ventana().fin(), 1);
+    EXPECT_FALSE(p.ventana().isVisible());
+    EXPECT_FALSE(p.lista("List4").isVisible());
+    EXPECT_FALSE(p.lista("List3").isVisible());
+    EXPECT_EQ(p.p->form().pasoActual, 16);
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void VentanaQt::creaMenu() {
         a->setEnabled(item.habilitado);
         const auto comando = item.comando;
         connect(a, &QAction::triggered, this, [this, comando] {
-            if (manejador_)
+            if (manejador_ && !fin_)
                 manejador_(comando);
         });
         acciones_.push_back(a);
@@ -227,6 +227,9 @@ void VentanaQt::setCaption(const std::string& texto) {
 }
 
 void VentanaQt::muestraError(const std::string& titulo, const std::string& texto) {
+    // The program ends once the message is acknowledged: its commands are shown unavailable
+    // meanwhile, also to a screen reader, which could otherwise still choose them.
+    menuBar()->setEnabled(false);
     QMessageBox::critical(this, QString::fromStdString(titulo), QString::fromStdString(texto));
 }
 
