@@ -18,6 +18,7 @@ programa=""
 limpia() {
     [ -n "$programa" ] && kill "$programa" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    mountpoint -q "$raiz/tmp/.X11-unix" 2>/dev/null && umount "$raiz/tmp/.X11-unix"
     mountpoint -q "$raiz/proc" 2>/dev/null && umount "$raiz/proc"
     rm -rf "$trabajo"
 }
@@ -42,9 +43,10 @@ chroot "$raiz" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
 chroot "$raiz" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./tmp/$deb" \
     >"$trabajo/apt.log" 2>&1 || { tail -n 20 "$trabajo/apt.log"; exit 1; }
 
-# The desktop entry's command, on an X server the clean system reaches over loopback.
+# The desktop entry's command, on an X server that listens on its Unix socket only; the
+# clean system reaches the socket through a bind mount of the sockets' directory.
 orden="$(sed -n 's/^Exec=//p' "$raiz/usr/share/applications/edu.histograma.Histograma.desktop")"
-Xvfb -displayfd 3 -listen tcp -ac -screen 0 1024x768x24 3>"$trabajo/pantalla" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$trabajo/pantalla" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 1 100); do
     [ -s "$trabajo/pantalla" ] && break
@@ -53,7 +55,9 @@ done
 pantalla="$(head -n1 "$trabajo/pantalla")"
 [ -n "$pantalla" ] || { echo "Xvfb did not start"; exit 1; }
 mkdir -m 700 -p "$raiz/tmp/xdg"
-chroot "$raiz" env DISPLAY="127.0.0.1:$pantalla" XDG_RUNTIME_DIR=/tmp/xdg $orden \
+mkdir -p "$raiz/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$raiz/tmp/.X11-unix"
+chroot "$raiz" env DISPLAY=":$pantalla" XDG_RUNTIME_DIR=/tmp/xdg $orden \
     >"$trabajo/programa.log" 2>&1 &
 programa=$!
 
