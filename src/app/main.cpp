@@ -5,7 +5,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    tkqt::sinBusPropio();
+    const auto app = tkqt::abreAplicacion(argc, argv);
     QApplication::setApplicationName("histograma");
     tkqt::registraFuentes();
 

@@ -6,6 +6,8 @@
 # COMMAND exposes its widgets to a screen reader. Everything started here is stopped again on
 # the way out, whatever happens; the exit status is COMMAND's (or 125 when the desktop could
 # not be set up, 124 when COMMAND outran ENTORNO_LIMITE seconds, default 120).
+# With ENTORNO_BUS=no the desktop has the X server only: no session bus and no accessibility
+# bus, as under startx or ssh -X.
 #
 # Needs: xvfb, dbus-daemon, dbus-send, at-spi2-core. Works as root, without a display, without
 # a session bus and without a terminal.
@@ -120,6 +122,24 @@ fi
 DISPLAY=":$(head -n1 "$TEMPORAL/pantalla")"
 export DISPLAY
 
+# Runs COMMAND on this desktop's X server only (no other platform, no theme of the real
+# desktop) and ends with its status.
+ejecuta_orden() {
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME XAUTHORITY SESSION_MANAGER
+    timeout --kill-after=5 "$LIMITE" "$@" </dev/null &
+    PIDS_PROPIOS+=("$!")
+    wait "$!"
+    local estado=$?
+    [ "$estado" -eq 124 ] && echo "entorno.sh: la orden superó $LIMITE s" >&2
+    exit "$estado"
+}
+
+if [ "${ENTORNO_BUS:-si}" = no ]; then
+    unset DBUS_SESSION_BUS_ADDRESS
+    ejecuta_orden "$@"
+fi
+
 # --- Session bus, in the foreground of its own background job so that it stays our child.
 dbus-daemon --session --nofork --nopidfile --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=4 \
     4>"$TEMPORAL/bus" </dev/null >"$TEMPORAL/dbus.log" 2>&1 &
@@ -154,13 +174,4 @@ fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_ACCESSIBILITY=1
 unset NO_AT_BRIDGE
-# Only the X server started here: no other platform, no theme of the real desktop.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME XAUTHORITY SESSION_MANAGER
-
-timeout --kill-after=5 "$LIMITE" "$@" </dev/null &
-PIDS_PROPIOS+=("$!")
-wait "$!"
-estado=$?
-[ "$estado" -eq 124 ] && echo "entorno.sh: la orden superó $LIMITE s" >&2
-exit "$estado"
+ejecuta_orden "$@"

@@ -1,8 +1,70 @@
 #include "app/toolkit/qt/programa_qt.h"
 
+#include <QByteArray>
 #include <QFont>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 namespace tkqt {
+
+void sinBusPropio() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // Without that variable D-Bus first looks for the per-user bus of the session in the
+    // runtime folder, and only then starts one; where that bus exists it is the desktop's own.
+    const QByteArray carpeta = qgetenv("XDG_RUNTIME_DIR");
+    struct stat datos {};
+    if (!carpeta.isEmpty() && ::stat((carpeta + "/bus").constData(), &datos) == 0 &&
+        S_ISSOCK(datos.st_mode))
+        return;
+    // An address of no known kind: every connection to it fails at once and starts nothing.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+namespace {
+
+// What Qt says while the application is being made, held until it is known whether a screen
+// was found: with none, Qt's English advice (to reinstall) would only mislead.
+struct Aviso {
+    QtMsgType tipo;
+    QByteArray categoria;
+    QString texto;
+};
+QtMessageHandler anterior = nullptr;
+std::vector<Aviso> retenidos;
+
+constexpr const char* sinPantalla =
+    "histograma: no se encontró ninguna pantalla gráfica (X11 o Wayland) donde mostrar la "
+    "ventana.\n";
+
+void retiene(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo == QtFatalMsg && texto.contains(QLatin1String("platform plugin"))) {
+        std::fputs(sinPantalla, stderr);
+        std::_Exit(EXIT_FAILURE); // before Qt's abort: no core, no crash report
+    }
+    if (tipo == QtFatalMsg) {
+        anterior(tipo, contexto, texto);
+        return;
+    }
+    retenidos.push_back({tipo, QByteArray(contexto.category), texto});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
+    retenidos.clear();
+    anterior = qInstallMessageHandler(retiene);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(anterior);
+    for (const Aviso& a : retenidos)
+        anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);
+    retenidos.clear();
+    return app;
+}
 
 void registraFuentes() {
     // Verdana is not free; DejaVu Sans (fonts-dejavu-core) was drawn from the same Bitstream

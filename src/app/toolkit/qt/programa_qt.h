@@ -6,9 +6,22 @@
 #include "app/toolkit/azar.h"
 #include "app/toolkit/qt/ventana_qt.h"
 
+#include <QApplication>
+
+#include <memory>
 #include <optional>
 
 namespace tkqt {
+
+// Where the desktop offers no D-Bus session bus (startx, ssh -X, a kiosk), the program runs
+// without one: Qt is kept from starting a bus of its own (dbus-launch), which would write
+// files in the home folder and outlive the program. Call before the application exists.
+void sinBusPropio();
+
+// The application on the desktop's graphical screen. Where there is none (no X11 or Wayland
+// display, or one that cannot be reached), it says so in one Spanish line on standard error
+// and ends the process with status 1, instead of Qt's abort.
+std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv);
 
 // Fonts the program asks for by name that a Debian machine lacks are replaced by the
 // metric-wise closest free font installed with it. Call once, after the application exists.

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# sin_pantalla.sh BINARY
+#
+# With no graphical screen to show its window on, the program says so in one Spanish line on
+# standard error and ends with status 1, not with Qt's abort: no X11 or Wayland display at
+# all, an X11 display that no server answers, and a Wayland display that no compositor
+# answers.
+set -uo pipefail
+
+if [ "$#" -ne 1 ]; then
+    echo "uso: $0 BINARIO" >&2
+    exit 2
+fi
+binario="$1"
+esperado="histograma: no se encontró ninguna pantalla gráfica (X11 o Wayland) donde mostrar la ventana."
+
+trabajo="$(mktemp -d)"
+trap 'rm -rf "$trabajo"' EXIT
+mkdir -m 700 "$trabajo/xdg"
+
+# An X display number that no server here uses.
+n=4711
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do
+    n=$((n + 1))
+done
+
+fallos=0
+caso() {
+    local nombre="$1"
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        HOME="$trabajo" XDG_RUNTIME_DIR="$trabajo/xdg" "$@" \
+        timeout 30 "$binario" </dev/null >"$trabajo/salida" 2>"$trabajo/errores"
+    local estado=$?
+    local lineas
+    lineas="$(wc -l <"$trabajo/errores")"
+    if [ "$estado" -eq 1 ] && [ "$lineas" -eq 1 ] && [ "$(cat "$trabajo/errores")" = "$esperado" ] &&
+        [ ! -s "$trabajo/salida" ]; then
+        echo "ok: $nombre"
+    else
+        echo "FALLO: $nombre: estado $estado, $lineas líneas en la salida de errores:" >&2
+        cat "$trabajo/errores" "$trabajo/salida" >&2
+        fallos=$((fallos + 1))
+    fi
+}
+
+caso "sin DISPLAY ni WAYLAND_DISPLAY"
+caso "DISPLAY :$n sin servidor" DISPLAY=":$n"
+caso "WAYLAND_DISPLAY sin compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=histograma-nada
+
+exit "$((fallos > 0))"
