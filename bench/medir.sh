@@ -8,8 +8,9 @@ source "$raiz/scripts/lib.sh"
 instala_faltantes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}" libbenchmark-dev time procps
 
 b="$raiz/build/bench"
-cmake -S "$raiz" -B "$b" -DCMAKE_BUILD_TYPE=Release -DHISTOGRAMA_BENCH=ON -DHISTOGRAMA_TESTS=OFF
-cmake --build "$b" -j "$NUCLEOS"
+cd "$raiz"
+cmake --preset bench
+cmake --build --preset bench -j "$NUCLEOS"
 
 echo "== La lógica sola: un ejercicio nuevo y sus quince pasos"
 "$b/bench/bench_logica"

@@ -32,7 +32,7 @@ PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libgl-dev qt6-qpa-plugins fonts-d
 
 # What the tests add: GoogleTest, a virtual X server with a session bus and the accessibility
 # bus for driving the real program, and tools to screenshot it.
-PAQUETES_PRUEBAS=(libgtest-dev desktop-file-utils appstream dpkg-dev debootstrap procps xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core
+PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev debootstrap procps xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core
     python3 python3-pyatspi python3-gi imagemagick)
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
