@@ -24,11 +24,16 @@ struct PantallaDePrueba {
     std::vector<std::string_view> suites;
 };
 
-const std::array<PantallaDePrueba, 3> pantallas = {{
+const std::array<PantallaDePrueba, 6> pantallas = {{
     // The screen the window was laid out for.
     {"1024x768",
      {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "Cualquiera_Dibujo",
-      "Cualquiera_Lista", "Cualquiera/TopIndexQt"}},
+      "Cualquiera_Lista", "Cualquiera/TopIndexQt", "Cualquiera/TopIndexUnaVezQt",
+      "Anchas_Enunciado"}},
+    // Other screens wide enough for the exercise: wide and short, small fonts, tall.
+    {"1280x720", {"Anchas_Enunciado"}},
+    {"900x700", {"Anchas_Enunciado"}},
+    {"1280x1024", {"Anchas_Enunciado"}},
     // Narrower than the window needs: only the notice.
     {"800x800", {"En800"}},
     // A high-density screen: two device pixels to the logical pixel.

@@ -41,7 +41,9 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& op, const QModelIndex& i) const override {
         const QSizeF s = estatico(i.data().toString(), op.font).size();
-        return QSize(qCeil(s.width()) + 2 * margen, QFontMetrics(op.font).height() + 2);
+        // A row is the font's line height, with nothing added: the panels' heights are made
+        // for rows of exactly that.
+        return QSize(qCeil(s.width()) + 2 * margen, QFontMetrics(op.font).height());
     }
 
     // The panel was emptied: its old lines will not come back.
@@ -77,7 +79,7 @@ ListaQt::ListaQt(QWidget* padre) : ControlQt(padre) {
 void ListaQt::Clear() {
     clear();
     static_cast<DelegadoLineas*>(delegado_)->olvida();
-    topPedido_ = -1;
+    topPendiente_ = -1;
 }
 
 void ListaQt::AddItem(const std::string& linea) {
@@ -85,22 +87,29 @@ void ListaQt::AddItem(const std::string& linea) {
 }
 
 void ListaQt::setTopIndex(int indice) {
-    topPedido_ = indice;
-    aplicaTopIndex();
+    // One scroll, now: later layouts (the panel shortened, a line added) keep the top line
+    // that this one gave rather than asking for it again.
+    if (isVisible())
+        desplaza(indice);
+    else
+        topPendiente_ = indice;
 }
 
-void ListaQt::updateGeometries() {
-    QListWidget::updateGeometries();
-    if (topPedido_ >= 0)
-        verticalScrollBar()->setValue(topPedido_);
+void ListaQt::showEvent(QShowEvent* e) {
+    QListWidget::showEvent(e);
+    if (topPendiente_ >= 0) {
+        desplaza(topPendiente_);
+        topPendiente_ = -1;
+    }
 }
 
-void ListaQt::aplicaTopIndex() {
+void ListaQt::desplaza(int indice) {
     // Scrolling per item, the scroll bar's value is the top line and its maximum the top line
     // that shows the last one at the bottom, so the bar's own clamping gives "the last lines
-    // when too few follow".
+    // when too few follow", and a panel that fits (maximum 0) does not scroll.
     executeDelayedItemsLayout();
     updateGeometries();
+    verticalScrollBar()->setValue(indice);
 }
 
 // --- Picture box ----------------------------------------------------------------------------

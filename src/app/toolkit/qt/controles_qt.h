@@ -59,13 +59,13 @@ public:
     void setTopIndex(int indice) override;
 
 protected:
-    // The scroll range is known only after the final layout, which may come later (a hidden
-    // list is laid out when shown), so the top line asked for is applied again then.
-    void updateGeometries() override;
+    // A top line asked for while the list is hidden is applied when it is shown, once its
+    // size and scroll range are known.
+    void showEvent(QShowEvent* e) override;
 
 private:
-    void aplicaTopIndex();
-    int topPedido_ = -1;
+    void desplaza(int indice);
+    int topPendiente_ = -1; // asked for while hidden; -1: none
     QAbstractItemDelegate* delegado_;
 };
 
