@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them all: the logic alone, each menu command in the real
-# window on the offscreen platform (1024 x 768), and start-up and memory of the real program
-# under a virtual X server against a minimal Qt program.
+# window on the offscreen platform (1024 x 768), the picture's memory and repaint on three
+# screens, and start-up and memory of the real program under a virtual X server against a
+# minimal Qt program.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$raiz/scripts/lib.sh"
@@ -16,8 +17,22 @@ echo "== La lógica sola: un ejercicio nuevo y sus quince pasos"
 "$b/bench/bench_logica"
 echo "== Cada comando del menú con su repintado (plataforma offscreen, 1024 x 768)"
 XDG_RUNTIME_DIR="$(mktemp -d)" \
-QT_QPA_PLATFORM="offscreen:configfile=$raiz/tests/qt/pantallas/1024x768.json" \
+QT_QPA_PLATFORM="offscreen:configfile=$raiz/bench/pantallas/1024x768.json" \
     "$b/bench/bench_comandos" --benchmark_report_aggregates_only=true
+echo "== El dibujo: memoria máxima tras dos cursos y repintado del histograma terminado"
+# mide_dibujo PANTALLA [VARIABLE=VALOR...]: on the screen of bench/pantallas/PANTALLA.json.
+mide_dibujo() {
+    local pantalla="$1"
+    shift
+    env XDG_RUNTIME_DIR="$(mktemp -d)" \
+        QT_QPA_PLATFORM="offscreen:configfile=$raiz/bench/pantallas/$pantalla.json" "$@" \
+        "$b/bench/bench_dibujo" --benchmark_report_aggregates_only=true
+}
+mide_dibujo 1024x768
+mide_dibujo 3840x2160
+# 7680 x 4320 device pixels shown at twice the scale, as a desktop sets such a screen: 3840 x
+# 2160 logical pixels, the largest whose squared paper fits the drawing's 16-bit twips.
+mide_dibujo 7680x4320 QT_SCALE_FACTOR=2
 echo "== Arranque y memoria máxima bajo Xvfb, frente a un programa Qt mínimo"
 bash "$raiz/tests/e2e/entorno.sh" /usr/bin/python3 "$raiz/bench/arranque.py" \
     "$b/src/histograma" "$b/bench/bench_minimo" "${VECES:-10}"

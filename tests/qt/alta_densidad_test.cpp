@@ -24,7 +24,7 @@ TEST(EnDpr2, MismaDisposicionYDibujoNitido) {
     EXPECT_EQ(hoja.pos(), QPoint(504, 7));
     EXPECT_EQ(hoja.size(), QSize(502, 620));
 
-    const QImage& img = hoja.imagen();
+    const QImage img = hoja.grab().toImage();
     EXPECT_EQ(img.devicePixelRatio(), 2.0);
     EXPECT_EQ(img.size(), QSize(1004, 1240));
     // A grid line one logical pixel wide is two device pixels of pure grey, with no blur of

@@ -52,7 +52,7 @@ TEST(En1024_Curso, EjercicioQuinceAyudasRehacerYBorrar) {
     EXPECT_GT(ayuda.verticalScrollBar()->maximum(), 0);
 
     // The picture holds the finished histogram: blue bars over the paper.
-    const QImage img = p.dibujo("Picture1").imagen();
+    const QImage img = p.dibujo("Picture1").grab().toImage();
     int azules = 0;
     for (int x = 0; x < img.width(); x += 2)
         for (int y = 0; y < img.height(); y += 2)

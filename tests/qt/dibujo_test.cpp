@@ -28,7 +28,7 @@ struct HistogramaTerminado : Programa {
         for (int paso = 1; paso <= 16; ++paso)
             f.leeEscribe(paso);
         QCoreApplication::processEvents();
-        imagen = dibujo("Picture1").imagen();
+        imagen = dibujo("Picture1").grab().toImage();
         // Logical pixels of one unit; the device pixels of this screen are the same.
         ancho = f.papel.anchoUnidad / 15;
         alto = f.papel.altoUnidad / 15;
@@ -113,7 +113,7 @@ TEST(Cualquiera_Dibujo, UnTextoJuntoAlBordeSeLeeEntero) {
     hoja.setCurrentX(120 * 15); // the text is some 80 pixels wide
     hoja.setCurrentY(95 * 15);
     hoja.Print("Rentas (pesos)");
-    const QImage& img = hoja.imagen();
+    const QImage img = hoja.grab().toImage();
     int tinta = 0;
     for (int x = 0; x < img.width(); ++x)
         for (int y = 0; y < img.height(); ++y)
@@ -124,6 +124,49 @@ TEST(Cualquiera_Dibujo, UnTextoJuntoAlBordeSeLeeEntero) {
         EXPECT_GT(img.pixelColor(img.width() - 1, y).lightness(), 200) << y;
     for (int x = 0; x < img.width(); ++x)
         EXPECT_GT(img.pixelColor(x, img.height() - 1).lightness(), 200) << x;
+}
+
+// Every pixel of the picture box is its background colour.
+bool soloFondo(tkqt::DibujoQt& hoja, QColor fondo) {
+    const QImage img = hoja.grab().toImage();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) != fondo)
+                return false;
+    return !img.isNull();
+}
+
+// Whatever gives a picture box its size, the geometry the window gives it at creation or the
+// program later, all of it shows its background; what is drawn shows until Cls erases it.
+TEST(Cualquiera_Dibujo, TodaLaCajaTieneSuFondoYClsLoBorraTodo) {
+    const QColor rojo(255, 0, 0);
+    QWidget ventana;
+    ventana.resize(800, 600);
+    tkqt::DibujoQt hoja(&ventana, rojo, Qt::white);
+    hoja.setGeometry(10, 10, 417, 273); // 6255 x 4095 twips
+    EXPECT_TRUE(soloFondo(hoja, rojo));
+    hoja.setWidth(600 * 15);
+    hoja.setHeight(400 * 15);
+    EXPECT_EQ(hoja.size(), QSize(600, 400));
+    EXPECT_TRUE(soloFondo(hoja, rojo));
+
+    hoja.setDrawWidth(2);
+    hoja.Line(0, 3000, 9000, 3000, {0, 0, 255}, tk::Relleno::Contorno);
+    hoja.Line(100, 100, 1500, 1500, {0, 0, 255}, tk::Relleno::Lleno);
+    hoja.setCurrentX(4500);
+    hoja.setCurrentY(1500);
+    hoja.Print("Histograma");
+    EXPECT_FALSE(soloFondo(hoja, rojo));
+    const QImage antes = hoja.grab().toImage();
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    hoja.hide(); // covered and uncovered: the same drawing comes back
+    hoja.show();
+    EXPECT_EQ(hoja.grab().toImage(), antes);
+
+    hoja.Cls();
+    EXPECT_EQ(hoja.operaciones(), 0u);
+    EXPECT_TRUE(soloFondo(hoja, rojo));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct PantallaDePrueba {
     std::vector<std::string_view> suites;
 };
 
-const std::array<PantallaDePrueba, 6> pantallas = {{
+const std::array<PantallaDePrueba, 7> pantallas = {{
     // The screen the window was laid out for.
     {"1024x768",
      {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "Cualquiera_Dibujo",
@@ -36,6 +36,8 @@ const std::array<PantallaDePrueba, 6> pantallas = {{
     {"1280x1024", {"Anchas_Enunciado"}},
     // Narrower than the window needs: only the notice.
     {"800x800", {"En800"}},
+    // Narrower still: the red panel behind the notice.
+    {"640x480", {"En640"}},
     // A high-density screen: two device pixels to the logical pixel.
     {"1024x768_dpr2", {"EnDpr2"}},
 }};

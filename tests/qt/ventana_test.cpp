@@ -125,5 +125,27 @@ TEST(En800, AvisoDeResolucionYSoloSalir) {
     p.ventana().grab().save(artefacto("arranque_800.png"));
 }
 
+// Below 12000 twips the red panel shows behind the notice: red all over, also where it
+// reaches out from behind the notice.
+TEST(En640, PanelRojoEnteroDetrasDelAviso) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(640, 480));
+    Programa p;
+    tkqt::DibujoQt& rojo = p.dibujo("Picture2");
+    ASSERT_TRUE(rojo.isVisible());
+    EXPECT_TRUE(p.lista("List5").isVisible());
+    EXPECT_EQ(rojo.size(), QSize(417, 273)); // 6255 x 4095 twips
+    const QImage panel = rojo.grab().toImage();
+    int noRojos = 0;
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            noRojos += panel.pixelColor(x, y) != QColor(255, 0, 0);
+    EXPECT_EQ(noRojos, 0);
+    const QImage pantalla = p.ventana().superficie().grab().toImage();
+    const QRect r = rojo.geometry();
+    for (const QPoint punto : {r.topLeft(), r.bottomRight(), QPoint(r.center().x(), r.top())})
+        EXPECT_EQ(pantalla.pixelColor(punto), QColor(255, 0, 0)) << punto.x() << "," << punto.y();
+    p.ventana().grab().save(artefacto("arranque_640.png"));
+}
+
 } // namespace
 } // namespace pruebaqt

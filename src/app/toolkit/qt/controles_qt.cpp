@@ -116,81 +116,62 @@ void ListaQt::desplaza(int indice) {
 
 DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
     : ControlQt(padre), fondo_(fondo), tinta_(tinta) {
+    // Every repaint covers the whole box with its background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ajustaImagen();
-}
-
-void DibujoQt::setWidth(float t) {
-    ControlQt::setWidth(t);
-    ajustaImagen();
-}
-
-void DibujoQt::setHeight(float t) {
-    ControlQt::setHeight(t);
-    ajustaImagen();
-}
-
-void DibujoQt::ajustaImagen() {
-    // The image is sized in device pixels so that a high-density screen gets a sharp drawing;
-    // what was drawn stays where it was.
-    const qreal razon = devicePixelRatioF();
-    const QSize dispositivo = (QSizeF(size()) * razon).toSize().expandedTo(QSize(1, 1));
-    if (imagen_.size() == dispositivo && imagen_.devicePixelRatio() == razon)
-        return;
-    QImage nueva(dispositivo, QImage::Format_RGB32);
-    nueva.setDevicePixelRatio(razon);
-    nueva.fill(fondo_);
-    if (!imagen_.isNull()) {
-        QPainter p(&nueva);
-        p.drawImage(QPointF(0, 0), imagen_);
-    }
-    imagen_ = std::move(nueva);
-    update();
 }
 
 void DibujoQt::Cls() {
-    imagen_.fill(fondo_);
+    dibujo_.clear();
+    dibujo_.shrink_to_fit();
     update();
 }
 
 void DibujoQt::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb rgb,
                     tk::Relleno relleno) {
-    // Corners in twips to logical pixels; the painter maps those to device pixels.
-    const QPointF a(x1 / twipsPorPixel, y1 / twipsPorPixel);
-    const QPointF b(x2 / twipsPorPixel, y2 / twipsPorPixel);
-    QPainter p(&imagen_);
-    const QRectF caja = QRectF(a, b).normalized();
-    if (relleno == tk::Relleno::Lleno) {
-        p.fillRect(caja, color(rgb));
-    } else {
-        QPen pluma(color(rgb), grosor_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-        p.setPen(pluma);
-        if (x1 == x2 || y1 == y2)
-            p.drawLine(a, b);
-        else
-            p.drawRect(caja);
-    }
+    dibujo_.emplace_back(Trazo{x1, y1, x2, y2, color(rgb), relleno, grosor_});
     update();
 }
 
 void DibujoQt::Print(const std::string& texto) {
-    QPainter p(&imagen_);
-    p.setFont(font());
-    p.setPen(tinta_);
     const QString t = QString::fromStdString(texto);
-    // A text that would run past the right or bottom edge is moved in just enough to be read
-    // whole (this font may be wider than the one the positions were made for).
-    const QSizeF medida = QFontMetricsF(font(), &imagen_).size(Qt::TextSingleLine, t);
-    QPointF esquina(actualX_ / twipsPorPixel, actualY_ / twipsPorPixel);
-    esquina.setX(std::max(0.0, std::min(esquina.x(), width() - medida.width())));
-    esquina.setY(std::max(0.0, std::min(esquina.y(), height() - medida.height())));
-    p.drawText(QRectF(esquina, medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t);
+    const QFont f = font();
+    dibujo_.emplace_back(
+        Rotulo{actualX_, actualY_, t, f, QFontMetricsF(f, this).size(Qt::TextSingleLine, t)});
     update();
 }
 
 void DibujoQt::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), imagen_);
+    p.fillRect(rect(), fondo_);
+    for (const auto& operacion : dibujo_)
+        std::visit([&](const auto& o) { pinta(p, o); }, operacion);
+}
+
+void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
+    const QPointF a(aPixeles(t.x1), aPixeles(t.y1));
+    const QPointF b(aPixeles(t.x2), aPixeles(t.y2));
+    const QRectF caja = QRectF(a, b).normalized();
+    if (t.relleno == tk::Relleno::Lleno) {
+        p.fillRect(caja, t.color);
+        return;
+    }
+    p.setPen(QPen(t.color, t.grosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    if (t.x1 == t.x2 || t.y1 == t.y2)
+        p.drawLine(a, b);
+    else
+        p.drawRect(caja);
+}
+
+void DibujoQt::pinta(QPainter& p, const Rotulo& r) const {
+    // A text that would run past the right or bottom edge is moved in just enough to be read
+    // whole (this font may be wider than the one the positions were made for).
+    QPointF esquina(aPixeles(r.x), aPixeles(r.y));
+    esquina.setX(std::max(0.0, std::min(esquina.x(), width() - r.medida.width())));
+    esquina.setY(std::max(0.0, std::min(esquina.y(), height() - r.medida.height())));
+    p.setFont(r.fuente);
+    p.setPen(tinta_);
+    p.drawText(QRectF(esquina, r.medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, r.texto);
 }
 
 // --- Label ----------------------------------------------------------------------------------

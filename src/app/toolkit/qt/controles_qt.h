@@ -6,10 +6,12 @@
 #include "app/toolkit/toolkit.h"
 
 #include <QAction>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QWidget>
+
+#include <variant>
+#include <vector>
 
 namespace tkqt {
 
@@ -69,15 +71,13 @@ private:
     QAbstractItemDelegate* delegado_;
 };
 
-// A picture box: everything is drawn into a persistent image, in device pixels, that the
-// widget only copies when it repaints.
+// A picture box. What is drawn is kept as the list of drawing operations in twips, which Cls
+// empties and every repaint draws again at the screen's density: memory follows what is drawn
+// rather than the size of the box or the screen, the drawing is sharp at any scale, and
+// nothing is copied when the box changes size.
 class DibujoQt : public ControlQt<QWidget, tk::PictureBox> {
 public:
     DibujoQt(QWidget* padre, QColor fondo, QColor tinta);
-
-    // The persistent image follows the new size at once, also while the box is hidden.
-    void setWidth(float t) override;
-    void setHeight(float t) override;
 
     void Cls() override;
     void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
@@ -90,16 +90,38 @@ public:
         setAccessibleDescription(QString::fromStdString(texto));
     }
 
-    const QImage& imagen() const { return imagen_; }
+    // How many drawing operations the picture holds.
+    std::size_t operaciones() const { return dibujo_.size(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void ajustaImagen();
-    QImage imagen_;
+    // A line or box, corners in twips; its pen width in logical pixels.
+    struct Trazo {
+        std::int32_t x1, y1, x2, y2;
+        QColor color;
+        tk::Relleno relleno;
+        int grosor;
+    };
+    // A text with its top-left corner in twips, in the font in force when it was printed;
+    // its size in logical pixels is measured once.
+    struct Rotulo {
+        float x, y;
+        QString texto;
+        QFont fuente;
+        QSizeF medida;
+    };
+
+    // Every length of the drawing goes through here: twips to logical pixels, which the
+    // painter maps to device pixels.
+    qreal aPixeles(double twips) const { return twips / twipsPorPixel; }
+    void pinta(QPainter& p, const Trazo& t) const;
+    void pinta(QPainter& p, const Rotulo& r) const;
+
+    std::vector<std::variant<Trazo, Rotulo>> dibujo_;
     QColor fondo_, tinta_;
-    int grosor_ = 1;
+    int grosor_ = 1;                  // logical pixels
     float actualX_ = 0, actualY_ = 0; // twips
 };
 
