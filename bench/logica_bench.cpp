@@ -30,6 +30,7 @@ struct ListaNula : ControlNulo<tk::ListBox> {
     }
     int NewIndex() const override { return n - 1; }
     void setTopIndex(int) override {}
+    void enfocaLinea(int) override {}
     int n = 0;
 };
 

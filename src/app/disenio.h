@@ -27,8 +27,10 @@ struct Control {
     std::optional<Fuente> fuente; // none: the window's font
     bool visible;
     int ordenFoco;
-    float left, top, width, height;   // twips; a label sizes itself, so its size is unused
-    std::string_view nombreAccesible; // what a screen reader calls it
+    float left, top, width, height; // twips; a label sizes itself, so its size is unused
+    // What a screen reader calls it; a label is called by the text it shows, and this says
+    // what it is.
+    std::string_view nombreAccesible;
 };
 
 // Front to back: the first one lies on top of all the others; Label1 lies on the window's

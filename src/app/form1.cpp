@@ -2,6 +2,9 @@
 
 #include "info/informacion.h"
 
+#include <string>
+#include <vector>
+
 namespace medidas = disenio::medidas;
 
 // The screen-resolution notice of narrow screens, one line per item.
@@ -23,8 +26,11 @@ void Form1::Form_Load() {
     c.List5.setVisible(false);
     if (anchoPantalla < medidas::anchoMinimo) {
         c.List5.setFontSize(medidas::puntosAviso);
-        for (const char* linea : avisoResolucion)
+        std::vector<std::string> aviso;
+        for (const char* linea : avisoResolucion) {
             c.List5.AddItem(linea);
+            aviso.emplace_back(linea);
+        }
         c.List5.setWidth(medidas::anchoAviso);
         c.List5.setHeight(medidas::altoAviso);
         c.List5.setTop((c.Screen.Height() - c.List5.Height()) / 2);
@@ -33,6 +39,8 @@ void Form1::Form_Load() {
         c.mEJER.setEnabled(false);
         c.mDESC.setEnabled(false);
         c.mACER.setEnabled(false);
+        // The notice is all there is: a screen reader reads it as soon as the window shows.
+        enfocaNuevas(c.List5, aviso);
     }
 }
 

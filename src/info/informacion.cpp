@@ -1,6 +1,8 @@
 #include "info/informacion.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,9 +28,14 @@ void alterna(tk::ListBox& panel, Geometria g, const Textos& textos, TextoPaso& t
     textoPaso(1) = "";
     for (int i = 0; i < 4; ++i)
         textoPaso(i + 2) = textos[static_cast<std::size_t>(i)];
+    std::vector<std::string> lineas;
     for (int i = 1; i <= 5; ++i)
-        panel.AddItem(textoPaso(i));
-    panel.AddItem(textoPaso(1));
+        lineas.push_back(textoPaso(i));
+    lineas.push_back(textoPaso(1));
+    for (const std::string& linea : lineas)
+        panel.AddItem(linea);
+    // The student asked for the panel: a screen reader reads it from its first text on.
+    enfocaNuevas(panel, lineas);
 }
 
 } // namespace

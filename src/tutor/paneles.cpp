@@ -1,5 +1,7 @@
 #include "tutor/paneles.h"
 
+#include <algorithm>
+
 void escribe(tk::ListBox& lista, Byte lineas, const TextoPaso& stg) {
     for (int i = 1; i <= lineas.valor(); ++i)
         lista.AddItem(stg(i));
@@ -7,6 +9,24 @@ void escribe(tk::ListBox& lista, Byte lineas, const TextoPaso& stg) {
     // box never scrolls past its end.
     const Entero16 t = Entero16(lista.NewIndex()) - 1;
     lista.setTopIndex(t.valor());
+    std::vector<std::string> nuevas;
+    for (int i = 1; i <= lineas.valor(); ++i)
+        nuevas.push_back(stg(i));
+    enfocaNuevas(lista, nuevas);
+}
+
+bool tieneTexto(const std::string& linea) {
+    return linea.find_first_not_of(' ') != std::string::npos;
+}
+
+void enfocaNuevas(tk::ListBox& lista, const std::vector<std::string>& nuevas) {
+    if (nuevas.empty())
+        return;
+    const auto primera = std::find_if(nuevas.begin(), nuevas.end(), tieneTexto);
+    const auto salto = primera == nuevas.end() ? 0 : primera - nuevas.begin();
+    // NewIndex is the position of the last of them.
+    lista.enfocaLinea(lista.NewIndex() - static_cast<int>(nuevas.size()) + 1 +
+                      static_cast<int>(salto));
 }
 
 void ajustaListas(Disposicion kind, Byte n, Paneles& p) {

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The shared line buffer: every text bound for a panel is composed in lines 1 to k.
 using TextoPaso = Arreglo<std::string, 1, 40>;
 
-// Appends stg(1) to stg(lineas) to lista and scrolls it to its end.
+// Appends stg(1) to stg(lineas) to lista, scrolls it to its end and gives the keyboard focus to
+// the first new line that has something to read.
 void escribe(tk::ListBox& lista, Byte lineas, const TextoPaso& stg);
 
 // The number of the guided solution's last step; the statement is step 1.
@@ -31,6 +33,14 @@ enum class Disposicion : std::int16_t {
     Solucion = 2,  // the guided solution opens under it
     Fin = 3,       // its last step has been shown
 };
+
+// Whether a line has something to read: more than blanks.
+bool tieneTexto(const std::string& linea);
+
+// nuevas are the last lines of lista, just appended: the keyboard focus goes to the first of
+// them that has something to read, or to the first of them when none has, so that a screen
+// reader reads what is new. Nothing scrolls.
+void enfocaNuevas(tk::ListBox& lista, const std::vector<std::string>& nuevas);
 
 // What the arrangements work on, all owned by the main window.
 struct Paneles {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 namespace falso {
 
 namespace {
@@ -13,6 +15,7 @@ struct Imprime {
     void operator()(const Caption& c) const { os << "Caption \"" << c.texto << "\""; }
     void operator()(const AddItem& a) const { os << "AddItem \"" << a.texto << "\""; }
     void operator()(const Clear&) const { os << "Clear"; }
+    void operator()(const Enfoca& e) const { os << "Enfoca " << e.linea; }
     void operator()(const Cls&) const { os << "Cls"; }
     void operator()(const Linea& l) const {
         os << "Line (" << l.x1 << ", " << l.y1 << ")-(" << l.x2 << ", " << l.y2 << ") RGB("
@@ -58,6 +61,14 @@ Registro sinOrden(Registro r) {
     return r;
 }
 
+std::vector<std::pair<std::string, int>> focos(const Registro& r) {
+    std::vector<std::pair<std::string, int>> salida;
+    for (const auto& l : r)
+        if (const auto* e = std::get_if<Enfoca>(&l.op))
+            salida.emplace_back(l.control, e->linea);
+    return salida;
+}
+
 std::vector<Op> dibujo(const Registro& r) {
     std::vector<Op> salida;
     for (const auto& l : r)
@@ -70,6 +81,7 @@ std::vector<Op> dibujo(const Registro& r) {
 void ListBoxFalso::Clear() {
     items.clear();
     topIndex = 0;
+    actual = -1;
     anota(falso::Clear{});
 }
 
@@ -83,6 +95,14 @@ void ListBoxFalso::setTopIndex(int indice) {
     // Never past the end: with too few lines after it, the last rows show.
     const int ultimo = std::max(0, static_cast<int>(items.size()) - filas);
     topIndex = std::clamp(indice, 0, ultimo);
+}
+
+void ListBoxFalso::enfocaLinea(int indice) {
+    // A line that is not there is a fault of the caller, not something a list box ignores.
+    EXPECT_GE(indice, 0) << nombre();
+    EXPECT_LT(indice, static_cast<int>(items.size())) << nombre();
+    actual = indice;
+    anota(falso::Enfoca{indice});
 }
 
 void PictureBoxFalso::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,

@@ -15,6 +15,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct AddItem {
 struct Clear {
     bool operator==(const Clear&) const = default;
 };
+// The keyboard focus given to a list, on its line `linea` (from 0).
+struct Enfoca {
+    int linea;
+    bool operator==(const Enfoca&) const = default;
+};
 struct Cls {
     bool operator==(const Cls&) const = default;
 };
@@ -71,7 +77,7 @@ struct Texto {
     bool operator==(const Texto&) const = default;
 };
 
-using Op = std::variant<Prop, Caption, AddItem, Clear, Cls, Linea, Caja, Texto>;
+using Op = std::variant<Prop, Caption, AddItem, Clear, Enfoca, Cls, Linea, Caja, Texto>;
 
 struct Llamada {
     std::string control;
@@ -89,6 +95,8 @@ Registro de(const Registro& r, const std::string& control);
 // The same calls in a fixed order of their own, for comparing calls whose order does not
 // matter (setters of independent properties and controls).
 Registro sinOrden(Registro r);
+// Where the keyboard focus went, in order: the list and its line.
+std::vector<std::pair<std::string, int>> focos(const Registro& r);
 // Only the drawing (lines, boxes, texts) of a stretch of calls.
 std::vector<Op> dibujo(const Registro& r);
 
@@ -163,10 +171,12 @@ public:
     void AddItem(const std::string& linea) override;
     int NewIndex() const override { return static_cast<int>(items.size()) - 1; }
     void setTopIndex(int indice) override;
+    void enfocaLinea(int indice) override;
 
     std::vector<std::string> items;
     int filas = 30;   // rows the box shows
     int topIndex = 0; // the first line shown
+    int actual = -1;  // the current line, none until one is given
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {

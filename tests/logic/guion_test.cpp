@@ -172,7 +172,11 @@ TEST(OrdenDeUnPaso, Paso1OrdenaLosPanelesAntesDeEscribirElEnunciado) {
                   {"mAYUD", falso::Prop{"Enabled", 1}},
               }));
     EXPECT_EQ(textos(r).size(), 19u);
-    EXPECT_EQ(falso::de(r, "List1").back(), (falso::Llamada{"List1", falso::Prop{"TopIndex", 17}}));
+    // Scrolled to its end, with the keyboard focus on the statement's first line.
+    const auto enunciado = falso::de(r, "List1");
+    EXPECT_EQ(enunciado[enunciado.size() - 2],
+              (falso::Llamada{"List1", falso::Prop{"TopIndex", 17}}));
+    EXPECT_EQ(enunciado.back(), (falso::Llamada{"List1", falso::Enfoca{0}}));
     EXPECT_TRUE(c.mBORR.enabled);
 }
 
@@ -206,7 +210,8 @@ TEST(OrdenDeUnPaso, Paso9DibujaLosEjesAntesDeEscribir) {
     EXPECT_EQ(tramos(r), (std::vector<std::string>{"Picture1", "List2"}));
     EXPECT_EQ(falso::dibujo(r).size(), 2u); // the two axes
     EXPECT_EQ(textos(r).size(), 4u);
-    EXPECT_EQ(r.back(), (falso::Llamada{"List2", falso::Prop{"TopIndex", 30}}));
+    // Its first line is blank: the focus goes to the second, item 29.
+    EXPECT_EQ(r.back(), (falso::Llamada{"List2", falso::Enfoca{29}}));
 }
 
 TEST(OrdenDeUnPaso, Paso16DibujaEscribeYCierraLaAyuda) {

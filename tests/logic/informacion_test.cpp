@@ -36,7 +36,7 @@ TEST(Informacion, DescripcionSeAlternaSinCrecer) {
     f.form.ejecuta(Comando::Descripcion);
     EXPECT_TRUE(f.List4.visible);
     EXPECT_EQ(f.List4.items, descripcion);
-    EXPECT_EQ(falso::de(f.registro, "List4").back(), (falso::Llamada{"List4", falso::AddItem{""}}));
+    EXPECT_EQ(f.List4.items.size(), 6u);
 }
 
 TEST(Informacion, GeometriaAlAbrir) {

@@ -63,6 +63,7 @@ TEST_P(Escribe, AgregaLasLineasYPideComoPrimeraLaPenultima) {
     for (int k = 1; k <= c.lineas; ++k)
         esperado.push_back({"List2", AddItem{linea(k)}});
     esperado.push_back({"List2", Prop{"TopIndex", static_cast<double>(c.pedido)}});
+    esperado.push_back({"List2", falso::Enfoca{c.previos}}); // every line here has text
     EXPECT_EQ(registro, esperado);
     ASSERT_EQ(lista.items.size(), static_cast<std::size_t>(c.previos + c.lineas));
     EXPECT_EQ(lista.items.back(), linea(c.lineas));
@@ -94,7 +95,8 @@ TEST(EscribeTexto, AgregaCadaLineaTalCualYLasNuncaEscritasVacias) {
     EXPECT_EQ(registro, (Registro{{"List1", AddItem{"  Con blancos delante y detrás   "}},
                                   {"List1", AddItem{""}},
                                   {"List1", AddItem{" fin"}},
-                                  {"List1", Prop{"TopIndex", 1}}}));
+                                  {"List1", Prop{"TopIndex", 1}},
+                                  {"List1", falso::Enfoca{0}}}));
     EXPECT_EQ(lista.items,
               (std::vector<std::string>{"  Con blancos delante y detrás   ", "", " fin"}));
 }

@@ -51,6 +51,10 @@ public:
     // Scrolls so that this line is the first shown; when fewer lines follow it than the box
     // has rows, the box shows its last lines instead.
     virtual void setTopIndex(int indice) = 0;
+    // Makes line indice (counted from 0) the current line and gives the list the keyboard
+    // focus, so that a screen reader reads that line. Nothing scrolls, and nothing else that
+    // can be seen changes but the focus frame on that line.
+    virtual void enfocaLinea(int indice) = 0;
 };
 
 enum class Relleno { Contorno, Lleno };

@@ -1,12 +1,17 @@
 #include "app/toolkit/qt/controles_qt.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStaticText>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -32,6 +37,8 @@ public:
         if (elegida)
             p->fillRect(op.rect, op.palette.brush(QPalette::Highlight));
         p->setFont(op.font);
+        if (op.state & QStyle::State_HasFocus)
+            marcoDeFoco(p, op);
         p->setPen(op.palette.color(elegida ? QPalette::HighlightedText : QPalette::Text));
         const QStaticText& t = estatico(i.data().toString(), op.font);
         const qreal alto = t.size().height();
@@ -50,6 +57,15 @@ public:
     void olvida() { cache_.clear(); }
 
 private:
+    // The style's usual frame around the current line of a list that has the keyboard focus.
+    static void marcoDeFoco(QPainter* p, const QStyleOptionViewItem& op) {
+        QStyleOptionFocusRect marco;
+        marco.QStyleOption::operator=(op);
+        marco.backgroundColor = op.palette.color(QPalette::Base);
+        const QStyle* estilo = op.widget ? op.widget->style() : QApplication::style();
+        estilo->drawPrimitive(QStyle::PE_FrameFocusRect, &marco, p, op.widget);
+    }
+
     static constexpr int margen = 3;
     const QStaticText& estatico(const QString& texto, const QFont& fuente) const {
         const QString clave = fuente.key() + QChar(0) + texto;
@@ -101,6 +117,38 @@ void ListaQt::showEvent(QShowEvent* e) {
         desplaza(topPendiente_);
         topPendiente_ = -1;
     }
+}
+
+void ListaQt::enfocaLinea(int indice) {
+    // The line first, so that a list that already has the focus announces it; one that gets
+    // the focus now announces it on entering (focusInEvent).
+    haceActual(indice);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ListaQt::haceActual(int fila) {
+    // Current but not selected, and without the scroll to it that a view does by default: the
+    // panel must look as it did, but for the focus frame.
+    const bool seguia = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(model()->index(fila, 0), QItemSelectionModel::NoUpdate);
+    setAutoScroll(seguia);
+}
+
+void ListaQt::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    if (e->reason() == Qt::MouseFocusReason)
+        return; // the click makes its own line current
+    // A list tells screen readers about the line that becomes current while it has the focus,
+    // not about the one that already was when it got it: once the focus has settled, the
+    // current line is made current again.
+    QTimer::singleShot(0, this, [this] {
+        const int fila = currentIndex().row();
+        if (!hasFocus() || fila < 0)
+            return;
+        haceActual(-1);
+        haceActual(fila);
+    });
 }
 
 void ListaQt::desplaza(int indice) {
@@ -185,6 +233,19 @@ EtiquetaQt::EtiquetaQt(QWidget* padre) : QLabel(padre) {
 void EtiquetaQt::setCaption(const std::string& texto) {
     setText(QString::fromStdString(texto));
     adjustSize();
+}
+
+void EtiquetaQt::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    // The caption holds the focus when the window is first activated, and a screen reader may
+    // hear of the focus before it hears of the window, and then take the window for the focus.
+    // Told again once everything has settled, it reads the caption.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus())
+            return;
+        QAccessibleEvent evento(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&evento);
+    });
 }
 
 // --- Screen ---------------------------------------------------------------------------------

@@ -59,14 +59,18 @@ public:
     void AddItem(const std::string& linea) override;
     int NewIndex() const override { return count() - 1; }
     void setTopIndex(int indice) override;
+    void enfocaLinea(int indice) override;
 
 protected:
     // A top line asked for while the list is hidden is applied when it is shown, once its
     // size and scroll range are known.
     void showEvent(QShowEvent* e) override;
+    // Entering the list reads its current line as well as its name.
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     void desplaza(int indice);
+    void haceActual(int fila);
     int topPendiente_ = -1; // asked for while hidden; -1: none
     QAbstractItemDelegate* delegado_;
 };
@@ -132,6 +136,9 @@ public:
     void setTop(float t) override { move(x(), pixeles(t)); }
     void setCaption(const std::string& texto) override;
     float Height() const override { return twips(height()); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 class ItemMenuQt : public tk::MenuItem {

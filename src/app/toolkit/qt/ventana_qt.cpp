@@ -83,6 +83,24 @@ private:
     QPointer<QWidget> anterior_;
 };
 
+// With a screen reader running, Qt's accessibility bridge holds every key event back until the
+// reader has seen it, then posts it again. Alt and a letter choose their command at once; the
+// Alt press posted again afterwards would arm the menu bar as a lone Alt does, and the Alt
+// release would then take the keyboard focus to the bar, away from the panel the command has
+// just given it to. A key event posted again is no new press: its Alt arms nothing.
+class AltRepetido : public QObject {
+public:
+    explicit AltRepetido(QObject* padre) : QObject(padre) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride || e->spontaneous())
+            return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        return tecla == Qt::Key_Alt || tecla == Qt::Key_Meta;
+    }
+};
+
 } // namespace
 
 Superficie::Superficie(QWidget* padre, QPixmap foto) : QWidget(padre), foto_(std::move(foto)) {
@@ -125,7 +143,12 @@ void VentanaQt::creaControles() {
             break;
         }
         w->setObjectName(qtexto(d.nombre));
-        w->setAccessibleName(qtexto(d.nombreAccesible));
+        // A label's accessible name is the text it shows, which is what a screen reader must
+        // read; what it is goes into its description.
+        if (d.tipo == disenio::Tipo::Label)
+            w->setAccessibleDescription(qtexto(d.nombreAccesible));
+        else
+            w->setAccessibleName(qtexto(d.nombreAccesible));
         if (d.fuente)
             w->setFont(fuente(*d.fuente));
         QPalette pal = w->palette();
@@ -148,14 +171,16 @@ void VentanaQt::creaControles() {
 
     std::vector<const disenio::Control*> porFoco;
     for (const auto& d : disenio::controles)
-        if (d.tipo != disenio::Tipo::Label)
-            porFoco.push_back(&d);
+        porFoco.push_back(&d);
     std::sort(porFoco.begin(), porFoco.end(),
               [](auto* a, auto* b) { return a->ordenFoco < b->ordenFoco; });
-    for (std::size_t i = 0; i + 1 < porFoco.size(); ++i)
-        setTabOrder(&control(porFoco[i]->nombre), &control(porFoco[i + 1]->nombre));
+    // The caption is reached with Tab too, so that a screen reader user can read it; it holds
+    // the focus at start-up, when no panel is open yet, and shows no sign of it. The policies
+    // come first: Qt leaves a widget that takes no focus out of the order it is given.
     for (auto* d : porFoco)
         control(d->nombre).setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 0; i + 1 < porFoco.size(); ++i)
+        setTabOrder(&control(porFoco[i]->nombre), &control(porFoco[i + 1]->nombre));
 }
 
 void VentanaQt::creaMenu() {
@@ -163,6 +188,7 @@ void VentanaQt::creaMenu() {
     estilo->setParent(menuBar());
     menuBar()->setStyle(estilo);
     auto* teclado = new TecladoBarra(menuBar());
+    new AltRepetido(menuBar());
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, teclado, &TecladoBarra::toma);
     for (const auto& item : disenio::menu) {

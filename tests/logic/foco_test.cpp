@@ -1,0 +1,154 @@
+// Where the keyboard focus goes, so that a screen reader reads what is new: the first line with
+// text of a new statement, of each new step, of the notice and of an information panel.
+#include "toolkit_falso.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using disenio::Comando;
+using falso::FormularioFalso;
+using Focos = std::vector<std::pair<std::string, int>>; // list and line, in order
+
+constexpr Comando E = Comando::Ejercicio, A = Comando::Ayuda, R = Comando::Rehacer,
+                  B = Comando::Borrar, D = Comando::Descripcion, C = Comando::AcercaDe;
+
+// ---------------------------------------------------------------------------------------------
+// The commands
+
+struct Recorrido {
+    const char* nombre;
+    float anchoPantalla; // twips
+    std::vector<Comando> comandos;
+    Focos focos; // every focus given, start-up included
+};
+
+void PrintTo(const Recorrido& r, std::ostream* os) {
+    *os << r.nombre;
+}
+
+class FocoDeLosComandos : public testing::TestWithParam<Recorrido> {};
+
+TEST_P(FocoDeLosComandos, VaALaPrimeraLineaConTextoDeLoNuevo) {
+    const Recorrido& r = GetParam();
+    FormularioFalso f(r.anchoPantalla, r.anchoPantalla * 0.75f, {0.25f});
+    f.form.Form_Load();
+    for (Comando c : r.comandos)
+        f.form.ejecuta(c);
+    EXPECT_EQ(falso::focos(f.registro), r.focos);
+}
+
+// With every draw 0.25 the statement has 19 lines; step 2 writes 4 lines and step 3 a blank
+// one before its text.
+INSTANTIATE_TEST_SUITE_P(
+    Comandos, FocoDeLosComandos,
+    testing::Values(
+        Recorrido{"arranque_sin_aviso", 15360, {}, {}},
+        // The notice's first line is empty.
+        Recorrido{"arranque_con_aviso", 12999, {}, {{"List5", 1}}},
+        Recorrido{"ejercicio", 15360, {E}, {{"List1", 0}}},
+        Recorrido{"dos_pasos", 15360, {E, A, A}, {{"List1", 0}, {"List2", 0}, {"List2", 5}}},
+        Recorrido{"rehacer_vuelve_al_enunciado_nuevo",
+                  15360,
+                  {E, A, R},
+                  {{"List1", 0}, {"List2", 0}, {"List1", 0}}},
+        // Borrar hides the panels: the focus is the toolkit's business then.
+        Recorrido{"borrar_no_enfoca", 15360, {E, B}, {{"List1", 0}}},
+        Recorrido{"ayuda_sin_ejercicio_no_enfoca", 15360, {A}, {}},
+        // Opening reads the panel from its first text; closing gives the focus to nothing.
+        Recorrido{"descripcion_abre_y_cierra", 15360, {D, D}, {{"List4", 1}}},
+        Recorrido{"acerca_de_con_un_ejercicio_abierto",
+                  15360,
+                  {E, C, A},
+                  {{"List1", 0}, {"List3", 1}, {"List2", 0}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------------
+// Each step of a course
+
+struct PasoLeido {
+    int paso;
+    const char* comienzo; // how the line that gets the focus begins
+};
+
+TEST(FocoDeCadaPaso, EsLaPrimeraLineaConTextoQueElPasoAgrega) {
+    const std::vector<PasoLeido> pasos = {
+        {2, " RESOLUCION"},
+        {3, " El alto del histograma es igual a la frecuencia máxima, "},
+        {4, " El ancho  es igual al número de intervalos, "},
+        {5, " Nuestra hoja cuadriculada tiene "},
+        {6, " Por lo tanto podemos usar dos cuadritos por unidad de "}, // after an empty line
+        {7, " 2 x "},
+        {8, " Centramos el histograma dibujando el eje horizontal dejando "},
+        {9, " Ahora agregamos los rótulos del eje horizontal, que "},
+        {10, " y los del eje vertical. Pero antes, recordemos que el ancho de"},
+        {11, " la frecuencia respectiva."},
+        {12, " las alturas de los rectángulos. Por lo tanto, los rótulos del eje "},
+        {13, " Finalmente estamos en condiciones de dibujar los rectángulos. "},
+        {14, " y siguen los restantes"},
+        {15, " lo que nos permite tener una visión general de la forma como "},
+        {16, " Observación: Un histograma, así como cualquier gráfico, debe tener un título,"},
+    };
+    FormularioFalso f(15360, 11520, {0.25f});
+    f.form.Form_Load();
+    f.form.ejecuta(Comando::Ejercicio);
+    for (const PasoLeido& p : pasos) {
+        const auto antes = f.List2.items.size();
+        f.registro.clear();
+        f.form.ejecuta(Comando::Ayuda);
+        const Focos focos = falso::focos(f.registro);
+        ASSERT_EQ(focos.size(), 1u) << "paso " << p.paso;
+        EXPECT_EQ(focos[0].first, "List2") << "paso " << p.paso;
+        const int linea = focos[0].second;
+        ASSERT_GE(linea, static_cast<int>(antes)) << "paso " << p.paso << ": una línea vieja";
+        ASSERT_LT(linea, static_cast<int>(f.List2.items.size())) << "paso " << p.paso;
+        EXPECT_EQ(f.List2.items[static_cast<std::size_t>(linea)].rfind(p.comienzo, 0), 0u)
+            << "paso " << p.paso << ": " << f.List2.items[static_cast<std::size_t>(linea)];
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// enfocaNuevas
+
+struct Nuevas {
+    const char* nombre;
+    int previas; // lines the list held before
+    std::vector<std::string> lineas;
+    int foco; // the line that gets the focus, -1 for none
+};
+
+void PrintTo(const Nuevas& n, std::ostream* os) {
+    *os << n.nombre;
+}
+
+class EnfocaNuevas : public testing::TestWithParam<Nuevas> {};
+
+TEST_P(EnfocaNuevas, SaltaLasLineasEnBlanco) {
+    const Nuevas& n = GetParam();
+    falso::Registro registro;
+    falso::ListBoxFalso lista{registro, "List2"};
+    for (int i = 0; i < n.previas; ++i)
+        lista.AddItem(" anterior");
+    for (const auto& l : n.lineas)
+        lista.AddItem(l);
+    registro.clear();
+
+    enfocaNuevas(lista, n.lineas);
+
+    const Focos esperados = n.foco < 0 ? Focos{} : Focos{{"List2", n.foco}};
+    EXPECT_EQ(falso::focos(registro), esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lineas, EnfocaNuevas,
+                         testing::Values(Nuevas{"la_primera_tiene_texto", 3, {" a", " b"}, 3},
+                                         Nuevas{"vacia_y_un_blanco_antes", 3, {"", " ", " c"}, 5},
+                                         Nuevas{"solo_blancos_la_primera_nueva", 3, {"   ", ""}, 3},
+                                         Nuevas{"en_una_lista_vacia", 0, {"", "x"}, 1},
+                                         Nuevas{"ninguna_linea_nada", 3, {}, -1}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
