@@ -31,9 +31,11 @@ instala_faltantes() {
 PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core)
 
 # What the tests add: GoogleTest, a virtual X server with a session bus and the accessibility
-# bus for driving the real program, and tools to screenshot it.
+# bus for driving the real program, tools to screenshot it, and the Orca screen reader speaking
+# Spanish through speech-dispatcher and espeak-ng in a PID namespace of its own (util-linux).
 PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev debootstrap procps xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core
-    python3 python3-pyatspi python3-gi imagemagick)
+    python3 python3-pyatspi python3-gi imagemagick
+    orca speech-dispatcher espeak-ng locales-all util-linux)
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUCLEOS="$(nproc 2>/dev/null || echo 2)"

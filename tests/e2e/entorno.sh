@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# entorno.sh COMMAND...
+# entorno.sh [--lector] COMMAND...
 #
-# Runs COMMAND inside a private desktop: a virtual X server of 1024 x 768 at 24 bits, its own
-# D-Bus session bus and the accessibility bus (AT-SPI) on it, so that a program started by
-# COMMAND exposes its widgets to a screen reader. Everything started here is stopped again on
-# the way out, whatever happens; the exit status is COMMAND's (or 125 when the desktop could
-# not be set up, 124 when COMMAND outran ENTORNO_LIMITE seconds, default 120).
+# Runs COMMAND inside a private desktop: a virtual X server of 1024 x 768 at 24 bits (or the
+# WIDTHxHEIGHTxDEPTH of ENTORNO_PANTALLA), its own D-Bus session bus and the accessibility bus
+# (AT-SPI) on it, so that a program started by COMMAND exposes its widgets to a screen reader.
+# Everything started here is stopped again on the way out, whatever happens; the exit status is
+# COMMAND's (or 125 when the desktop could not be set up, 124 when COMMAND outran
+# ENTORNO_LIMITE seconds, default 120).
 # With ENTORNO_BUS=no the desktop has the X server only: no session bus and no accessibility
 # bus, as under startx or ssh -X.
 #
-# Needs: xvfb, dbus-daemon, dbus-send, at-spi2-core. Works as root, without a display, without
-# a session bus and without a terminal.
+# --lector also runs the Orca screen reader on that desktop, speaking Spanish through a
+# speech-dispatcher of its own that pipes the text to espeak-ng and plays it on no device.
+# Everything runs in a PID namespace of its own, since only one Orca may run per user. COMMAND
+# finds Orca's debug log, where every utterance is a "SPEECH OUTPUT: '...'" line, in
+# ENTORNO_LECTOR_REGISTRO.
+#
+# Needs: xvfb, dbus-daemon, dbus-send, at-spi2-core; with --lector also util-linux (unshare),
+# orca, speech-dispatcher, espeak-ng and the es_ES.UTF-8 locale (locales-all). Works as root,
+# without a display, without a session bus, without a sound card and without a terminal.
 # shellcheck disable=SC2317  # The clean-up functions are reached only through the traps.
 set -uo pipefail
 
+LECTOR=0
+if [ "${1:-}" = --lector ]; then
+    LECTOR=1
+    shift
+fi
 if [ "$#" -eq 0 ]; then
-    echo "uso: $0 ORDEN [ARGUMENTOS...]" >&2
+    echo "uso: $0 [--lector] ORDEN [ARGUMENTOS...]" >&2
     exit 2
+fi
+# Orca refuses to start while another one of the same user runs: a PID namespace of our own
+# hides every other, so that parallel runs cannot meet.
+if [ "$LECTOR" -eq 1 ] && [ -z "${ENTORNO_ESPACIO_PROPIO:-}" ]; then
+    command -v unshare >/dev/null || { echo "entorno.sh: falta unshare" >&2; exit 125; }
+    ENTORNO_ESPACIO_PROPIO=1 exec unshare -p -f --mount-proc bash "$0" --lector "$@"
 fi
 
 LIMITE="${ENTORNO_LIMITE:-120}"
@@ -112,7 +131,7 @@ espera_linea() {
 
 # --- X server: it picks a free display number itself and writes it to the descriptor given.
 : >"$TEMPORAL/pantalla"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+Xvfb -displayfd 3 -screen 0 "${ENTORNO_PANTALLA:-1024x768x24}" -nolisten tcp -noreset \
     3>"$TEMPORAL/pantalla" </dev/null >"$TEMPORAL/xvfb.log" 2>&1 &
 PIDS_PROPIOS+=("$!")
 if ! espera_linea 10 "$TEMPORAL/pantalla"; then
@@ -168,6 +187,73 @@ done
 if [ -z "$direccion_atspi" ]; then
     cat "$TEMPORAL/atspi.log" >&2
     falla "el bus de accesibilidad no respondió en 10 s"
+fi
+
+# --- The screen reader, with a speech server of its own.
+if [ "$LECTOR" -eq 1 ]; then
+    for orden in orca speech-dispatcher espeak-ng; do
+        command -v "$orden" >/dev/null || falla "falta $orden"
+    done
+    LECTOR_DIR="$TEMPORAL/lector"
+    mkdir -p "$LECTOR_DIR/casa" "$LECTOR_DIR/orca" "$LECTOR_DIR/speechd/modules" \
+        "$XDG_RUNTIME_DIR/speech-dispatcher"
+    # libao plays on the null driver: there is no sound card, and speaking must not wait for one.
+    echo "default_driver=null" >"$LECTOR_DIR/casa/.libao"
+    cat >"$LECTOR_DIR/speechd/speechd.conf" <<FIN
+LogLevel 3
+LogDir "$LECTOR_DIR/speechd"
+DefaultLanguage "es"
+DefaultVolume 100
+AudioOutputMethod "libao"
+AddModule "espeak-ng-tubo" "sd_generic" "espeak-ng-tubo.conf"
+DefaultModule "espeak-ng-tubo"
+FIN
+    # The text goes to espeak-ng as it would to a loudspeaker; its sound is thrown away.
+    cat >"$LECTOR_DIR/speechd/modules/espeak-ng-tubo.conf" <<'FIN'
+GenericExecuteSynth "printf %s \'$DATA\' | espeak-ng -v $VOICE -s $RATE -p $PITCH -q --stdin -w /dev/null"
+GenericCmdDependency "espeak-ng"
+GenericLanguage "es" "es" "utf-8"
+AddVoice "es" "MALE1" "es"
+DefaultVoice "es"
+GenericRateAdd 160
+GenericPitchAdd 50
+GenericVolumeAdd 1
+GenericRateMultiply 160
+GenericPitchMultiply 50
+GenericVolumeMultiply 1
+GenericRateForceInteger 1
+GenericPitchForceInteger 1
+GenericVolumeForceInteger 0
+FIN
+    SOCKET_VOZ="$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+    HOME="$LECTOR_DIR/casa" speech-dispatcher -s -t 0 -C "$LECTOR_DIR/speechd" -S "$SOCKET_VOZ" \
+        </dev/null >"$LECTOR_DIR/speechd.salida" 2>&1 &
+    PIDS_PROPIOS+=("$!")
+    fin=$((SECONDS + 10))
+    until [ -S "$SOCKET_VOZ" ]; do
+        if [ "$SECONDS" -ge "$fin" ]; then
+            cat "$LECTOR_DIR/speechd.salida" >&2
+            falla "speech-dispatcher no abrió su socket en 10 s"
+        fi
+        sleep 0.1
+    done
+    # Orca writes its debug log through a buffer; the test reads it as it grows, so every line
+    # must reach the file at once. No braille display either: there is none to look for.
+    cat >"$LECTOR_DIR/orca/orca-customizations.py" <<'FIN'
+import orca.debug
+import orca.settings
+
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+orca.settings.enableBraille = False
+FIN
+    export ENTORNO_LECTOR_REGISTRO="$LECTOR_DIR/orca.log"
+    # Orca speaks Spanish: its own words in the locale's language, the program's through the
+    # Spanish voice.
+    HOME="$LECTOR_DIR/casa" LANG=es_ES.UTF-8 LANGUAGE=es LC_ALL=es_ES.UTF-8 \
+        orca -u "$LECTOR_DIR/orca" --debug-file "$ENTORNO_LECTOR_REGISTRO" \
+        </dev/null >"$LECTOR_DIR/orca.salida" 2>&1 &
+    PIDS_PROPIOS+=("$!")
 fi
 
 # Qt exposes its widgets even though no desktop says a screen reader is running.

@@ -79,9 +79,10 @@ TEST(En1024, ControlesConSusColoresYFuentes) {
     EXPECT_DOUBLE_EQ(p.lista("List4").font().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(p.lista("List5").font().pointSizeF(), 8.25); // the window's font
 
-    // Focus moves through the panels in their design order.
+    // Focus moves through the panels and the caption in their design order.
     QWidget* w = &p.lista("List1");
-    const std::vector<QString> orden = {"List2", "List3", "List4", "Picture1", "Picture2", "List5"};
+    const std::vector<QString> orden = {"List2",    "List3",    "Label1", "List4",
+                                        "Picture1", "Picture2", "List5",  "List1"};
     for (const QString& siguiente : orden) {
         w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus)
