@@ -87,18 +87,33 @@ private:
 // reader has seen it, then posts it again. Alt and a letter choose their command at once; the
 // Alt press posted again afterwards would arm the menu bar as a lone Alt does, and the Alt
 // release would then take the keyboard focus to the bar, away from the panel the command has
-// just given it to. A key event posted again is no new press: its Alt arms nothing.
+// just given it to. A key event posted again is no new press: its Alt arms nothing. Such an
+// event comes to the window without being spontaneous, and the shortcut check it makes on its
+// way to the focused widget is what would arm the bar.
 class AltRepetido : public QObject {
 public:
     explicit AltRepetido(QObject* padre) : QObject(padre) { qApp->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::ShortcutOverride || e->spontaneous())
-            return false;
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && objeto->isWindowType())
+            repetido_ = !e->spontaneous() && esAlt(e);
+        else if (e->type() == QEvent::ShortcutOverride && repetido_ && esAlt(e)) {
+            // Taken as the widget's own key, it goes no further up to the window, where the
+            // menu bar watches for it.
+            repetido_ = false;
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static bool esAlt(QEvent* e) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         return tecla == Qt::Key_Alt || tecla == Qt::Key_Meta;
     }
+    bool repetido_ = false;
 };
 
 } // namespace
