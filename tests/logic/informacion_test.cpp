@@ -36,7 +36,8 @@ TEST(Informacion, DescripcionSeAlternaSinCrecer) {
     f.form.ejecuta(Comando::Descripcion);
     EXPECT_TRUE(f.List4.visible);
     EXPECT_EQ(f.List4.items, descripcion);
-    EXPECT_EQ(f.List4.items.size(), 6u);
+    // Read from its first text on.
+    EXPECT_EQ(falso::de(f.registro, "List4").back(), (falso::Llamada{"List4", falso::Enfoca{1}}));
 }
 
 TEST(Informacion, GeometriaAlAbrir) {

@@ -27,15 +27,15 @@ struct PantallaDePrueba {
 const std::array<PantallaDePrueba, 7> pantallas = {{
     // The screen the window was laid out for.
     {"1024x768",
-     {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "Cualquiera_Dibujo",
-      "Cualquiera_Lista", "Cualquiera/TopIndexQt", "Cualquiera/TopIndexUnaVezQt",
-      "Anchas_Enunciado"}},
+     {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "En1024_Lector",
+      "Cualquiera_Dibujo", "Cualquiera_Lista", "Cualquiera_Lector", "Cualquiera/TopIndexQt",
+      "Cualquiera/TopIndexUnaVezQt", "Cualquiera/EnfocaLineaQt", "Anchas_Enunciado"}},
     // Other screens wide enough for the exercise: wide and short, small fonts, tall.
     {"1280x720", {"Anchas_Enunciado"}},
     {"900x700", {"Anchas_Enunciado"}},
     {"1280x1024", {"Anchas_Enunciado"}},
     // Narrower than the window needs: only the notice.
-    {"800x800", {"En800"}},
+    {"800x800", {"En800", "En800_Lector"}},
     // Narrower still: the red panel behind the notice.
     {"640x480", {"En640"}},
     // A high-density screen: two device pixels to the logical pixel.
