@@ -42,6 +42,7 @@ struct VentanaConLista {
 struct CasoFoco {
     const char* nombre;
     int tope;            // the top line asked for
+    int arriba;          // the first line that shows for it: 44 lines, 30 rows
     int linea;           // the line that gets the focus
     bool mostrarDespues; // the list is shown only after both
 };
@@ -61,7 +62,6 @@ TEST_P(EnfocaLineaQt, HaceActualLaLineaSinElegirlaNiDesplazar) {
     v.ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v.ventana));
     v.lista.setTopIndex(c.tope);
-    const int antes = v.tope();
 
     v.lista.enfocaLinea(c.linea);
     if (c.mostrarDespues)
@@ -70,22 +70,23 @@ TEST_P(EnfocaLineaQt, HaceActualLaLineaSinElegirlaNiDesplazar) {
     EXPECT_TRUE(v.lista.hasFocus());
     EXPECT_EQ(v.lista.currentIndex().row(), c.linea);
     EXPECT_TRUE(v.lista.selectedItems().isEmpty());
-    EXPECT_EQ(v.tope(), antes);
+    EXPECT_EQ(v.tope(), c.arriba);
 
     // Leaving and coming back with Tab keeps the line and the scroll as they are.
     v.otra.setFocus(Qt::TabFocusReason);
     v.lista.setFocus(Qt::TabFocusReason);
     EXPECT_EQ(v.lista.currentIndex().row(), c.linea);
-    EXPECT_EQ(v.tope(), antes);
+    EXPECT_EQ(v.tope(), c.arriba);
     EXPECT_TRUE(v.lista.selectedItems().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cualquiera, EnfocaLineaQt,
-                         testing::Values(CasoFoco{"linea_por_encima_de_lo_visible", 42, 0, false},
-                                         CasoFoco{"linea_por_debajo_de_lo_visible", 0, 40, false},
-                                         CasoFoco{"ultima_linea_visible", 0, 29, false},
-                                         CasoFoco{"lista_oculta_mostrada_despues", 42, 2, true}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Cualquiera, EnfocaLineaQt,
+    testing::Values(CasoFoco{"linea_por_encima_de_lo_visible", 42, 14, 0, false},
+                    CasoFoco{"linea_por_debajo_de_lo_visible", 0, 0, 40, false},
+                    CasoFoco{"ultima_linea_visible", 0, 0, 29, false},
+                    CasoFoco{"lista_oculta_mostrada_despues", 42, 14, 2, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // Qt tells screen readers about the line that becomes current while a list has the focus, so
 // entering a list makes its line current again once the focus is there.
