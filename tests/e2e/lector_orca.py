@@ -2,8 +2,8 @@
 """lector_orca.py [--aviso] BINARY [ORCA.log]
 
 A blind student's exercise with the Orca screen reader, by keyboard only, checked by what Orca
-says: the statement after Alt+E, each new step after Alt+A, the photograph's caption, the
-picture's description and a panel's current line on Tab, the next line on the down arrow.
+says: the statement after Alt+E, each new step after Alt+A, the description panel opened and
+closed with Alt+D, the photograph's caption, the picture's description and a panel's current line on Tab, the next line on the down arrow.
 With --aviso, on a screen too narrow for the exercise: the notice is read at start-up.
 
 Runs inside `entorno.sh --lector`, which starts Orca and names its debug log in
@@ -39,6 +39,7 @@ PASOS = [
 NOMBRE_ENUNCIADO = "Enunciado del ejercicio"
 DESCRIPCION_DIBUJO = "Hoja cuadriculada de"
 AVISO = "PARA UTILIZAR ESTE RECURSO DIDACTICO"
+DESCRIPCION = "Ejercicio sobre construcción de histogramas."
 PIE_DE_FOTO = "Cerros de Serrandel, V Región"
 
 # An utterance, with the voice's settings after it in braces.
@@ -119,6 +120,11 @@ def prueba(proceso):
     pulsa(voz, "alt+e", [NOMBRE_ENUNCIADO, ENUNCIADO], "el enunciado tras Alt+E", proceso)
     for n, frase in enumerate(PASOS, start=2):
         pulsa(voz, "alt+a", [frase], f"el paso {n} tras Alt+A", proceso)
+
+    # The description opens with its first line read; closed again, the focus is back on the
+    # line of the help panel the student was on.
+    pulsa(voz, "alt+d", [DESCRIPCION], "la descripción tras Alt+D", proceso)
+    pulsa(voz, "alt+d", [PASOS[-1]], "de vuelta en la ayuda tras cerrarla", proceso)
 
     # The help panel has the focus; Tab goes on to the photograph's caption, to the picture
     # drawn at step 2, then round to the statement panel, which reads the line it is on, and

@@ -170,6 +170,31 @@ TEST(En1024_Lector, CadaPasoLlevaElFocoASuPrimeraLineaConTexto) {
     EXPECT_TRUE(ayuda.selectedItems().isEmpty());
 }
 
+TEST(En1024_Lector, CerrarUnPanelDevuelveElFocoADondeEstaba) {
+    Programa p;
+    p.ventana().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    p.elige(Comando::Ejercicio);
+    p.elige(Comando::Ayuda);
+    p.elige(Comando::Ayuda);
+    tkqt::ListaQt& ayuda = p.lista("List2");
+    ASSERT_TRUE(ayuda.hasFocus());
+    const int linea = ayuda.currentIndex().row();
+
+    p.elige(Comando::Descripcion);
+    tkqt::ListaQt& descripcion = p.lista("List4");
+    EXPECT_TRUE(descripcion.hasFocus());
+    EXPECT_EQ(descripcion.currentIndex().row(), 1); // its first line with text
+    p.elige(Comando::AcercaDe);
+    EXPECT_TRUE(p.lista("List3").hasFocus());
+    // Closed in the order they opened: the credits still show, and get the focus back.
+    p.elige(Comando::Descripcion);
+    EXPECT_TRUE(p.lista("List3").hasFocus());
+    p.elige(Comando::AcercaDe);
+    EXPECT_TRUE(ayuda.hasFocus());
+    EXPECT_EQ(ayuda.currentIndex().row(), linea);
+}
+
 TEST(En1024_Lector, ElPieDeFotoSeLeePorSuTextoYSeAlcanzaConTab) {
     Programa p;
     p.ventana().activateWindow();

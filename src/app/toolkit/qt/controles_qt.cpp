@@ -123,7 +123,30 @@ void ListaQt::enfocaLinea(int indice) {
     // The line first, so that a list that already has the focus announces it; one that gets
     // the focus now announces it on entering (focusInEvent).
     haceActual(indice);
+    if (!hasFocus())
+        anterior_ = QApplication::focusWidget();
     setFocus(Qt::OtherFocusReason);
+}
+
+void ListaQt::setVisible(bool v) {
+    const bool devuelve = !v && hasFocus();
+    ControlQt::setVisible(v);
+    if (!devuelve)
+        return;
+    // Back along the panels that took the focus from one another, to the first one that can
+    // take it now; only to a control that Tab reaches (not the menu bar). A few steps at most:
+    // there are five lists.
+    constexpr int pasosMaximos = 8;
+    QWidget* destino = anterior_;
+    for (int paso = 0; destino && paso < pasosMaximos; ++paso) {
+        if (destino != this && (destino->focusPolicy() & Qt::TabFocus) && destino->isVisible() &&
+            destino->isEnabled()) {
+            destino->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const auto* lista = dynamic_cast<const ListaQt*>(destino);
+        destino = lista ? lista->anterior_.data() : nullptr;
+    }
 }
 
 void ListaQt::haceActual(int fila) {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QWidget>
 
 #include <variant>
@@ -60,6 +61,9 @@ public:
     int NewIndex() const override { return count() - 1; }
     void setTopIndex(int indice) override;
     void enfocaLinea(int indice) override;
+    // A panel that closes while it has the focus gives it back to where it was before the
+    // panel took it, if that is still there: the student goes on where they were.
+    void setVisible(bool v) override;
 
 protected:
     // A top line asked for while the list is hidden is applied when it is shown, once its
@@ -71,7 +75,8 @@ protected:
 private:
     void desplaza(int indice);
     void haceActual(int fila);
-    int topPendiente_ = -1; // asked for while hidden; -1: none
+    int topPendiente_ = -1;      // asked for while hidden; -1: none
+    QPointer<QWidget> anterior_; // had the focus before enfocaLinea took it
     QAbstractItemDelegate* delegado_;
 };
 
