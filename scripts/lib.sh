@@ -28,7 +28,7 @@ instala_faltantes() {
 }
 
 # What building and running the program needs.
-PAQUETES_PROGRAMA=(g++ make cmake qt6-base-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core)
+PAQUETES_PROGRAMA=(g++ make cmake pkgconf qt6-base-dev libxcb1-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core)
 
 # What the tests add: GoogleTest, a virtual X server with a session bus and the accessibility
 # bus for driving the real program, tools to screenshot it, and the Orca screen reader speaking

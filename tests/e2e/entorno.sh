@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# entorno.sh [--lector] COMMAND...
+# entorno.sh [OPTIONS] COMMAND...
 #
 # Runs COMMAND inside a private desktop: a virtual X server of 1024 x 768 at 24 bits (or the
 # WIDTHxHEIGHTxDEPTH of ENTORNO_PANTALLA), its own D-Bus session bus and the accessibility bus
@@ -10,32 +10,60 @@
 # With ENTORNO_BUS=no the desktop has the X server only: no session bus and no accessibility
 # bus, as under startx or ssh -X.
 #
-# --lector also runs the Orca screen reader on that desktop, speaking Spanish through a
-# speech-dispatcher of its own that pipes the text to espeak-ng and plays it on no device.
-# Everything runs in a PID namespace of its own, since only one Orca may run per user. COMMAND
-# finds Orca's debug log, where every utterance is a "SPEECH OUTPUT: '...'" line, in
-# ENTORNO_LECTOR_REGISTRO.
+# Options, before COMMAND:
+#   --lector              also runs the Orca screen reader on that desktop, speaking Spanish
+#                         through a speech-dispatcher of its own that pipes the text to espeak-ng
+#                         and plays it on no device. Everything runs in a PID namespace of its
+#                         own, since only one Orca may run per user. COMMAND finds Orca's debug
+#                         log, where every utterance is a "SPEECH OUTPUT: '...'" line, in
+#                         ENTORNO_LECTOR_REGISTRO.
+#   --pantalla AxB        the screen's size in pixels (in place of ENTORNO_PANTALLA)
+#   --escala F            the desktop's display scale for Qt programs (QT_SCALE_FACTOR)
+#   --escritorio NOMBRE   what runs on the screen besides COMMAND:
+#       ninguno           nothing: a bare X server (the default)
+#       xfwm4-panel       xfwm4 with a task bar along the bottom (tint2)
+#       openbox-dock      openbox with a 64-pixel dock down the left side (tint2)
+#       weston            no X server: a headless Wayland compositor (weston) with its panel
+#   COMMAND finds ENTORNO_ESCRITORIO set to the desktop's name.
 #
 # Needs: xvfb, dbus-daemon, dbus-send, at-spi2-core; with --lector also util-linux (unshare),
-# orca, speech-dispatcher, espeak-ng and the es_ES.UTF-8 locale (locales-all). Works as root,
-# without a display, without a session bus, without a sound card and without a terminal.
+# orca, speech-dispatcher, espeak-ng and the es_ES.UTF-8 locale (locales-all); for the desktops
+# x11-utils and the window manager, tint2 or weston. Works as root, without a display, without
+# a session bus, without a sound card and without a terminal.
 # shellcheck disable=SC2317  # The clean-up functions are reached only through the traps.
 set -uo pipefail
 
-LECTOR=0
-if [ "${1:-}" = --lector ]; then
-    LECTOR=1
-    shift
-fi
-if [ "$#" -eq 0 ]; then
-    echo "uso: $0 [--lector] ORDEN [ARGUMENTOS...]" >&2
+uso() {
+    echo "uso: $0 [--lector] [--pantalla AxB] [--escala F] [--escritorio ninguno|xfwm4-panel|openbox-dock|weston] ORDEN [ARGUMENTOS...]" >&2
     exit 2
-fi
+}
+ARGUMENTOS=("$@")
+LECTOR=0
+PANTALLA=""
+ESCALA=""
+ESCRITORIO=ninguno
+while [ "$#" -gt 0 ]; do
+    case "$1" in
+        --lector) LECTOR=1; shift ;;
+        --pantalla) [ "$#" -ge 2 ] || uso; PANTALLA="$2"; shift 2 ;;
+        --escala) [ "$#" -ge 2 ] || uso; ESCALA="$2"; shift 2 ;;
+        --escritorio) [ "$#" -ge 2 ] || uso; ESCRITORIO="$2"; shift 2 ;;
+        --) shift; break ;;
+        -*) uso ;;
+        *) break ;;
+    esac
+done
+[ "$#" -eq 0 ] && uso
+[ -z "$PANTALLA" ] || [[ "$PANTALLA" =~ ^[0-9]+x[0-9]+$ ]] || uso
+case "$ESCRITORIO" in ninguno | xfwm4-panel | openbox-dock | weston) ;; *) uso ;; esac
+# The X server's screen, WIDTHxHEIGHTxDEPTH.
+PANTALLA_X="${PANTALLA:+${PANTALLA}x24}"
+PANTALLA_X="${PANTALLA_X:-${ENTORNO_PANTALLA:-1024x768x24}}"
 # Orca refuses to start while another one of the same user runs: a PID namespace of our own
 # hides every other, so that parallel runs cannot meet.
 if [ "$LECTOR" -eq 1 ] && [ -z "${ENTORNO_ESPACIO_PROPIO:-}" ]; then
     command -v unshare >/dev/null || { echo "entorno.sh: falta unshare" >&2; exit 125; }
-    ENTORNO_ESPACIO_PROPIO=1 exec unshare -p -f --mount-proc bash "$0" --lector "$@"
+    ENTORNO_ESPACIO_PROPIO=1 exec unshare -p -f --mount-proc bash "$0" "${ARGUMENTOS[@]}"
 fi
 
 LIMITE="${ENTORNO_LIMITE:-120}"
@@ -113,6 +141,15 @@ for orden in Xvfb dbus-daemon dbus-send; do
     command -v "$orden" >/dev/null || falla "falta $orden"
 done
 [ -x "$LANZADOR_ATSPI" ] || falla "falta $LANZADOR_ATSPI (paquete at-spi2-core)"
+case "$ESCRITORIO" in
+    xfwm4-panel) necesarias=(xfwm4 tint2 xprop) ;;
+    openbox-dock) necesarias=(openbox tint2 xprop) ;;
+    weston) necesarias=(weston weston-debug) ;;
+    *) necesarias=() ;;
+esac
+for orden in "${necesarias[@]}"; do
+    command -v "$orden" >/dev/null || falla "falta $orden"
+done
 
 TEMPORAL="$(mktemp -d "${TMPDIR:-/tmp}/entorno.XXXXXX")" || falla "no se pudo crear el directorio temporal"
 chmod 700 "$TEMPORAL"
@@ -129,23 +166,43 @@ espera_linea() {
     done
 }
 
-# --- X server: it picks a free display number itself and writes it to the descriptor given.
-: >"$TEMPORAL/pantalla"
-Xvfb -displayfd 3 -screen 0 "${ENTORNO_PANTALLA:-1024x768x24}" -nolisten tcp -noreset \
-    3>"$TEMPORAL/pantalla" </dev/null >"$TEMPORAL/xvfb.log" 2>&1 &
-PIDS_PROPIOS+=("$!")
-if ! espera_linea 10 "$TEMPORAL/pantalla"; then
-    cat "$TEMPORAL/xvfb.log" >&2
-    falla "Xvfb no arrancó en 10 s"
-fi
-DISPLAY=":$(head -n1 "$TEMPORAL/pantalla")"
-export DISPLAY
+# Waits up to $1 seconds for the command that follows to succeed.
+espera_orden() {
+    local fin=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -ge "$fin" ] && return 1
+        sleep 0.1
+    done
+}
 
-# Runs COMMAND on this desktop's X server only (no other platform, no theme of the real
-# desktop) and ends with its status.
+# --- X server: it picks a free display number itself and writes it to the descriptor given.
+if [ "$ESCRITORIO" != weston ]; then
+    : >"$TEMPORAL/pantalla"
+    Xvfb -displayfd 3 -screen 0 "$PANTALLA_X" -nolisten tcp -noreset \
+        3>"$TEMPORAL/pantalla" </dev/null >"$TEMPORAL/xvfb.log" 2>&1 &
+    PIDS_PROPIOS+=("$!")
+    if ! espera_linea 10 "$TEMPORAL/pantalla"; then
+        cat "$TEMPORAL/xvfb.log" >&2
+        falla "Xvfb no arrancó en 10 s"
+    fi
+    DISPLAY=":$(head -n1 "$TEMPORAL/pantalla")"
+    export DISPLAY
+else
+    unset DISPLAY
+fi
+
+# Runs COMMAND on this desktop's display server only (no other platform, no theme or scale of
+# the real desktop) and ends with its status.
 ejecuta_orden() {
-    export QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME XAUTHORITY SESSION_MANAGER
+    unset QT_QPA_PLATFORMTHEME XAUTHORITY SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    if [ "$ESCRITORIO" = weston ]; then
+        export QT_QPA_PLATFORM=wayland
+    else
+        export QT_QPA_PLATFORM=xcb
+        unset WAYLAND_DISPLAY
+    fi
+    [ -n "$ESCALA" ] && export QT_SCALE_FACTOR="$ESCALA"
     timeout --kill-after=5 "$LIMITE" "$@" </dev/null &
     PIDS_PROPIOS+=("$!")
     wait "$!"
@@ -155,6 +212,7 @@ ejecuta_orden() {
 }
 
 if [ "${ENTORNO_BUS:-si}" = no ]; then
+    [ "$ESCRITORIO" = ninguno ] || falla "ENTORNO_BUS=no solo sirve sin escritorio"
     unset DBUS_SESSION_BUS_ADDRESS
     ejecuta_orden "$@"
 fi
@@ -188,6 +246,88 @@ if [ -z "$direccion_atspi" ]; then
     cat "$TEMPORAL/atspi.log" >&2
     falla "el bus de accesibilidad no respondió en 10 s"
 fi
+
+# --- The desktop around the program.
+
+ANCHO="${PANTALLA_X%%x*}"
+ALTO="${PANTALLA_X#*x}"
+ALTO="${ALTO%%x*}"
+
+# A tint2 panel: $1 its position ("bottom center horizontal", "center left vertical"), $2 its
+# size ("100% 30": length, then thickness in pixels). It reserves its room (a strut), so the
+# window manager takes it off the work area.
+panel_tint2() {
+    cat >"$TEMPORAL/tint2rc" <<FIN
+panel_items = T
+panel_position = $1
+panel_size = $2
+panel_margin = 0 0
+panel_padding = 2 2 2
+panel_layer = top
+panel_monitor = all
+strut_policy = follow_size
+panel_background_id = 0
+taskbar_mode = single_desktop
+task_icon = 1
+task_text = 1
+task_maximum_size = 140 30
+FIN
+    tint2 -c "$TEMPORAL/tint2rc" </dev/null >"$TEMPORAL/tint2.log" 2>&1 &
+    PIDS_PROPIOS+=("$!")
+}
+
+# The work area the window manager announces, once it is smaller than the screen.
+area_reducida() {
+    local area
+    area="$(xprop -root -notype _NET_WORKAREA 2>/dev/null)" || return 1
+    area="${area#*= }"
+    area="${area%%,*}"
+    area="${area//,/}"
+    [ -n "$area" ] && [ "$area" != "0 0 $ANCHO $ALTO" ] && [[ "$area" =~ ^[0-9\ ]+$ ]]
+}
+
+gestor_listo() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+case "$ESCRITORIO" in
+    xfwm4-panel | openbox-dock)
+        if [ "$ESCRITORIO" = xfwm4-panel ]; then
+            xfwm4 --compositor=off --sm-client-disable </dev/null >"$TEMPORAL/gestor.log" 2>&1 &
+        else
+            openbox --sm-disable </dev/null >"$TEMPORAL/gestor.log" 2>&1 &
+        fi
+        PIDS_PROPIOS+=("$!")
+        if ! espera_orden 20 gestor_listo; then
+            cat "$TEMPORAL/gestor.log" >&2
+            falla "el gestor de ventanas no arrancó en 20 s"
+        fi
+        if [ "$ESCRITORIO" = xfwm4-panel ]; then
+            panel_tint2 "bottom center horizontal" "100% 30"
+        else
+            panel_tint2 "center left vertical" "100% 64"
+        fi
+        if ! espera_orden 20 area_reducida; then
+            cat "$TEMPORAL/tint2.log" "$TEMPORAL/gestor.log" >&2
+            falla "el panel no reservó su sitio en 20 s"
+        fi
+        ;;
+    weston)
+        WAYLAND_DISPLAY=wayland-entorno
+        weston --backend=headless-backend.so --debug --socket="$WAYLAND_DISPLAY" \
+            --width="$ANCHO" --height="$ALTO" \
+            </dev/null >"$TEMPORAL/weston.log" 2>&1 &
+        PIDS_PROPIOS+=("$!")
+        export WAYLAND_DISPLAY
+        # Ready once its own panel is on the screen.
+        panel_weston() { weston-debug scene-graph 2>/dev/null | grep -q 'panel for output'; }
+        if ! espera_orden 20 panel_weston; then
+            cat "$TEMPORAL/weston.log" >&2
+            falla "weston no arrancó en 20 s"
+        fi
+        ;;
+esac
+export ENTORNO_ESCRITORIO="$ESCRITORIO"
 
 # --- The screen reader, with a speech server of its own.
 if [ "$LECTOR" -eq 1 ]; then

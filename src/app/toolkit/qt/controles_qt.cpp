@@ -219,14 +219,16 @@ void DibujoQt::paintEvent(QPaintEvent*) {
 }
 
 void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
-    const QPointF a(aPixeles(t.x1), aPixeles(t.y1));
-    const QPointF b(aPixeles(t.x2), aPixeles(t.y2));
+    const QPointF a(pixelesF(t.x1), pixelesF(t.y1));
+    const QPointF b(pixelesF(t.x2), pixelesF(t.y2));
     const QRectF caja = QRectF(a, b).normalized();
     if (t.relleno == tk::Relleno::Lleno) {
         p.fillRect(caja, t.color);
         return;
     }
-    p.setPen(QPen(t.color, t.grosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // The draw width counts pixels of the layout, twipsPorPixelDiseno twips each.
+    p.setPen(QPen(t.color, pixelesF(t.grosor * twipsPorPixelDiseno), Qt::SolidLine, Qt::SquareCap,
+                  Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     if (t.x1 == t.x2 || t.y1 == t.y2)
         p.drawLine(a, b);
@@ -237,7 +239,7 @@ void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
 void DibujoQt::pinta(QPainter& p, const Rotulo& r) const {
     // A text that would run past the right or bottom edge is moved in just enough to be read
     // whole (this font may be wider than the one the positions were made for).
-    QPointF esquina(aPixeles(r.x), aPixeles(r.y));
+    QPointF esquina(pixelesF(r.x), pixelesF(r.y));
     esquina.setX(std::max(0.0, std::min(esquina.x(), width() - r.medida.width())));
     esquina.setY(std::max(0.0, std::min(esquina.y(), height() - r.medida.height())));
     p.setFont(r.fuente);
@@ -273,12 +275,31 @@ void EtiquetaQt::focusInEvent(QFocusEvent* e) {
 
 // --- Screen ---------------------------------------------------------------------------------
 
+double twipsPorPixelPara(QSizeF area, double razon) {
+    if (area.isEmpty() || razon <= 0)
+        return twipsPorPixelDiseno;
+    const double cabe = std::min(area.width() * razon / pantallaDiseno.width(),
+                                 area.height() * razon / pantallaDiseno.height());
+    const double escala = std::min(razon, std::max(1.0, cabe)); // device pixels to the pixel
+    return twipsPorPixelDiseno * razon / escala;
+}
+
+PantallaQt::PantallaQt() {
+    fijaArea(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+void PantallaQt::fijaArea(QRect area) {
+    area_ = area;
+    twipsPorPixel =
+        twipsPorPixelPara(area.size(), QGuiApplication::primaryScreen()->devicePixelRatio());
+}
+
 float PantallaQt::Width() const {
-    return twips(QGuiApplication::primaryScreen()->size().width());
+    return twips(area_.width());
 }
 
 float PantallaQt::Height() const {
-    return twips(QGuiApplication::primaryScreen()->size().height());
+    return twips(area_.height());
 }
 
 } // namespace tkqt

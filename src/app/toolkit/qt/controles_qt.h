@@ -1,5 +1,5 @@
-// The toolkit's controls as Qt widgets. Each one converts twips to logical pixels at a fixed
-// 15 to 1 and forwards the call; none of them holds program logic.
+// The toolkit's controls as Qt widgets. Each one converts twips to logical pixels with the
+// run's one factor and forwards the call; none of them holds program logic.
 #pragma once
 
 #include "app/disenio.h"
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <variant>
@@ -16,14 +17,40 @@
 
 namespace tkqt {
 
-inline constexpr double twipsPorPixel = 15.0;
+// --- Units ----------------------------------------------------------------------------------
+
+// Twips to the pixel at the desktop's own scale: the 15 the layout was made for.
+inline constexpr double twipsPorPixelDiseno = 15.0;
+// The screen the layout was made for, in pixels: where the desktop's scale leaves fewer logical
+// pixels than this but the screen has the device pixels, the layout is drawn at a lower scale.
+inline constexpr QSize pantallaDiseno{1024, 768};
+
+// Twips to one logical pixel, for this run: 15 where the desktop's scale is kept, more where it
+// is lowered (see twipsPorPixelPara). Set once at start-up, before the controls take their
+// design sizes and fonts, by PantallaQt; every conversion below goes through it.
+inline double twipsPorPixel = twipsPorPixelDiseno;
+
+// The twips to the logical pixel for a work area of `area` logical pixels on a screen of
+// `razon` device pixels per logical pixel. The desktop's scale is lowered just enough for the
+// area to hold the design screen's pixels, never raised and never below one device pixel to the
+// pixel the layout draws with.
+double twipsPorPixelPara(QSizeF area, double razon);
 
 // Twips to whole logical pixels, for geometry.
 inline int pixeles(float twips) {
     return qRound(static_cast<double>(twips) / twipsPorPixel);
 }
+// Twips to fractional logical pixels, for drawing.
+inline double pixelesF(double twips) {
+    return twips / twipsPorPixel;
+}
 inline float twips(int pixeles) {
     return static_cast<float>(pixeles * twipsPorPixel);
+}
+// A font size in points as the layout means it, to the points Qt draws at: text shrinks with
+// the layout where the desktop's scale is lowered.
+inline double puntosQt(double puntos) {
+    return puntos * twipsPorPixelDiseno / twipsPorPixel;
 }
 QColor color(tk::Rgb rgb);
 
@@ -47,7 +74,7 @@ public:
     void setVisible(bool v) override { W::setVisible(v); }
     void setFontSize(float puntos) override {
         QFont f = this->font();
-        f.setPointSizeF(puntos);
+        f.setPointSizeF(puntosQt(puntos));
         this->setFont(f);
     }
 };
@@ -106,7 +133,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    // A line or box, corners in twips; its pen width in logical pixels.
+    // A line or box, corners in twips; its pen width in pixels of the layout.
     struct Trazo {
         std::int32_t x1, y1, x2, y2;
         QColor color;
@@ -122,15 +149,14 @@ private:
         QSizeF medida;
     };
 
-    // Every length of the drawing goes through here: twips to logical pixels, which the
+    // Every length of the drawing goes through pixelesF: twips to logical pixels, which the
     // painter maps to device pixels.
-    qreal aPixeles(double twips) const { return twips / twipsPorPixel; }
     void pinta(QPainter& p, const Trazo& t) const;
     void pinta(QPainter& p, const Rotulo& r) const;
 
     std::vector<std::variant<Trazo, Rotulo>> dibujo_;
     QColor fondo_, tinta_;
-    int grosor_ = 1;                  // logical pixels
+    int grosor_ = 1;                  // pixels of the layout
     float actualX_ = 0, actualY_ = 0; // twips
 };
 
@@ -156,11 +182,23 @@ private:
     QAction& accion_;
 };
 
-// The primary screen's logical size, in twips.
+// "The screen" of the layout: the primary screen's work area, the part the desktop gives to
+// windows (without its panels and docks), in twips. Made before the window: it sets the run's
+// twips to the pixel from the work area.
 class PantallaQt : public tk::Pantalla {
 public:
+    PantallaQt();
     float Width() const override;
     float Height() const override;
+
+    // The work area in logical pixels, in the screen's coordinates.
+    QRect area() const { return area_; }
+    // Where the desktop says nothing of its panels (Wayland), the area a maximised window
+    // really got; the twips to the pixel follow it.
+    void fijaArea(QRect area);
+
+private:
+    QRect area_;
 };
 
 } // namespace tkqt

@@ -86,10 +86,33 @@ ProgramaQt::ProgramaQt()
                       ventana_.item(Comando::Borrar), ventana_.item(Comando::Descripcion),
                       ventana_.item(Comando::AcercaDe), ventana_.item(Comando::Salir), azar_}) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
+    ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
 }
 
 void ProgramaQt::carga() {
+    if (ventana_.colocacion() == Colocacion::Maximizada) {
+        // Generous for a loaded machine; a desktop that does not answer in time leaves the
+        // layout with the work area it announced.
+        static constexpr int limiteMs = 5000;
+        if (areaSoloAlMaximizar()) {
+            if (muestraMaximizada(ventana_, QRect(), limiteMs)) {
+                pantalla_.fijaArea(
+                    QRect(pantalla_.area().topLeft(), ventana_.frameGeometry().size()));
+                ventana_.colocaEn(Colocacion::Maximizada, pantalla_.area());
+                ventana_.aplicaDisenio();
+            }
+        } else {
+            muestraMaximizada(ventana_, pantalla_.area(), limiteMs);
+        }
+    }
     form_.carga();
+}
+
+void ProgramaQt::muestra() {
+    if (ventana_.colocacion() == Colocacion::Maximizada)
+        ventana_.showMaximized();
+    else
+        ventana_.show();
 }
 
 } // namespace tkqt

@@ -30,8 +30,11 @@ void registraFuentes();
 class ProgramaQt {
 public:
     ProgramaQt();
-    // Runs the start-up; the window is not shown yet.
+    // Runs the start-up. Where the desktop manages windows, the window is shown maximised
+    // first, so that the layout knows the room it really has; elsewhere it is not shown yet.
     void carga();
+    // Shows the window as this desktop wants it.
+    void muestra();
     // The exit status, once the program has been ended (possibly before the event loop).
     std::optional<int> fin() const { return ventana_.fin(); }
 
@@ -39,8 +42,9 @@ public:
     Form1& form() { return form_; }
 
 private:
-    VentanaQt ventana_;
+    // Made first: the twips to the pixel that the window's controls are made with come from it.
     PantallaQt pantalla_;
+    VentanaQt ventana_;
     tk::AzarReloj azar_;
     Form1 form_;
 };

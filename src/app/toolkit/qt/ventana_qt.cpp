@@ -1,6 +1,7 @@
 #include "app/toolkit/qt/ventana_qt.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,7 +19,7 @@ namespace {
 
 QFont fuente(disenio::Fuente f) {
     QFont q(QString::fromUtf8(f.familia.data(), static_cast<qsizetype>(f.familia.size())));
-    q.setPointSizeF(f.puntos);
+    q.setPointSizeF(puntosQt(f.puntos));
     q.setWeight(QFont::Normal);
     return q;
 }
@@ -131,11 +132,34 @@ void Superficie::paintEvent(QPaintEvent*) {
 }
 
 VentanaQt::VentanaQt(QPixmap foto) {
+    // The packaged icon, drawn at the sizes desktops ask for.
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64, 128})
+        icono.addFile(QString(":/icono/%1.png").arg(lado), QSize(lado, lado));
+    setWindowIcon(icono);
     superficie_ = new Superficie(this, std::move(foto));
-    superficie_->setFont(fuente(disenio::fuenteVentana));
     setCentralWidget(superficie_);
     creaControles();
     creaMenu();
+    aplicaDisenio();
+}
+
+void VentanaQt::colocaEn(Colocacion colocacion, QRect area) {
+    colocacion_ = colocacion;
+    area_ = area;
+}
+
+void VentanaQt::aplicaDisenio() {
+    superficie_->setFont(fuente(disenio::fuenteVentana));
+    for (const disenio::Control& d : disenio::controles) {
+        QWidget& w = control(d.nombre);
+        if (d.fuente)
+            w.setFont(fuente(*d.fuente));
+        if (d.tipo != disenio::Tipo::Label)
+            w.setGeometry(pixeles(d.left), pixeles(d.top), pixeles(d.width), pixeles(d.height));
+        else
+            w.move(pixeles(d.left), pixeles(d.top));
+    }
 }
 
 void VentanaQt::creaControles() {
@@ -164,8 +188,6 @@ void VentanaQt::creaControles() {
             w->setAccessibleDescription(qtexto(d.nombreAccesible));
         else
             w->setAccessibleName(qtexto(d.nombreAccesible));
-        if (d.fuente)
-            w->setFont(fuente(*d.fuente));
         QPalette pal = w->palette();
         if (d.fondo) {
             pal.setColor(QPalette::Base, color(*d.fondo));
@@ -176,10 +198,6 @@ void VentanaQt::creaControles() {
             pal.setColor(QPalette::WindowText, color(*d.texto));
         }
         w->setPalette(pal);
-        if (d.tipo != disenio::Tipo::Label)
-            w->setGeometry(pixeles(d.left), pixeles(d.top), pixeles(d.width), pixeles(d.height));
-        else
-            w->move(pixeles(d.left), pixeles(d.top));
         w->setVisible(d.visible);
         controles_.emplace_back(d.nombre, w);
     }
@@ -247,19 +265,35 @@ tk::MenuItem& VentanaQt::item(disenio::Comando comando) const {
     return *items_.at(static_cast<std::size_t>(comando));
 }
 
+void VentanaQt::sigueMaximizada() {
+    if (!(windowState() & Qt::WindowMaximized))
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+// Positions are the frame's, from the work area's origin.
 void VentanaQt::setLeft(float t) {
-    move(pixeles(t), y());
+    if (colocacion_ == Colocacion::Maximizada)
+        return sigueMaximizada();
+    move(area_.x() + pixeles(t), pos().y());
 }
 void VentanaQt::setTop(float t) {
-    move(x(), pixeles(t));
+    if (colocacion_ == Colocacion::Maximizada)
+        return sigueMaximizada();
+    move(pos().x(), area_.y() + pixeles(t));
 }
 void VentanaQt::setWidth(float t) {
+    if (colocacion_ == Colocacion::Maximizada)
+        return sigueMaximizada();
     resize(pixeles(t), height());
 }
 void VentanaQt::setHeight(float t) {
+    if (colocacion_ == Colocacion::Maximizada)
+        return sigueMaximizada();
     resize(width(), pixeles(t));
 }
 float VentanaQt::Height() const {
+    if (colocacion_ == Colocacion::Maximizada)
+        return twips(height());
     return twips(frameGeometry().height());
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/disenio.h"
 #include "app/toolkit/qt/controles_qt.h"
+#include "app/toolkit/qt/escritorio_qt.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -31,10 +32,24 @@ class VentanaQt : public QMainWindow, public tk::Ventana {
 public:
     explicit VentanaQt(QPixmap foto);
 
+    // Where the window goes on this desktop, and the work area it lies in (logical pixels, in
+    // the screen's coordinates). Until this is called: at the origin of a work area at 0, 0.
+    void colocaEn(Colocacion colocacion, QRect area);
+    Colocacion colocacion() const { return colocacion_; }
+    // The controls' design sizes, positions and fonts, again from the tables: for when the
+    // twips to the pixel have changed since the window was made.
+    void aplicaDisenio();
+
+    // Placed at the work area's origin, the window takes the frame the layout asks for; a
+    // maximised one stays maximised (one that the user has restored is maximised again).
     void setLeft(float t) override;
     void setTop(float t) override;
     void setWidth(float t) override;
     void setHeight(float t) override;
+    // The window's outer height as the layout sees it. Placed by the program, the whole frame.
+    // Maximised, the height of the menu bar and the client area without the desktop's title
+    // bar and borders: those differ from one desktop to another, and the layout keeps a
+    // margin of its own below the photograph's caption.
     float Height() const override;
     void setCaption(const std::string& texto) override;
     void muestraError(const std::string& titulo, const std::string& texto) override;
@@ -55,6 +70,7 @@ private:
     void creaControles();
     void creaMenu();
     QWidget& control(std::string_view nombre) const;
+    void sigueMaximizada();
 
     Superficie* superficie_;
     std::vector<std::pair<std::string_view, QWidget*>> controles_;
@@ -62,6 +78,8 @@ private:
     std::vector<std::unique_ptr<ItemMenuQt>> items_;
     std::function<void(disenio::Comando)> manejador_;
     std::optional<int> fin_;
+    Colocacion colocacion_ = Colocacion::EnElOrigen;
+    QRect area_;
 };
 
 } // namespace tkqt
