@@ -190,10 +190,13 @@ def comprueba_identidad(ventana, entrada):
 # --- The course -----------------------------------------------------------------------------
 
 def controles(ventana):
+    """The placed controls that show, by what a screen reader calls them (the caption label is
+    read by its text and says what it is in its description)."""
     vistos = {}
     for a in lector.descendientes(ventana, lector.fuera_de_listas):
-        if a.name in CONTROLES and lector.muestra(a):
-            vistos[a.name] = a
+        nombre = PIE if a.getRole() == pyatspi.ROLE_LABEL and a.description == PIE else a.name
+        if nombre in CONTROLES and lector.muestra(a):
+            vistos[nombre] = a
     return vistos
 
 

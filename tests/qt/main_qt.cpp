@@ -24,12 +24,13 @@ struct PantallaDePrueba {
     std::vector<std::string_view> suites;
 };
 
-const std::array<PantallaDePrueba, 7> pantallas = {{
+const std::array<PantallaDePrueba, 9> pantallas = {{
     // The screen the window was laid out for.
     {"1024x768",
      {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "En1024_Lector",
       "Cualquiera_Dibujo", "Cualquiera_Lista", "Cualquiera_Lector", "Cualquiera/TopIndexQt",
-      "Cualquiera/TopIndexUnaVezQt", "Cualquiera/EnfocaLineaQt", "Anchas_Enunciado"}},
+      "Cualquiera/TopIndexUnaVezQt", "Cualquiera/EnfocaLineaQt", "Anchas_Enunciado",
+      "Cualquiera/EscalaQt"}},
     // Other screens wide enough for the exercise: wide and short, small fonts, tall.
     {"1280x720", {"Anchas_Enunciado"}},
     {"900x700", {"Anchas_Enunciado"}},
@@ -40,6 +41,10 @@ const std::array<PantallaDePrueba, 7> pantallas = {{
     {"640x480", {"En640"}},
     // A high-density screen: two device pixels to the logical pixel.
     {"1024x768_dpr2", {"EnDpr2"}},
+    // 1920 x 1080 at 200 % and 1280 x 800 at 150 %: the desktop's scale leaves fewer logical
+    // pixels than the design screen.
+    {"960x540_dpr2", {"EnEscala2"}},
+    {"853x533_dpr1_5", {"EnEscala1_5"}},
 }};
 
 const PantallaDePrueba* busca(std::string_view nombre) {

@@ -1,0 +1,122 @@
+// Display scaling: where the desktop's scale leaves fewer logical pixels than the design screen,
+// the layout draws at a lower scale, so that the whole course fits as it does on 1024 x 768.
+#include "ayudante_qt.h"
+
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace pruebaqt {
+namespace {
+
+struct CasoEscala {
+    const char* nombre;
+    QSizeF area;          // work area, logical pixels
+    double razon;         // the desktop's device pixels to the logical pixel
+    double twipsPorPixel; // expected
+};
+
+class EscalaQt : public testing::TestWithParam<CasoEscala> {};
+
+TEST_P(EscalaQt, LaEscalaBajaLoJustoParaLaPantallaDeDiseno) {
+    const CasoEscala& c = GetParam();
+    EXPECT_NEAR(tkqt::twipsPorPixelPara(c.area, c.razon), c.twipsPorPixel, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cualquiera, EscalaQt,
+    testing::Values(
+        // The desktop's scale is kept where the area already holds 1024 x 768 pixels.
+        CasoEscala{"DisenioSinEscala", {1024, 768}, 1, 15},
+        CasoEscala{"GrandeSinEscala", {2560, 1440}, 1, 15},
+        CasoEscala{"AltaDensidadQueCabe", {1024, 768}, 2, 15},
+        // 1920 x 1080 at 200 %: lowered to 1080 / 768, so the layout gets 1365 x 768.
+        CasoEscala{"FullHdAl200", {960, 540}, 2, 15 * 2 / (1080.0 / 768)},
+        // 1280 x 800 at 150 %: lowered to 800 / 768.
+        CasoEscala{"PortatilAl150", {1280 / 1.5, 800 / 1.5}, 1.5, 15 * 1.5 / (800.0 / 768)},
+        // A taskbar takes height: the scale follows the work area, not the screen.
+        CasoEscala{"FullHdAl200ConPanel", {960, 512}, 2, 15 * 2 / (1024.0 / 768)},
+        // Never below one device pixel to the pixel: 1024 x 768 at 125 % gets its own pixels,
+        // and a screen too small stays at its own pixels (the notice tells the user).
+        CasoEscala{"DisenioAl125", {1024 / 1.25, 768 / 1.25}, 1.25, 15 * 1.25},
+        CasoEscala{"PequenaAl150", {800 / 1.5, 600 / 1.5}, 1.5, 15 * 1.5},
+        CasoEscala{"PequenaSinEscala", {800, 600}, 1, 15}),
+    [](const testing::TestParamInfo<CasoEscala>& i) { return i.param.nombre; });
+
+// Whether line i of the list shows its whole height (long lines scroll sideways).
+bool lineaEntera(const tkqt::ListaQt& l, int i) {
+    const QRect r = l.visualRect(l.model()->index(i, 0));
+    return r.top() >= 0 && r.bottom() <= l.viewport()->rect().bottom();
+}
+
+// A whole course with both information panels open: nothing leaves the window, the statement
+// shows all its lines and the help its last one, as on the design screen.
+void cursoDentroDeLaVentana(Programa& p) {
+    tkqt::VentanaQt& v = p.ventana();
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    // The layout's pixels: the screen's device pixels at the lowered scale.
+    const double escala =
+        pantalla->devicePixelRatio() * tkqt::twipsPorPixelDiseno / tkqt::twipsPorPixel;
+    EXPECT_GE(pantalla->size().height() * pantalla->devicePixelRatio() / escala, 767.5);
+    EXPECT_GE(escala, 1.0);
+    EXPECT_EQ(v.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(v.width(), pantalla->size().width());
+    // Fonts shrink with the layout.
+    EXPECT_DOUBLE_EQ(p.lista("List1").font().pointSizeF(),
+                     11 * tkqt::twipsPorPixelDiseno / tkqt::twipsPorPixel);
+    EXPECT_TRUE(p.accion(Comando::Ejercicio).isEnabled()); // no resolution notice
+    EXPECT_FALSE(p.lista("List5").isVisible());
+
+    p.elige(Comando::Ejercicio);
+    p.elige(Comando::Descripcion);
+    p.elige(Comando::AcercaDe);
+    QCoreApplication::processEvents();
+    tkqt::ListaQt& enunciado = p.lista("List1");
+    EXPECT_TRUE(lineaEntera(enunciado, 0));
+    EXPECT_TRUE(lineaEntera(enunciado, enunciado.count() - 1));
+    for (int i = 2; i <= 16; ++i)
+        p.elige(Comando::Ayuda);
+    QCoreApplication::processEvents();
+    tkqt::ListaQt& ayuda = p.lista("List2");
+    ASSERT_EQ(ayuda.count(), 56);
+    EXPECT_TRUE(lineaEntera(ayuda, ayuda.count() - 1));
+
+    const QRect superficie = v.superficie().rect();
+    for (const char* n : {"List1", "List2", "List3", "List4", "Picture1", "Label1"}) {
+        QWidget& w = n[0] == 'L' && n[1] == 'a' ? static_cast<QWidget&>(v.etiqueta(n))
+                     : n[0] == 'P'              ? static_cast<QWidget&>(p.dibujo(n))
+                                                : static_cast<QWidget&>(p.lista(n));
+        EXPECT_TRUE(w.isVisible()) << n;
+        EXPECT_TRUE(superficie.contains(w.geometry())) << n;
+    }
+    // The picture is drawn at the screen's full resolution, with its bars.
+    const QImage& img = p.dibujo("Picture1").imagen();
+    EXPECT_EQ(img.devicePixelRatio(), pantalla->devicePixelRatio());
+    int azules = 0;
+    for (int x = 0; x < img.width(); x += 2)
+        for (int y = 0; y < img.height(); y += 2)
+            azules += img.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_GT(azules, 1000);
+
+    p.elige(Comando::Borrar);
+    EXPECT_TRUE(superficie.contains(v.etiqueta("Label1").geometry()));
+}
+
+TEST(EnEscala2, FullHdAl200ComoUnaPantallaDe1365x768) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(960, 540));
+    Programa p;
+    EXPECT_DOUBLE_EQ(tkqt::twipsPorPixel, 15 * 2 / (1080.0 / 768));
+    // 480 ux of a 1365.33-pixel-wide layout, in logical pixels.
+    EXPECT_EQ(p.lista("List1").width(), qRound(960 * 0.48));
+    cursoDentroDeLaVentana(p);
+    p.ventana().grab().save(artefacto("curso_escala2.png"));
+}
+
+TEST(EnEscala1_5, PortatilAl150SinAvisoDeResolucion) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
+    Programa p;
+    cursoDentroDeLaVentana(p);
+    p.ventana().grab().save(artefacto("curso_escala1_5.png"));
+}
+
+} // namespace
+} // namespace pruebaqt
