@@ -1,7 +1,7 @@
 // The window toolkit as the program sees it: the screen, the window, list boxes, picture
 // boxes, a label, menu items and the random source.
 //
-// Every length is in twips (15 to a logical pixel), single precision, relative to the
+// Every length is in twips (15 to a pixel of the layout), single precision, relative to the
 // window's client area, or to the picture box for drawing; origin top-left, y downwards.
 // These are interfaces only: the Qt implementation lives in toolkit/qt, a recording one
 // with the tests.
@@ -20,7 +20,8 @@ struct Rgb {
 class Pantalla {
 public:
     virtual ~Pantalla() = default;
-    virtual float Width() const = 0; // the whole screen, twips
+    // The part of the screen the desktop gives to windows (without its panels and docks), twips.
+    virtual float Width() const = 0;
     virtual float Height() const = 0;
 };
 

@@ -76,15 +76,27 @@ bool muestraMaximizada(QWidget& ventana, QRect area, int limiteMs) {
     ventana.setWindowState((ventana.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
                            Qt::WindowMaximized);
     ventana.show();
-    // Placed once the desktop shows it, as large as the work area where that is known (on
-    // Wayland a window is shown only after the compositor has given it its size).
+    // Placed once the desktop shows it as large as the work area; where the area is not known
+    // (on Wayland a window is shown only after the compositor has given it its size), or where
+    // a window manager leaves a margin around maximised windows, once it has kept the same frame
+    // for a moment after it was shown.
+    static constexpr int quietaMs = 250;
+    QElapsedTimer reloj, quieta;
+    reloj.start();
+    QRect ultimo;
     const auto colocada = [&] {
         const QWindow* w = ventana.windowHandle();
-        return w && w->isExposed() &&
-               (area.isEmpty() || ventana.frameGeometry().size() == area.size());
+        if (!w || !w->isExposed())
+            return false;
+        const QRect marco = ventana.frameGeometry();
+        if (!area.isEmpty() && marco.size() == area.size())
+            return true;
+        if (marco != ultimo || !quieta.isValid()) {
+            ultimo = marco;
+            quieta.start();
+        }
+        return area.isEmpty() || quieta.elapsed() >= quietaMs;
     };
-    QElapsedTimer reloj;
-    reloj.start();
     // Sleeps of a few milliseconds of the event loop; user input waits for the start-up.
     static constexpr int pausaMs = 20;
     while (!colocada()) {
