@@ -13,7 +13,6 @@ struct CasoEscala {
     QSizeF area;          // work area, logical pixels
     double razon;         // the desktop's device pixels to the logical pixel
     double twipsPorPixel; // expected
-    double escalaTexto;   // expected
 };
 
 class EscalaQt : public testing::TestWithParam<CasoEscala> {};
@@ -21,35 +20,28 @@ class EscalaQt : public testing::TestWithParam<CasoEscala> {};
 TEST_P(EscalaQt, LaEscalaBajaLoJustoParaLaPantallaDeDiseno) {
     const CasoEscala& c = GetParam();
     EXPECT_NEAR(tkqt::twipsPorPixelPara(c.area, c.razon), c.twipsPorPixel, 1e-9);
-    EXPECT_NEAR(tkqt::escalaTextoPara(c.area, c.twipsPorPixel), c.escalaTexto, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cualquiera, EscalaQt,
     testing::Values(
         // The desktop's scale is kept where the area already holds 1024 x 768 pixels.
-        CasoEscala{"DisenioSinEscala", {1024, 768}, 1, 15, 1},
-        CasoEscala{"GrandeSinEscala", {2560, 1440}, 1, 15, 1},
-        CasoEscala{"AltaDensidadQueCabe", {1024, 768}, 2, 15, 1},
+        CasoEscala{"DisenioSinEscala", {1024, 768}, 1, 15},
+        CasoEscala{"GrandeSinEscala", {2560, 1440}, 1, 15},
+        CasoEscala{"AltaDensidadQueCabe", {1024, 768}, 2, 15},
         // 1920 x 1080 at 200 %: lowered to 1080 / 768, so the layout gets 1365 x 768.
-        CasoEscala{"FullHdAl200", {960, 540}, 2, 15 * 2 / (1080.0 / 768), 540.0 / 768},
+        CasoEscala{"FullHdAl200", {960, 540}, 2, 15 * 2 / (1080.0 / 768)},
         // 1280 x 800 at 150 %: lowered to 800 / 768.
-        CasoEscala{"PortatilAl150",
-                   {1280 / 1.5, 800 / 1.5},
-                   1.5,
-                   15 * 1.5 / (800.0 / 768),
-                   800 / 1.5 / 768},
-        // A taskbar takes height: the scale follows the work area, not the screen.
-        CasoEscala{"FullHdAl200ConPanel", {960, 512}, 2, 15 * 2 / (1024.0 / 768), 512.0 / 768},
-        // A task bar on the design screen: the layout gets 738 pixels, the text as much less.
-        CasoEscala{"DisenioConPanel", {1024, 738}, 1, 15, 738.0 / 768},
+        CasoEscala{"PortatilAl150", {1280 / 1.5, 800 / 1.5}, 1.5, 15 * 1.5 / (800.0 / 768)},
+        // A task bar takes height: the scale follows the work area, not the screen.
+        CasoEscala{"FullHdAl200ConPanel", {960, 512}, 2, 15 * 2 / (1024.0 / 768)},
         // Never below one device pixel to the pixel: 1024 x 768 at 125 % gets its own pixels,
-        // and a screen too small stays at its own pixels (the notice tells the user).
-        CasoEscala{"DisenioAl125", {1024 / 1.25, 768 / 1.25}, 1.25, 15 * 1.25, 1 / 1.25},
-        CasoEscala{"PequenaAl150", {800 / 1.5, 600 / 1.5}, 1.5, 15 * 1.5, 400.0 / 768},
-        CasoEscala{"PequenaSinEscala", {800, 600}, 1, 15, 600.0 / 768},
-        // Higher than the design screen though narrower: the text as designed.
-        CasoEscala{"Estrecha", {800, 800}, 1, 15, 1}),
+        // a task bar on the design screen leaves the layout fewer, and a screen too small stays
+        // at its own pixels (the notice tells the user).
+        CasoEscala{"DisenioAl125", {1024 / 1.25, 768 / 1.25}, 1.25, 15 * 1.25},
+        CasoEscala{"DisenioConPanel", {1024, 738}, 1, 15},
+        CasoEscala{"PequenaAl150", {800 / 1.5, 600 / 1.5}, 1.5, 15 * 1.5},
+        CasoEscala{"PequenaSinEscala", {800, 600}, 1, 15}),
     [](const testing::TestParamInfo<CasoEscala>& i) { return i.param.nombre; });
 
 // Whether line i of the list shows its whole height (long lines scroll sideways).
@@ -71,8 +63,8 @@ void cursoDentroDeLaVentana(Programa& p) {
     EXPECT_EQ(v.frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(v.width(), pantalla->size().width());
     // Fonts shrink with the layout.
-    EXPECT_DOUBLE_EQ(tkqt::escalaTexto, tkqt::twipsPorPixelDiseno / tkqt::twipsPorPixel);
-    EXPECT_DOUBLE_EQ(p.lista("List1").font().pointSizeF(), 11 * tkqt::escalaTexto);
+    EXPECT_DOUBLE_EQ(p.lista("List1").font().pointSizeF(),
+                     11 * tkqt::twipsPorPixelDiseno / tkqt::twipsPorPixel);
     EXPECT_TRUE(p.accion(Comando::Ejercicio).isEnabled()); // no resolution notice
     EXPECT_FALSE(p.lista("List5").isVisible());
 
@@ -91,15 +83,16 @@ void cursoDentroDeLaVentana(Programa& p) {
     EXPECT_TRUE(lineaEntera(ayuda, ayuda.count() - 1));
 
     const QRect superficie = v.superficie().rect();
-    for (const char* n : {"List1", "List2", "List3", "List4", "Picture1", "Label1"}) {
-        QWidget& w = n[0] == 'L' && n[1] == 'a' ? static_cast<QWidget&>(v.etiqueta(n))
-                     : n[0] == 'P'              ? static_cast<QWidget&>(p.dibujo(n))
-                                                : static_cast<QWidget&>(p.lista(n));
-        EXPECT_TRUE(w.isVisible()) << n;
-        EXPECT_TRUE(superficie.contains(w.geometry())) << n;
+    std::vector<std::pair<const char*, QWidget*>> colocados = {{"Picture1", &p.dibujo("Picture1")},
+                                                               {"Label1", &v.etiqueta("Label1")}};
+    for (const char* n : {"List1", "List2", "List3", "List4"})
+        colocados.emplace_back(n, &p.lista(n));
+    for (const auto& [n, w] : colocados) {
+        EXPECT_TRUE(w->isVisible()) << n;
+        EXPECT_TRUE(superficie.contains(w->geometry())) << n;
     }
     // The picture is drawn at the screen's full resolution, with its bars.
-    const QImage& img = p.dibujo("Picture1").imagen();
+    const QImage img = p.dibujo("Picture1").grab().toImage();
     EXPECT_EQ(img.devicePixelRatio(), pantalla->devicePixelRatio());
     int azules = 0;
     for (int x = 0; x < img.width(); x += 2)

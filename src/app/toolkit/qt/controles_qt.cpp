@@ -284,12 +284,6 @@ double twipsPorPixelPara(QSizeF area, double razon) {
     return twipsPorPixelDiseno * razon / escala;
 }
 
-double escalaTextoPara(QSizeF area, double twipsPorPixel) {
-    // The layout's pixels to the logical pixel, and the area's height to the design screen's.
-    return std::min(
-        {twipsPorPixelDiseno / twipsPorPixel, area.height() / pantallaDiseno.height(), 1.0});
-}
-
 PantallaQt::PantallaQt() {
     fijaArea(QGuiApplication::primaryScreen()->availableGeometry());
 }
@@ -298,7 +292,6 @@ void PantallaQt::fijaArea(QRect area) {
     area_ = area;
     twipsPorPixel =
         twipsPorPixelPara(area.size(), QGuiApplication::primaryScreen()->devicePixelRatio());
-    escalaTexto = escalaTextoPara(area.size(), twipsPorPixel);
 }
 
 float PantallaQt::Width() const {

@@ -29,21 +29,12 @@ inline constexpr QSize pantallaDiseno{1024, 768};
 // is lowered (see twipsPorPixelPara). Set once at start-up, before the controls take their
 // design sizes and fonts, by PantallaQt; every conversion below goes through it.
 inline double twipsPorPixel = twipsPorPixelDiseno;
-// Point sizes as the layout means them to those Qt draws at, for this run (see
-// escalaTextoPara); set with twipsPorPixel.
-inline double escalaTexto = 1.0;
 
 // The twips to the logical pixel for a work area of `area` logical pixels on a screen of
 // `razon` device pixels per logical pixel. The desktop's scale is lowered just enough for the
 // area to hold the design screen's pixels, never raised and never below one device pixel to the
 // pixel the layout draws with.
 double twipsPorPixelPara(QSizeF area, double razon);
-
-// The text's scale for a work area of `area` logical pixels laid out at `twipsPorPixel`: text
-// shrinks with the layout where the desktop's scale is lowered, and where the area is less high
-// than the design screen (a task bar on a 1024 x 768 screen), so that a panel still holds the
-// lines the layout made it for.
-double escalaTextoPara(QSizeF area, double twipsPorPixel);
 
 // Twips to whole logical pixels, for geometry.
 inline int pixeles(float twips) {
@@ -56,9 +47,10 @@ inline double pixelesF(double twips) {
 inline float twips(int pixeles) {
     return static_cast<float>(pixeles * twipsPorPixel);
 }
-// A font size in points as the layout means it, to the points Qt draws at.
+// A font size in points as the layout means it, to the points Qt draws at: text shrinks with
+// the layout where the desktop's scale is lowered.
 inline double puntosQt(double puntos) {
-    return puntos * escalaTexto;
+    return puntos * twipsPorPixelDiseno / twipsPorPixel;
 }
 QColor color(tk::Rgb rgb);
 
