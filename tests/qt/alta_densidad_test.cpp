@@ -32,7 +32,9 @@ TEST(EnDpr2, MismaDisposicionYDibujoNitido) {
     const int x = qRound(img.width() - 2 * p.p->form().papel.anchoUnidad / 15 * 2) + 40;
     const int y = 1;
     int gris = 0, intermedio = 0;
-    for (int i = 0; i < 60; ++i) {
+    // Sixty device pixels, or up to the right edge where the units are narrow: at least two
+    // half units either way, so at least one grid line.
+    for (int i = 0; i < 60 && x + i < img.width(); ++i) {
         const QColor c = img.pixelColor(x + i, y);
         if (c == QColor(200, 200, 200))
             ++gris;
