@@ -86,7 +86,7 @@ void rotulosVerticales(tk::PictureBox& hoja, const Papel& p) {
     const double H = hoja.Height();
     for (int i = 0; i <= R; ++i)
         imprime(hoja, p.anchoUnidad, H - (2 * i + frecuenciaY) * p.altoUnidad,
-                " " + std::to_string(2 * i) + " ");
+                std::string(" ").append(std::to_string(2 * i)).append(" "));
     imprime(hoja, p.anchoUnidad, H - (2 * R + tituloArriba) * p.altoUnidad, "frec");
 }
 

@@ -75,7 +75,7 @@ std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& 
                 " Con lo que queda en " + N(ancho) + " unidades."};
     case 5:
         return {" ", " Nuestra hoja cuadriculada tiene " + N(filas) + " filas (horizontales) por ",
-                " " + N(columnas) + " columnas (verticales). "};
+                std::string(" ").append(N(columnas)) + " columnas (verticales). "};
     case 6:
         return {"", " Por lo tanto podemos usar dos cuadritos por unidad de ",
                 " medida, tanto horizontal como vertical.", "",
@@ -90,8 +90,9 @@ std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& 
                     N(columnas - 2 * ancho) + " columnas."};
     case 8:
         return {"", " Centramos el histograma dibujando el eje horizontal dejando ",
-                " " + N(2 * Entero16(papel.margInf)) + " filas debajo y el eje vertical dejando " +
-                    N(2 * Entero16(papel.margIzq)) + " columnas",
+                std::string(" ").append(N(2 * Entero16(papel.margInf))) +
+                    " filas debajo y el eje vertical dejando " + N(2 * Entero16(papel.margIzq)) +
+                    " columnas",
                 " la izquierda."};
     case 9:
         return {" ", " Ahora agregamos los rótulos del eje horizontal, que ",
