@@ -1,6 +1,6 @@
 // Each menu command in the real window on the offscreen platform, with the repaint it causes.
 // Run with QT_QPA_PLATFORM=offscreen and a 1024 x 768 screen (see bench/medir.sh).
-#include "app/toolkit/qt/programa_qt.h"
+#include "ventana_bench.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -11,10 +11,8 @@ using disenio::Comando;
 
 tkqt::ProgramaQt* programa = nullptr;
 
-// The command, then every event it posted: layout, and the paint of what it changed.
 void elige(Comando c) {
-    programa->form().ejecuta(c);
-    QApplication::processEvents();
+    medida::elige(*programa, c);
 }
 
 void fueraDelTiempo(benchmark::State& state, Comando c) {
@@ -83,9 +81,7 @@ int main(int argc, char** argv) {
     tkqt::registraFuentes();
     tkqt::ProgramaQt p;
     programa = &p;
-    p.carga();
-    p.ventana().show();
-    QApplication::processEvents();
+    medida::muestra(p);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,7 @@
 // The squared-paper picture in the real window on the offscreen platform, on the screen that
 // QT_QPA_PLATFORM gives (see bench/medir.sh): peak memory after two whole courses against the
 // peak at start-up, then the time to repaint the finished histogram.
-#include "app/toolkit/qt/programa_qt.h"
+#include "ventana_bench.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,8 +24,7 @@ long picoKiB() {
 }
 
 void elige(Comando c) {
-    programa->form().ejecuta(c);
-    QApplication::processEvents();
+    medida::elige(*programa, c);
 }
 
 // An exercise and its fifteen steps, each repainted as it comes.
@@ -53,9 +52,7 @@ int main(int argc, char** argv) {
     tkqt::registraFuentes();
     tkqt::ProgramaQt p;
     programa = &p;
-    p.carga();
-    p.ventana().show();
-    QApplication::processEvents();
+    medida::muestra(p);
 
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     const QSize fisica = pantalla->size() * pantalla->devicePixelRatio();
