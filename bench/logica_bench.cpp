@@ -1,6 +1,6 @@
 // A new exercise and its fifteen steps, the logic alone against a toolkit that does nothing.
 #include "app/form1.h"
-#include "app/toolkit/azar.h"
+#include "toolkit/azar.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // at start-up, and its menu commands chosen one at a time.
 #pragma once
 
-#include "app/toolkit/qt/programa_qt.h"
+#include "qt/programa_qt.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // The toolkit builds the window from these tables; the run-time layout is Form1's.
 #pragma once
 
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <array>
 #include <optional>

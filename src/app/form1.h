@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/disenio.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "drawing/dibuja.h"
 #include "exercise/ejercicio.h"
 #include "tutor/guion.h"

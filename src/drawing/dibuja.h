@@ -7,7 +7,7 @@
 // 32 bits, so that the paper of a very large screen (over 32767 twips) still draws.
 #pragma once
 
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "drawing/papel.h"
 #include "exercise/ejercicio.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "comun/numeros.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 using Frecuencias = Arreglo<Entero16, 1, 20>; // households per class
 using Limites = Arreglo<float, 0, 20>;        // class limits in pesos

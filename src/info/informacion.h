@@ -3,7 +3,7 @@
 // their text is staged.
 #pragma once
 
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "tutor/paneles.h"
 
 // "Descripción": toggles List4 with its six lines. ux and uy are the layout units in twips.

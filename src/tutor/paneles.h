@@ -3,7 +3,7 @@
 // the menu items that go with them; what the lines say is the step script's business.
 #pragma once
 
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 #include "comun/numeros.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 """capas.py SRC
 
 Checks that the folders of the program form layers: a file includes headers of its own folder
-and of the folders below it, never of one above, so there is no cycle. main.cpp, which wires
-everything together, is left out. Prints every include that breaks the order and exits 1 if
-there is any.
+and of the folders below it, never of one above, so there is no cycle. The implementations of
+the toolkit stand side by side at the top: each builds on everything below, and neither knows
+the other. Prints every include that breaks the order and exits 1 if there is any.
 """
 
 import pathlib
@@ -13,16 +13,18 @@ import sys
 
 # Bottom to top. A folder inside another one is a layer of its own.
 CAPAS = [
-    "comun",           # numeric rules, numbers as text
-    "app/toolkit",     # the toolkit's interfaces and the random source
-    "exercise",        # the exercise record
-    "drawing",         # the squared paper and its stages
-    "tutor",           # panels, table text, the step script
-    "info",            # description and credits panels
-    "app",             # the main window's logic
-    "app/toolkit/qt",  # the one implementation of the toolkit
+    "comun",     # numeric rules, numbers as text
+    "toolkit",   # the toolkit's interfaces and the random source
+    "exercise",  # the exercise record
+    "drawing",   # the squared paper and its stages
+    "tutor",     # panels, table text, the step script
+    "info",      # description and credits panels
+    "app",       # the main window's logic
+    "qt",        # the toolkit on Qt Widgets, with the desktop program's main
+    "web",       # the toolkit in the browser, with the web page's main
 ]
-APARTE = {"app/main.cpp"}
+# The implementations: the top layers, side by side.
+IMPLEMENTACIONES = {"qt", "web"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -45,8 +47,6 @@ def main(src):
         if fichero.suffix not in (".h", ".cpp"):
             continue
         ruta = fichero.relative_to(raiz).as_posix()
-        if ruta in APARTE:
-            continue
         propia = capa(ruta)
         if propia is None:
             fallos.append(f"{ruta}: su carpeta no es ninguna capa")
@@ -55,6 +55,9 @@ def main(src):
             otra = capa(incluido)
             if otra is None:
                 fallos.append(f"{ruta}: incluye {incluido}, de una carpeta que no es capa")
+            elif CAPAS[otra] in IMPLEMENTACIONES and otra != propia:
+                fallos.append(f"{ruta} ({CAPAS[propia]}) incluye {incluido}, de otra "
+                              f"implementación ({CAPAS[otra]})")
             elif otra > propia:
                 fallos.append(f"{ruta} ({CAPAS[propia]}) incluye {incluido} ({CAPAS[otra]}), "
                               "que está por encima")

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/form1.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <cmath>
 #include <deque>

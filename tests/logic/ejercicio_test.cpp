@@ -1,6 +1,6 @@
 // The exercise record and its random generation: the uniform draw aleat, generaDatos and the
 // largest frequency.
-#include "app/toolkit/azar.h"
+#include "toolkit/azar.h"
 #include "exercise/ejercicio.h"
 #include "toolkit_falso.h"
 #include "tutor/tabla.h"

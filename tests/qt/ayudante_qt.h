@@ -2,7 +2,7 @@
 // bar with the mouse as a user would.
 #pragma once
 
-#include "app/toolkit/qt/programa_qt.h"
+#include "qt/programa_qt.h"
 
 #include <QImage>
 #include <QMenuBar>

@@ -4,7 +4,7 @@
 //
 // Each screen runs the suites listed for it below. A suite that no screen lists is an error, so
 // that a new suite cannot be silently left out of every run.
-#include "app/toolkit/qt/programa_qt.h"
+#include "qt/programa_qt.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

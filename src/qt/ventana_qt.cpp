@@ -1,4 +1,4 @@
-#include "app/toolkit/qt/ventana_qt.h"
+#include "qt/ventana_qt.h"
 
 #include <QApplication>
 #include <QIcon>

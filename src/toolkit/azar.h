@@ -2,7 +2,7 @@
 // single-precision values in [0, 1).
 #pragma once
 
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <cstdint>
 #include <random>

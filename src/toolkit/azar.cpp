@@ -1,4 +1,4 @@
-#include "app/toolkit/azar.h"
+#include "toolkit/azar.h"
 
 #include <chrono>
 

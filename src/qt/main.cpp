@@ -1,6 +1,6 @@
 // histograma: a tutor that shows, step by step, how to draw the histogram of a grouped
 // frequency table on squared paper.
-#include "app/toolkit/qt/programa_qt.h"
+#include "qt/programa_qt.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/toolkit/qt/controles_qt.h"
+#include "qt/controles_qt.h"
 
 #include <QAccessible>
 #include <QApplication>

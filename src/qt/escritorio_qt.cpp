@@ -1,4 +1,4 @@
-#include "app/toolkit/qt/escritorio_qt.h"
+#include "qt/escritorio_qt.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "app/toolkit/qt/programa_qt.h"
+#include "qt/programa_qt.h"
 
 #include <QByteArray>
 #include <QFont>

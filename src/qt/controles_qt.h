@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/disenio.h"
-#include "app/toolkit/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <QAction>
 #include <QLabel>

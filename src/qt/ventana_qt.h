@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/disenio.h"
-#include "app/toolkit/qt/controles_qt.h"
-#include "app/toolkit/qt/escritorio_qt.h"
+#include "qt/controles_qt.h"
+#include "qt/escritorio_qt.h"
 
 #include <QMainWindow>
 #include <QPixmap>
