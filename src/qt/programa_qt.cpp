@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QScreen>
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -42,24 +44,50 @@ constexpr const char* sinPantalla =
     "ventana.\n";
 
 void retiene(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-    if (tipo == QtFatalMsg && texto.contains(QLatin1String("platform plugin"))) {
+    // Every platform plugin that ends the start-up found no screen to work on: one that cannot
+    // be loaded or connected ("platform plugin"), eglfs without a DRM device ("Could not find
+    // DRM device!"), and the like. None of them leaves anything the user could act on but the
+    // lack of a screen.
+    if (tipo == QtFatalMsg) {
         std::fputs(sinPantalla, stderr);
         std::_Exit(EXIT_FAILURE); // before Qt's abort: no core, no crash report
     }
-    if (tipo == QtFatalMsg) {
-        anterior(tipo, contexto, texto);
-        return;
-    }
     retenidos.push_back({tipo, QByteArray(contexto.category), texto});
+}
+
+// Qt takes QT_SCALE_FACTOR as it comes: zero, a negative number or nan leave it with no
+// window size it can use, and the process waits forever with nothing on screen.
+void descartaEscalaInvalida() {
+    static constexpr char variable[] = "QT_SCALE_FACTOR";
+    if (qEnvironmentVariableIsEmpty(variable))
+        return;
+    const QByteArray valor = qgetenv(variable);
+    bool numero = false;
+    const double escala = valor.trimmed().toDouble(&numero);
+    if (numero && std::isfinite(escala) && escala > 0)
+        return;
+    std::fprintf(stderr,
+                 "histograma: se ignora QT_SCALE_FACTOR=\"%s\", que no es un número positivo; "
+                 "se usa la escala del escritorio.\n",
+                 valor.constData());
+    qunsetenv(variable);
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
+    descartaEscalaInvalida();
     retenidos.clear();
     anterior = qInstallMessageHandler(retiene);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(anterior);
+    // A plugin may also come up without a single screen (linuxfb without a framebuffer): the
+    // layout needs one.
+    if (QGuiApplication::screens().isEmpty() || !QGuiApplication::primaryScreen()) {
+        std::fputs(sinPantalla, stderr);
+        app.reset();
+        std::exit(EXIT_FAILURE);
+    }
     for (const Aviso& a : retenidos)
         anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);
     retenidos.clear();
@@ -68,8 +96,12 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
 
 void registraFuentes() {
     // Verdana is not free; DejaVu Sans (fonts-dejavu-core) was drawn from the same Bitstream
-    // Vera design family of wide, open letters and keeps the line widths closest.
-    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans"});
+    // Vera design family of wide, open letters and keeps the line widths closest. Where it is
+    // missing (another distribution, a minimal install), the proportional sans-serif fonts
+    // those ship instead; without any of them fontconfig may offer a monospaced font, whose
+    // wider lines no longer fit the panels.
+    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans",
+                                           "Arimo", "Noto Sans", "Nimbus Sans", "FreeSans"});
 }
 
 namespace {

@@ -2,9 +2,11 @@
 # sin_pantalla.sh BINARY
 #
 # With no graphical screen to show its window on, the program says so in one Spanish line on
-# standard error and ends with status 1, not with Qt's abort: no X11 or Wayland display at
-# all, an X11 display that no server answers, and a Wayland display that no compositor
-# answers.
+# standard error and ends with status 1, not with Qt's abort or a crash: no X11 or Wayland
+# display at all, an X11 display that no server answers, a Wayland display that no compositor
+# answers, and Qt's platforms that draw straight on the hardware without it: linuxfb without a
+# framebuffer (Qt comes up with no screen at all) and eglfs without a DRM device (Qt gives up
+# while starting).
 set -uo pipefail
 
 if [ "$#" -ne 1 ]; then
@@ -47,5 +49,11 @@ caso() {
 caso "sin DISPLAY ni WAYLAND_DISPLAY"
 caso "DISPLAY :$n sin servidor" DISPLAY=":$n"
 caso "WAYLAND_DISPLAY sin compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=histograma-nada
+caso "linuxfb sin framebuffer" QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
+# The DRM device named in eglfs's own configuration, so that a machine that has one still
+# shows the case.
+printf '{ "device": "/nonexistent/card0" }\n' >"$trabajo/kms.json"
+caso "eglfs sin dispositivo DRM" QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms \
+    QT_QPA_EGLFS_KMS_CONFIG="$trabajo/kms.json"
 
 exit "$((fallos > 0))"

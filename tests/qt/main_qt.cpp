@@ -24,7 +24,7 @@ struct PantallaDePrueba {
     std::vector<std::string_view> suites;
 };
 
-const std::array<PantallaDePrueba, 9> pantallas = {{
+const std::array<PantallaDePrueba, 10> pantallas = {{
     // The screen the window was laid out for.
     {"1024x768",
      {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "En1024_Lector",
@@ -45,6 +45,9 @@ const std::array<PantallaDePrueba, 9> pantallas = {{
     // pixels than the design screen.
     {"960x540_dpr2", {"EnEscala2"}},
     {"853x533_dpr1_5", {"EnEscala1_5"}},
+    // The design screen on a machine with the Liberation fonts only (the test gives it its own
+    // fontconfig).
+    {"1024x768_liberation", {"SoloLiberation", "Anchas_Enunciado"}},
 }};
 
 const PantallaDePrueba* busca(std::string_view nombre) {
