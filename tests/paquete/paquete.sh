@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry and the AppStream metadata validate, and the Debian package carries the
-# program, its entry, icon and metadata, with the dependencies worked out from the binary.
+# program, stripped, with its entry, icon and metadata and the dependencies worked out from the
+# binary.
 # Usage: paquete.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 fuente="$1"
@@ -25,6 +26,16 @@ for f in ./usr/bin/histograma "./usr/share/applications/$id.desktop" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/metainfo/$id.metainfo.xml"; do
     grep -qx "$f" <<<"$contenido" || { echo "the package lacks $f"; exit 1; }
 done
+
+# The program is stripped: no symbol table and no debugging data (the test build has both).
+desempaque="$salida/contenido"
+dpkg-deb -x "$deb" "$desempaque"
+secciones="$(readelf -S -W "$desempaque/usr/bin/histograma")"
+if grep -Eq ' \.(symtab|debug_[a-z_]+) ' <<<"$secciones"; then
+    echo "the packaged program is not stripped:"
+    grep -E ' \.(symtab|debug_[a-z_]+) ' <<<"$secciones"
+    exit 1
+fi
 
 # The entry starts what the package installs.
 grep -qx 'Exec=histograma' "$fuente/packaging/$id.desktop"
