@@ -95,7 +95,7 @@ bool muestraMaximizada(QWidget& ventana, QRect area, int limiteMs) {
             ultimo = marco;
             quieta.start();
         }
-        return area.isEmpty() || quieta.elapsed() >= quietaMs;
+        return quieta.elapsed() >= quietaMs;
     };
     // Sleeps of a few milliseconds of the event loop; user input waits for the start-up.
     static constexpr int pausaMs = 20;

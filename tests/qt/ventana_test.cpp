@@ -1,10 +1,12 @@
 // The window as a user first sees it, on the design screen and on a narrow one.
 #include "ayudante_qt.h"
+#include "qt/escritorio_qt.h"
 
 #include <QDir>
 #include <QFontInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace pruebaqt {
@@ -146,6 +148,23 @@ TEST(En640, PanelRojoEnteroDetrasDelAviso) {
     for (const QPoint punto : {r.topLeft(), r.bottomRight(), QPoint(r.center().x(), r.top())})
         EXPECT_EQ(pantalla.pixelColor(punto), QColor(255, 0, 0)) << punto.x() << "," << punto.y();
     p.ventana().grab().save(artefacto("arranque_640.png"));
+}
+
+// Where the work area is not known beforehand, the window counts as placed only once the
+// desktop has left its frame alone for a moment: a compositor may still change it after the
+// first exposure, as when it configures the window a second time.
+TEST(En1024_Colocacion, SinAreaConocidaEsperaAQueElMarcoQuedeQuieto) {
+    QWidget ventana;
+    const QRect otro(0, 0, 700, 500);
+    bool cambiado = false;
+    static constexpr int cambioMs = 100; // after the first exposure, well within the wait
+    QTimer::singleShot(cambioMs, &ventana, [&] {
+        ventana.setGeometry(otro);
+        cambiado = true;
+    });
+    ASSERT_TRUE(tkqt::muestraMaximizada(ventana, QRect(), 5000));
+    EXPECT_TRUE(cambiado);
+    EXPECT_EQ(ventana.geometry().size(), otro.size());
 }
 
 } // namespace
