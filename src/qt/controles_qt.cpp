@@ -22,6 +22,15 @@ QColor color(tk::Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
+QFont aLaEscala(QFont fuente) {
+    const double factor = twipsPorPixelDiseno / twipsPorPixel;
+    if (fuente.pointSizeF() > 0)
+        fuente.setPointSizeF(fuente.pointSizeF() * factor);
+    else if (fuente.pixelSize() > 0)
+        fuente.setPixelSize(std::max(1, qRound(fuente.pixelSize() * factor)));
+    return fuente;
+}
+
 // --- List box -------------------------------------------------------------------------------
 
 namespace {

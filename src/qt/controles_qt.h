@@ -53,6 +53,9 @@ inline double puntosQt(double puntos) {
     return puntos * twipsPorPixelDiseno / twipsPorPixel;
 }
 QColor color(tk::Rgb rgb);
+// A font the desktop chose (the menu bar's, a message's) shrunk with the layout, as the
+// program's own fonts are by puntosQt: every text of the window at the one scale.
+QFont aLaEscala(QFont fuente);
 
 // A Qt widget W that is also the toolkit's control I: position, size, visibility and font
 // size, in twips and points.

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/form1.h"
-#include "toolkit/azar.h"
 #include "qt/ventana_qt.h"
+#include "toolkit/azar.h"
 
 #include <QApplication>
 

@@ -128,7 +128,10 @@ void Superficie::paintEvent(QPaintEvent*) {
     // gets a dark colour of the same evening tone around it.
     QPainter p(this);
     p.fillRect(rect(), color(disenio::fondoMasAlla));
-    p.drawPixmap(QPointF(0, 0), foto_);
+    // Its pixels are the layout's: where the desktop's scale is lowered, so is the photograph's.
+    QPixmap foto = foto_;
+    foto.setDevicePixelRatio(twipsPorPixel / twipsPorPixelDiseno);
+    p.drawPixmap(QPointF(0, 0), foto);
 }
 
 VentanaQt::VentanaQt(QPixmap foto) {
@@ -150,15 +153,20 @@ void VentanaQt::colocaEn(Colocacion colocacion, QRect area) {
 }
 
 void VentanaQt::aplicaDisenio() {
+    // The desktop's fonts for the menu bar and for messages, at the layout's scale.
+    setFont(aLaEscala(QApplication::font(this)));
+    menuBar()->setFont(aLaEscala(QApplication::font(menuBar())));
     superficie_->setFont(fuente(disenio::fuenteVentana));
     for (const disenio::Control& d : disenio::controles) {
         QWidget& w = control(d.nombre);
         if (d.fuente)
             w.setFont(fuente(*d.fuente));
-        if (d.tipo != disenio::Tipo::Label)
+        if (d.tipo != disenio::Tipo::Label) {
             w.setGeometry(pixeles(d.left), pixeles(d.top), pixeles(d.width), pixeles(d.height));
-        else
+        } else {
             w.move(pixeles(d.left), pixeles(d.top));
+            w.adjustSize(); // to its caption in this font
+        }
     }
 }
 
@@ -305,7 +313,10 @@ void VentanaQt::muestraError(const std::string& titulo, const std::string& texto
     // The program ends once the message is acknowledged: its commands are shown unavailable
     // meanwhile, also to a screen reader, which could otherwise still choose them.
     menuBar()->setEnabled(false);
-    QMessageBox::critical(this, QString::fromStdString(titulo), QString::fromStdString(texto));
+    QMessageBox caja(QMessageBox::Critical, QString::fromStdString(titulo),
+                     QString::fromStdString(texto), QMessageBox::Ok, this);
+    caja.setFont(font()); // a window of its own: it does not take this one's font by itself
+    caja.exec();
 }
 
 void VentanaQt::End(int estado) {

@@ -2,6 +2,8 @@
 // the layout draws at a lower scale, so that the whole course fits as it does on 1024 x 768.
 #include "ayudante_qt.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,26 @@ void cursoDentroDeLaVentana(Programa& p) {
                      11 * tkqt::twipsPorPixelDiseno / tkqt::twipsPorPixel);
     EXPECT_TRUE(p.accion(Comando::Ejercicio).isEnabled()); // no resolution notice
     EXPECT_FALSE(p.lista("List5").isVisible());
+    // So does the menu bar's, with every command on it rather than behind an overflow arrow.
+    QMenuBar* barra = v.menuBar();
+    EXPECT_DOUBLE_EQ(barra->font().pointSizeF(), QApplication::font(barra).pointSizeF() *
+                                                     tkqt::twipsPorPixelDiseno /
+                                                     tkqt::twipsPorPixel);
+    for (QAction* a : barra->actions())
+        EXPECT_LE(barra->actionGeometry(a).right(), barra->width()) << a->text().toStdString();
+    // The photograph is drawn in the layout's pixels too: 1024 of them wide, the evening colour
+    // beyond.
+    const double anchoFoto = 1024 * tkqt::twipsPorPixelDiseno / tkqt::twipsPorPixel;
+    const QImage fondo = v.superficie().grab().toImage();
+    const int fila = qRound(fondo.height() * 0.5);
+    const auto enFondo = [&](double x) {
+        return fondo.pixelColor(qRound(x * fondo.devicePixelRatio()), fila) ==
+               tkqt::color(disenio::fondoMasAlla);
+    };
+    EXPECT_FALSE(enFondo(anchoFoto - 4));
+    if (anchoFoto + 4 < v.superficie().width()) {
+        EXPECT_TRUE(enFondo(anchoFoto + 4));
+    }
 
     p.elige(Comando::Ejercicio);
     p.elige(Comando::Descripcion);
