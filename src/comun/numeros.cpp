@@ -1,6 +1,6 @@
 #include "comun/numeros.h"
 
-#include <charconv>
+#include <cstdio>
 
 void errorDesbordamiento() {
     throw ErrorEjecucion("Desbordamiento");
@@ -13,7 +13,10 @@ void errorSubindice(long indice, long inferior, long superior) {
 }
 
 std::string textoPesos(float pesos) {
-    char buf[32];
-    const auto fin = std::to_chars(buf, buf + sizeof buf, pesos, std::chars_format::fixed, 0).ptr;
-    return std::string(buf, fin);
+    // The exact decimal value rounded to a whole number, halves to even: both C libraries the
+    // program is built with (glibc on the desktop, musl in the browser) print it exactly, and
+    // the browser's C++ library has no floating-point to_chars. 48 bytes hold the largest float.
+    char buf[48];
+    const int n = std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(pesos));
+    return std::string(buf, static_cast<std::size_t>(n));
 }

@@ -121,4 +121,17 @@ TEST(Texto, EscribeEnDecimalSimple) {
     EXPECT_EQ(texto(Byte(0)), "0");
 }
 
+// The same text in both builds: whole numbers as they are, fractions to the nearest whole
+// number with halves to even, no exponent for large values.
+TEST(Texto, PesosEnDecimalSimpleSinDecimales) {
+    EXPECT_EQ(textoPesos(1600.0f), "1600");
+    EXPECT_EQ(textoPesos(0.0f), "0");
+    EXPECT_EQ(textoPesos(2.5f), "2");
+    EXPECT_EQ(textoPesos(3.5f), "4");
+    EXPECT_EQ(textoPesos(1234.75f), "1235");
+    EXPECT_EQ(textoPesos(-2.5f), "-2");
+    EXPECT_EQ(textoPesos(16777216.0f), "16777216");
+    EXPECT_EQ(textoPesos(1e20f), "100000002004087734272");
+}
+
 } // namespace

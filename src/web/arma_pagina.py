@@ -1,0 +1,34 @@
+#!/usr/bin/python3
+"""arma_pagina.py PLANTILLA FOTO FUENTE COLOR SALIDA
+
+Writes the page's shell: the template with the background photograph and the font put inside
+it as data: addresses, and the colour shown beyond the photograph, so that the page needs
+nothing but itself.
+"""
+
+import base64
+import sys
+
+
+def dato(ruta, tipo):
+    with open(ruta, "rb") as f:
+        return f"data:{tipo};base64," + base64.b64encode(f.read()).decode("ascii")
+
+
+def main(plantilla, foto, fuente, color, salida):
+    with open(plantilla, encoding="utf-8") as f:
+        texto = f.read()
+    for marca, valor in (("@FOTO@", dato(foto, "image/png")),
+                         ("@FUENTE@", dato(fuente, "font/woff")),
+                         ("@MAS_ALLA@", color)):
+        if marca not in texto:
+            sys.exit(f"arma_pagina.py: la plantilla no tiene {marca}")
+        texto = texto.replace(marca, valor)
+    with open(salida, "w", encoding="utf-8") as f:
+        f.write(texto)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 6:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

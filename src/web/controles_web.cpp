@@ -1,0 +1,167 @@
+#include "web/controles_web.h"
+
+#include "web/pagina.h"
+
+#include <cstdio>
+
+namespace tkweb {
+
+std::string css(tk::Rgb rgb) {
+    char texto[24];
+    std::snprintf(texto, sizeof texto, "rgb(%d,%d,%d)", rgb.r, rgb.g, rgb.b);
+    return texto;
+}
+
+std::string familiaCss(std::string_view familia) {
+    return "\"" + std::string(familia) + "\", \"Histograma Sans\", sans-serif";
+}
+
+std::string fuenteCss(std::string_view familia, double puntos) {
+    char tamano[24];
+    std::snprintf(tamano, sizeof tamano, "%gpt ", puntos);
+    return tamano + familiaCss(familia);
+}
+
+// --- Every control --------------------------------------------------------------------------
+
+template <typename I> void ControlWeb<I>::coloca(int x, int y, int ancho, int alto) {
+    x_ = x;
+    y_ = y;
+    ancho_ = ancho;
+    alto_ = alto;
+    pagina_geometria(indice_, x, y, ancho, alto);
+}
+
+template <typename I> void ControlWeb<I>::setVisible(bool v) {
+    visible_ = v;
+    pagina_muestra(indice_, v);
+}
+
+template <typename I> void ControlWeb<I>::setFontSize(float puntos) {
+    // The page's points are the desktop's: 96 CSS pixels to the inch.
+    puntos_ = puntos;
+    pagina_letra(indice_, puntos);
+}
+
+template class ControlWeb<tk::ListBox>;
+template class ControlWeb<tk::PictureBox>;
+
+// --- List box -------------------------------------------------------------------------------
+
+void ListaWeb::Clear() {
+    lineas_ = 0;
+    pagina_limpia(indice());
+}
+
+void ListaWeb::AddItem(const std::string& linea) {
+    ++lineas_;
+    pagina_agrega(indice(), linea.c_str());
+}
+
+void ListaWeb::setTopIndex(int indice) {
+    pagina_arriba(this->indice(), indice);
+}
+
+void ListaWeb::enfocaLinea(int indice) {
+    pagina_enfoca(this->indice(), indice);
+}
+
+// --- Picture box ----------------------------------------------------------------------------
+
+DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta)
+    : ControlWeb(indice), fondo_(css(fondo)), tinta_(css(tinta)) {}
+
+void DibujoWeb::Cls() {
+    dibujo_.clear();
+    dibujo_.shrink_to_fit();
+    pidePintura();
+}
+
+void DibujoWeb::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                     tk::Rgb rgb, tk::Relleno relleno) {
+    dibujo_.emplace_back(Trazo{x1, y1, x2, y2, css(rgb), relleno, grosor_});
+    pidePintura();
+}
+
+void DibujoWeb::Print(const std::string& texto) {
+    dibujo_.emplace_back(Rotulo{actualX_, actualY_, texto, fuenteCss("Verdana", puntos_)});
+    pidePintura();
+}
+
+void DibujoWeb::setDescripcion(const std::string& texto) {
+    pagina_describe(indice(), texto.c_str());
+}
+
+void DibujoWeb::coloca(int x, int y, int ancho, int alto) {
+    ControlWeb::coloca(x, y, ancho, alto);
+    pidePintura(); // a canvas loses its pixels when its size changes
+}
+
+void DibujoWeb::setVisible(bool v) {
+    ControlWeb::setVisible(v);
+    pidePintura();
+}
+
+void DibujoWeb::pidePintura() const {
+    if (Visible())
+        pagina_pide_pintura(indice());
+}
+
+void DibujoWeb::pinta() const {
+    pagina_empieza(indice(), fondo_.c_str());
+    for (const auto& operacion : dibujo_) {
+        if (const auto* t = std::get_if<Trazo>(&operacion)) {
+            // The draw width counts pixels of the layout, which are CSS pixels here.
+            pagina_traza(pixelesF(t->x1), pixelesF(t->y1), pixelesF(t->x2), pixelesF(t->y2),
+                         t->color.c_str(), t->relleno == tk::Relleno::Lleno ? 1 : 0, t->grosor);
+        } else {
+            const auto& r = std::get<Rotulo>(operacion);
+            pagina_rotula(pixelesF(r.x), pixelesF(r.y), r.texto.c_str(), r.fuente.c_str(),
+                          tinta_.c_str());
+        }
+    }
+}
+
+// --- Label ----------------------------------------------------------------------------------
+
+void EtiquetaWeb::coloca(int x, int y) {
+    x_ = x;
+    y_ = y;
+    pagina_geometria(indice_, x, y, -1, -1);
+}
+
+void EtiquetaWeb::setLeft(float t) {
+    coloca(pixeles(t), y_);
+}
+
+void EtiquetaWeb::setTop(float t) {
+    coloca(x_, pixeles(t));
+}
+
+void EtiquetaWeb::setCaption(const std::string& texto) {
+    pagina_rotulo(indice_, texto.c_str());
+}
+
+float EtiquetaWeb::Height() const {
+    return twips(pagina_alto_de(indice_));
+}
+
+// --- Menu item ------------------------------------------------------------------------------
+
+void ItemMenuWeb::setEnabled(bool enabled) {
+    habilitado_ = enabled;
+    pagina_habilita(n_, enabled);
+}
+
+// --- Screen ---------------------------------------------------------------------------------
+
+bool PantallaWeb::actualiza() {
+    const int ancho = pagina_ancho_vista();
+    const int alto = pagina_alto_vista();
+    const bool cambio = ancho != ancho_ || alto != alto_;
+    ancho_ = ancho;
+    alto_ = alto;
+    return cambio;
+}
+
+} // namespace tkweb

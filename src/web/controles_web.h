@@ -1,0 +1,172 @@
+// The toolkit's controls as elements of the page. Each one converts twips to CSS pixels and
+// forwards the call to the page; none of them holds program logic.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tkweb {
+
+// --- Units ----------------------------------------------------------------------------------
+
+// Twips to the CSS pixel: the 15 the layout was made for. The browser maps CSS pixels to the
+// device's pixels, so the page's scale and the screen's density need nothing here.
+inline constexpr double twipsPorPixel = 15.0;
+
+// Twips to whole CSS pixels, for geometry; halves away from zero, as the desktop rounds.
+inline int pixeles(float twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPorPixel));
+}
+// Twips to fractional CSS pixels, for drawing.
+inline double pixelesF(double twips) {
+    return twips / twipsPorPixel;
+}
+inline float twips(int pixeles) {
+    return static_cast<float>(pixeles * twipsPorPixel);
+}
+// A colour as CSS writes it.
+std::string css(tk::Rgb rgb);
+
+// A control of the page, by its index in the design table: position, size and visibility in
+// twips, kept here as the whole pixels the page was given, so that reading them back asks
+// nothing of the page.
+template <typename I> class ControlWeb : public I {
+public:
+    explicit ControlWeb(int indice) : indice_(indice) {}
+    int indice() const { return indice_; }
+
+    float Left() const override { return twips(x_); }
+    float Top() const override { return twips(y_); }
+    float Width() const override { return twips(ancho_); }
+    float Height() const override { return twips(alto_); }
+    bool Visible() const override { return visible_; }
+    void setLeft(float t) override { coloca(pixeles(t), y_, ancho_, alto_); }
+    void setTop(float t) override { coloca(x_, pixeles(t), ancho_, alto_); }
+    void setWidth(float t) override { coloca(x_, y_, pixeles(t), alto_); }
+    void setHeight(float t) override { coloca(x_, y_, ancho_, pixeles(t)); }
+    void setVisible(bool v) override;
+    void setFontSize(float puntos) override;
+
+    // Position and size in CSS pixels, as the design table gives them at start-up.
+    virtual void coloca(int x, int y, int ancho, int alto);
+    void inicia(bool visible) { visible_ = visible; }
+
+protected:
+    float puntos_ = 0;
+
+private:
+    int indice_;
+    int x_ = 0, y_ = 0, ancho_ = 0, alto_ = 0;
+    bool visible_ = false;
+};
+
+class ListaWeb : public ControlWeb<tk::ListBox> {
+public:
+    using ControlWeb::ControlWeb;
+    void Clear() override;
+    void AddItem(const std::string& linea) override;
+    int NewIndex() const override { return lineas_ - 1; }
+    // Scrolls now, or, while the list is hidden, once it is shown and its size is known.
+    void setTopIndex(int indice) override;
+    void enfocaLinea(int indice) override;
+
+private:
+    int lineas_ = 0;
+};
+
+// A picture box. What is drawn is kept as the list of drawing operations in twips, which Cls
+// empties; the page asks for a repaint in its next frame and every operation is then painted
+// again at the device's pixel ratio, so the drawing is sharp at any density and zoom and
+// memory follows what is drawn, not the size of the box.
+class DibujoWeb : public ControlWeb<tk::PictureBox> {
+public:
+    DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta);
+
+    void Cls() override;
+    void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
+    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb color,
+              tk::Relleno relleno) override;
+    void setCurrentX(float t) override { actualX_ = t; }
+    void setCurrentY(float t) override { actualY_ = t; }
+    void Print(const std::string& texto) override;
+    void setDescripcion(const std::string& texto) override;
+    void coloca(int x, int y, int ancho, int alto) override;
+    // A picture that was hidden has no pixels yet: showing it paints it.
+    void setVisible(bool v) override;
+
+    // Paints every operation the picture holds; the page calls it in the frame after a change.
+    void pinta() const;
+    std::size_t operaciones() const { return dibujo_.size(); }
+
+private:
+    // A line or box, corners in twips; its pen width in pixels of the layout.
+    struct Trazo {
+        std::int32_t x1, y1, x2, y2;
+        std::string color;
+        tk::Relleno relleno;
+        int grosor;
+    };
+    // A text with its top-left corner in twips, in the font in force when it was printed.
+    struct Rotulo {
+        float x, y;
+        std::string texto;
+        std::string fuente;
+    };
+    void pidePintura() const;
+
+    std::vector<std::variant<Trazo, Rotulo>> dibujo_;
+    std::string fondo_, tinta_;
+    int grosor_ = 1;                  // pixels of the layout
+    float actualX_ = 0, actualY_ = 0; // twips
+};
+
+class EtiquetaWeb : public tk::Label {
+public:
+    explicit EtiquetaWeb(int indice) : indice_(indice) {}
+    int indice() const { return indice_; }
+    void setLeft(float t) override;
+    void setTop(float t) override;
+    void setCaption(const std::string& texto) override;
+    // The height the caption's text takes on the page.
+    float Height() const override;
+    void coloca(int x, int y);
+
+private:
+    int indice_;
+    int x_ = 0, y_ = 0;
+};
+
+class ItemMenuWeb : public tk::MenuItem {
+public:
+    ItemMenuWeb(int n, bool habilitado) : n_(n), habilitado_(habilitado) {}
+    void setEnabled(bool enabled) override;
+    bool Enabled() const override { return habilitado_; }
+
+private:
+    int n_;
+    bool habilitado_;
+};
+
+// "The screen" of the layout: the browser's viewport, in twips, as it was when last read.
+class PantallaWeb : public tk::Pantalla {
+public:
+    PantallaWeb() { actualiza(); }
+    float Width() const override { return twips(ancho_); }
+    float Height() const override { return twips(alto_); }
+    // Reads the viewport again; true when its size changed.
+    bool actualiza();
+
+private:
+    int ancho_ = 0, alto_ = 0; // CSS pixels
+};
+
+// The CSS font of a family at a size in points: the named family where the system has it,
+// otherwise the sans-serif font the page carries.
+std::string fuenteCss(std::string_view familia, double puntos);
+std::string familiaCss(std::string_view familia);
+
+} // namespace tkweb

@@ -1,0 +1,76 @@
+// histograma in the browser: the same tutor as the desktop program, as one web page. The page
+// is the window; the browser's event loop delivers the menu commands, the repaints and the
+// changes of the viewport to the functions below.
+#include "app/form1.h"
+#include "toolkit/azar.h"
+#include "web/ventana_web.h"
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+
+namespace {
+
+using disenio::Comando;
+
+class ProgramaWeb {
+public:
+    ProgramaWeb()
+        : form_(Controles{pantalla_, ventana_, ventana_.lista("List1"), ventana_.lista("List2"),
+                          ventana_.lista("List3"), ventana_.lista("List4"),
+                          ventana_.lista("List5"), ventana_.dibujo("Picture1"),
+                          ventana_.dibujo("Picture2"), ventana_.etiqueta("Label1"),
+                          ventana_.item(Comando::Ejercicio), ventana_.item(Comando::Ayuda),
+                          ventana_.item(Comando::Rehacer), ventana_.item(Comando::Borrar),
+                          ventana_.item(Comando::Descripcion), ventana_.item(Comando::AcercaDe),
+                          ventana_.item(Comando::Salir), azar_}) {}
+
+    void carga() { form_.carga(); }
+    void elige(int comando) {
+        if (comando >= 0 && comando < static_cast<int>(disenio::menu.size()))
+            form_.ejecuta(static_cast<Comando>(comando));
+    }
+    void pinta(int indice) const {
+        if (const tkweb::DibujoWeb* d = ventana_.dibujoDeIndice(indice))
+            d->pinta();
+    }
+    void pantallaCambia() { pantalla_.actualiza(); }
+
+private:
+    // Made first: the window and the layout read the viewport through it.
+    tkweb::PantallaWeb pantalla_;
+    tkweb::VentanaWeb ventana_;
+    tk::AzarReloj azar_;
+    Form1 form_;
+};
+
+// The one program of the page; it lives as long as the page.
+std::unique_ptr<ProgramaWeb> programa;
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void histograma_elige(int comando) {
+    if (programa)
+        programa->elige(comando);
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_pinta(int indice) {
+    if (programa)
+        programa->pinta(indice);
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_pantalla_cambia() {
+    if (programa)
+        programa->pantallaCambia();
+}
+
+} // extern "C"
+
+int main() {
+    programa = std::make_unique<ProgramaWeb>();
+    programa->carga();
+    // The page goes on: its events reach the program through the functions above.
+    return 0;
+}

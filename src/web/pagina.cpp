@@ -1,0 +1,52 @@
+#include "web/pagina.h"
+
+#include <emscripten/emscripten.h>
+
+// Each call forwards to the page's half of the toolkit, converting C strings.
+// clang-format off
+EM_JS(void, pagina_inicia, (), { Pagina.inicia(); });
+EM_JS(int, pagina_ancho_vista, (), { return Pagina.anchoVista(); });
+EM_JS(int, pagina_alto_vista, (), { return Pagina.altoVista(); });
+EM_JS(int, pagina_alto_barra, (), { return Pagina.altoBarra(); });
+EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,
+                                  const char* tinta, const char* familia, double puntos,
+                                  int visible, int z, const char* nombreAccesible), {
+  Pagina.creaControl(i, tipo, UTF8ToString(nombre), UTF8ToString(fondo), UTF8ToString(tinta),
+                     UTF8ToString(familia), puntos, visible !== 0, z,
+                     UTF8ToString(nombreAccesible));
+});
+EM_JS(void, pagina_geometria, (int i, int x, int y, int ancho, int alto), {
+  Pagina.geometria(i, x, y, ancho, alto);
+});
+EM_JS(void, pagina_letra, (int i, double puntos), { Pagina.letra(i, puntos); });
+EM_JS(void, pagina_muestra, (int i, int visible), { Pagina.muestra(i, visible !== 0); });
+EM_JS(void, pagina_limpia, (int i), { Pagina.limpia(i); });
+EM_JS(void, pagina_agrega, (int i, const char* texto), { Pagina.agrega(i, UTF8ToString(texto)); });
+EM_JS(void, pagina_habla, (int i, int indice, const char* texto), {
+  Pagina.habla(i, indice, UTF8ToString(texto));
+});
+EM_JS(void, pagina_arriba, (int i, int indice), { Pagina.arriba(i, indice); });
+EM_JS(void, pagina_enfoca, (int i, int indice), { Pagina.enfoca(i, indice); });
+EM_JS(void, pagina_pide_pintura, (int i), { Pagina.pidePintura(i); });
+EM_JS(void, pagina_empieza, (int i, const char* fondo), { Pagina.empieza(i, UTF8ToString(fondo)); });
+EM_JS(void, pagina_traza, (double x1, double y1, double x2, double y2, const char* color,
+                           int lleno, double grosor), {
+  Pagina.traza(x1, y1, x2, y2, UTF8ToString(color), lleno !== 0, grosor);
+});
+EM_JS(void, pagina_rotula, (double x, double y, const char* texto, const char* fuente,
+                            const char* color), {
+  Pagina.rotula(x, y, UTF8ToString(texto), UTF8ToString(fuente), UTF8ToString(color));
+});
+EM_JS(void, pagina_describe, (int i, const char* texto), { Pagina.describe(i, UTF8ToString(texto)); });
+EM_JS(void, pagina_rotulo, (int i, const char* texto), { Pagina.rotulo(i, UTF8ToString(texto)); });
+EM_JS(int, pagina_alto_de, (int i), { return Pagina.altoDe(i); });
+EM_JS(void, pagina_crea_item, (int n, const char* caption, const char* tecla, int habilitado), {
+  Pagina.creaItem(n, UTF8ToString(caption), UTF8ToString(tecla), habilitado !== 0);
+});
+EM_JS(void, pagina_habilita, (int n, int habilitado), { Pagina.habilita(n, habilitado !== 0); });
+EM_JS(void, pagina_titulo, (const char* texto), { Pagina.titulo(UTF8ToString(texto)); });
+EM_JS(void, pagina_error, (const char* titulo, const char* texto), {
+  Pagina.error(UTF8ToString(titulo), UTF8ToString(texto));
+});
+EM_JS(void, pagina_fin, (int estado), { Pagina.fin(estado); });
+// clang-format on

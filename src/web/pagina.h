@@ -1,0 +1,36 @@
+// The calls the C++ half of the browser toolkit makes into the page (pagina.js). Lengths are
+// CSS pixels; controls are named by their index in the design table, menu items by their
+// place in the bar.
+#pragma once
+
+extern "C" {
+void pagina_inicia();
+int pagina_ancho_vista();
+int pagina_alto_vista();
+int pagina_alto_barra();
+void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo,
+                         const char* tinta, const char* familia, double puntos, int visible,
+                         int z, const char* nombreAccesible);
+// A negative width or height leaves it as it is.
+void pagina_geometria(int i, int x, int y, int ancho, int alto);
+void pagina_letra(int i, double puntos);
+void pagina_muestra(int i, int visible);
+void pagina_limpia(int i);
+void pagina_agrega(int i, const char* texto);
+void pagina_habla(int i, int indice, const char* texto);
+void pagina_arriba(int i, int indice);
+void pagina_enfoca(int i, int indice);
+void pagina_pide_pintura(int i);
+void pagina_empieza(int i, const char* fondo);
+void pagina_traza(double x1, double y1, double x2, double y2, const char* color, int lleno,
+                  double grosor);
+void pagina_rotula(double x, double y, const char* texto, const char* fuente, const char* color);
+void pagina_describe(int i, const char* texto);
+void pagina_rotulo(int i, const char* texto);
+int pagina_alto_de(int i);
+void pagina_crea_item(int n, const char* caption, const char* tecla, int habilitado);
+void pagina_habilita(int n, int habilitado);
+void pagina_titulo(const char* texto);
+void pagina_error(const char* titulo, const char* texto);
+void pagina_fin(int estado);
+}

@@ -1,0 +1,411 @@
+// The browser half of the toolkit: the page's elements as the C++ half builds and changes
+// them, and what a page does on its own: the keyboard in the menu bar and in the lists, where
+// the focus goes, the error box and the end of the program. It decides nothing the program
+// shows. Lengths are CSS pixels; the C++ half converts twips.
+var Pagina = {
+  controles: [], // by their index in the design table
+  items: [],     // menu items, left to right
+  teclas: {},    // mnemonic letter (lower case) to the item's index
+  terminado: false,
+  errorAbierto: false,
+  finPendiente: null,
+
+  inicia: function () {
+    Pagina.barra = document.getElementById('barra');
+    Pagina.superficie = document.getElementById('superficie');
+    window.addEventListener('keydown', Pagina.teclaGlobal, true);
+    window.addEventListener('keyup', Pagina.sueltaGlobal, true);
+    window.addEventListener('resize', Pagina.pideCambioDePantalla);
+    if (window.visualViewport)
+      window.visualViewport.addEventListener('resize', Pagina.pideCambioDePantalla);
+    Pagina.barra.addEventListener('keydown', Pagina.teclaBarra);
+    Pagina.barra.addEventListener('focusin', function (e) {
+      if (!Pagina.barra.contains(e.relatedTarget)) Pagina.antesDeLaBarra = e.relatedTarget;
+    });
+  },
+
+  // --- The screen -------------------------------------------------------------------------
+  // The viewport without scroll bars; the page never scrolls, so there are none.
+  anchoVista: function () { return document.documentElement.clientWidth; },
+  altoVista: function () { return document.documentElement.clientHeight; },
+  altoBarra: function () { return Pagina.barra.offsetHeight; },
+  pideCambioDePantalla: function () {
+    if (Pagina.cambioPedido || Pagina.terminado) return;
+    Pagina.cambioPedido = true;
+    requestAnimationFrame(function () {
+      Pagina.cambioPedido = false;
+      if (!Pagina.terminado) Module._histograma_pantalla_cambia();
+    });
+  },
+
+  // --- Controls ---------------------------------------------------------------------------
+  // tipo: 0 list box, 1 picture box, 2 label. Made in focus order; z gives the stacking.
+  creaControl: function (i, tipo, nombre, fondo, tinta, familia, puntos, visible, z,
+                         nombreAccesible) {
+    var e;
+    if (tipo === 1) {
+      e = document.createElement('canvas');
+      e.className = 'dibujo';
+      e.setAttribute('role', 'img');
+      e.setAttribute('aria-label', nombreAccesible);
+      var d = document.createElement('div');
+      d.id = nombre + '-descripcion';
+      d.hidden = true;
+      document.body.appendChild(d);
+      e.setAttribute('aria-describedby', d.id);
+      e.descripcion = d;
+      e.tabIndex = 0;
+    } else if (tipo === 0) {
+      e = document.createElement('div');
+      e.className = 'lista';
+      e.setAttribute('role', 'listbox');
+      e.setAttribute('aria-label', nombreAccesible);
+      e.tabIndex = 0;
+      e.actual = -1;
+      e.arribaPendiente = -1;
+      e.addEventListener('keydown', Pagina.teclaLista);
+      e.addEventListener('mousedown', Pagina.pulsaLista);
+    } else {
+      e = document.createElement('div');
+      e.className = 'etiqueta';
+      // Read by its text; what it is goes into its description.
+      e.setAttribute('role', 'note');
+      e.setAttribute('aria-description', nombreAccesible);
+      e.tabIndex = 0;
+    }
+    e.id = nombre;
+    if (fondo) e.style.background = fondo;
+    if (tinta) e.style.color = tinta;
+    e.style.fontFamily = familia;
+    e.style.fontSize = puntos + 'pt';
+    e.style.zIndex = z;
+    e.hidden = !visible;
+    Pagina.superficie.appendChild(e);
+    Pagina.controles[i] = e;
+  },
+  geometria: function (i, x, y, ancho, alto) {
+    var s = Pagina.controles[i].style;
+    s.left = x + 'px';
+    s.top = y + 'px';
+    if (ancho >= 0) s.width = ancho + 'px';
+    if (alto >= 0) s.height = alto + 'px';
+  },
+  letra: function (i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
+  muestra: function (i, v) {
+    var e = Pagina.controles[i];
+    if (v === !e.hidden) return;
+    var devuelve = !v && e.contains(document.activeElement);
+    e.hidden = !v;
+    if (v && e.arribaPendiente >= 0) {
+      Pagina.desplaza(e, e.arribaPendiente);
+      e.arribaPendiente = -1;
+    }
+    if (devuelve) Pagina.devuelveFoco(e);
+  },
+  // A panel that closes while it has the focus gives it back to where it was before the panel
+  // took it, along the panels that took it from one another: the student goes on there.
+  devuelveFoco: function (e) {
+    var destino = e.anterior;
+    for (var paso = 0; destino && paso < 8; ++paso) {
+      if (destino !== e && document.contains(destino) && !Pagina.oculto(destino)) {
+        destino.focus({preventScroll: true});
+        return;
+      }
+      destino = destino.anterior;
+    }
+    var pie = document.getElementById('Label1');
+    if (pie && !pie.hidden) pie.focus({preventScroll: true});
+  },
+  oculto: function (e) {
+    for (; e && e !== document.body; e = e.parentElement)
+      if (e.hidden) return true;
+    return false;
+  },
+
+  // --- List boxes -------------------------------------------------------------------------
+  limpia: function (i) {
+    var e = Pagina.controles[i];
+    e.replaceChildren();
+    e.actual = -1;
+    e.arribaPendiente = -1;
+    e.removeAttribute('aria-activedescendant');
+  },
+  agrega: function (i, texto) {
+    var e = Pagina.controles[i];
+    var o = document.createElement('div');
+    o.setAttribute('role', 'option');
+    o.id = e.id + '-' + e.childElementCount;
+    o.textContent = texto;
+    e.appendChild(o);
+  },
+  habla: function (i, indice, texto) {
+    var o = Pagina.controles[i].children[indice];
+    if (o) o.setAttribute('aria-label', texto);
+  },
+  arriba: function (i, indice) {
+    var e = Pagina.controles[i];
+    if (Pagina.oculto(e)) e.arribaPendiente = indice;
+    else Pagina.desplaza(e, indice);
+  },
+  // The browser clamps the scroll, which gives "the last lines when too few follow".
+  desplaza: function (e, indice) {
+    var o = e.children[indice];
+    e.scrollTop = o ? o.offsetTop - e.clientTop : 0;
+  },
+  haceActual: function (e, indice) {
+    var antes = e.children[e.actual];
+    if (antes) antes.classList.remove('actual');
+    var o = e.children[indice];
+    e.actual = o ? indice : -1;
+    if (o) {
+      o.classList.add('actual');
+      e.setAttribute('aria-activedescendant', o.id);
+    } else {
+      e.removeAttribute('aria-activedescendant');
+    }
+    return o;
+  },
+  enfoca: function (i, indice) {
+    var e = Pagina.controles[i];
+    Pagina.haceActual(e, indice);
+    if (document.activeElement !== e) {
+      e.anterior = document.activeElement;
+      e.focus({preventScroll: true});
+    }
+  },
+  filasVisibles: function (e) {
+    var o = e.children[0];
+    return o ? Math.max(1, Math.floor(e.clientHeight / o.offsetHeight)) : 1;
+  },
+  teclaLista: function (ev) {
+    var e = ev.currentTarget;
+    var n = e.childElementCount;
+    if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    var a = e.actual < 0 ? 0 : e.actual;
+    var paso = Pagina.filasVisibles(e) - 1 || 1;
+    var nuevo;
+    switch (ev.key) {
+      case 'ArrowDown': nuevo = e.actual < 0 ? 0 : a + 1; break;
+      case 'ArrowUp': nuevo = a - 1; break;
+      case 'Home': nuevo = 0; break;
+      case 'End': nuevo = n - 1; break;
+      case 'PageDown': nuevo = a + paso; break;
+      case 'PageUp': nuevo = a - paso; break;
+      default: return;
+    }
+    ev.preventDefault();
+    var o = Pagina.haceActual(e, Math.max(0, Math.min(n - 1, nuevo)));
+    o.scrollIntoView({block: 'nearest', inline: 'nearest'});
+  },
+  pulsaLista: function (ev) {
+    var e = ev.currentTarget;
+    var o = ev.target.closest('[role=option]');
+    if (o && o.parentElement === e)
+      Pagina.haceActual(e, Array.prototype.indexOf.call(e.children, o));
+  },
+
+  // --- Picture boxes ----------------------------------------------------------------------
+  // Repaints are gathered into the next frame; the C++ half then paints every operation the
+  // picture holds at the device's pixel ratio.
+  pidePintura: function (i) {
+    var e = Pagina.controles[i];
+    if (e.pinturaPedida) return;
+    e.pinturaPedida = true;
+    requestAnimationFrame(function () {
+      e.pinturaPedida = false;
+      if (!Pagina.terminado) Module._histograma_pinta(i);
+    });
+  },
+  // Starts a repaint: the canvas takes the box's size in device pixels, its units are CSS
+  // pixels, and the whole box shows its background.
+  empieza: function (i, fondo) {
+    var e = Pagina.controles[i];
+    var razon = window.devicePixelRatio || 1;
+    var ancho = Math.max(1, Math.round(e.clientWidth * razon));
+    var alto = Math.max(1, Math.round(e.clientHeight * razon));
+    if (e.width !== ancho) e.width = ancho;
+    if (e.height !== alto) e.height = alto;
+    var c = e.getContext('2d');
+    c.setTransform(razon, 0, 0, razon, 0, 0);
+    c.fillStyle = fondo;
+    c.fillRect(0, 0, e.clientWidth, e.clientHeight);
+    Pagina.lienzo = c;
+    Pagina.lienzoAncho = e.clientWidth;
+    Pagina.lienzoAlto = e.clientHeight;
+  },
+  traza: function (x1, y1, x2, y2, color, lleno, grosor) {
+    var c = Pagina.lienzo;
+    var x = Math.min(x1, x2), y = Math.min(y1, y2);
+    var ancho = Math.abs(x2 - x1), alto = Math.abs(y2 - y1);
+    if (lleno) {
+      c.fillStyle = color;
+      c.fillRect(x, y, ancho, alto);
+      return;
+    }
+    c.strokeStyle = color;
+    c.lineWidth = grosor;
+    c.lineCap = 'square';
+    c.lineJoin = 'miter';
+    c.beginPath();
+    if (ancho === 0 || alto === 0) {
+      c.moveTo(x1, y1);
+      c.lineTo(x2, y2);
+    } else {
+      c.rect(x, y, ancho, alto);
+    }
+    c.stroke();
+  },
+  // A text with its top-left corner at (x, y); one that would run past the right or bottom
+  // edge is moved in just enough to be read whole.
+  rotula: function (x, y, texto, fuente, color) {
+    var c = Pagina.lienzo;
+    c.font = fuente;
+    var m = c.measureText(texto);
+    var sube = m.fontBoundingBoxAscent, baja = m.fontBoundingBoxDescent;
+    if (!(sube >= 0)) { sube = m.actualBoundingBoxAscent; baja = m.actualBoundingBoxDescent; }
+    x = Math.max(0, Math.min(x, Pagina.lienzoAncho - m.width));
+    y = Math.max(0, Math.min(y, Pagina.lienzoAlto - (sube + baja)));
+    c.fillStyle = color;
+    c.textBaseline = 'alphabetic';
+    c.fillText(texto, x, y + sube);
+  },
+  describe: function (i, texto) { Pagina.controles[i].descripcion.textContent = texto; },
+
+  // --- Label ------------------------------------------------------------------------------
+  rotulo: function (i, texto) {
+    var e = Pagina.controles[i];
+    e.textContent = texto;
+    e.setAttribute('aria-label', texto);
+  },
+  altoDe: function (i) { return Pagina.controles[i].offsetHeight; },
+
+  // --- Menu bar ---------------------------------------------------------------------------
+  creaItem: function (n, caption, tecla, habilitado) {
+    var e = document.createElement('div');
+    e.setAttribute('role', 'menuitem');
+    e.className = 'item';
+    e.tabIndex = n === 0 ? 0 : -1;
+    var p = caption.indexOf(tecla);
+    e.append(caption.slice(0, p));
+    var u = document.createElement('u');
+    u.textContent = caption.charAt(p);
+    e.append(u, caption.slice(p + 1));
+    e.addEventListener('click', function () { Pagina.elige(n, false); });
+    Pagina.barra.appendChild(e);
+    Pagina.items[n] = e;
+    Pagina.teclas[tecla.toLowerCase()] = n;
+    Pagina.habilita(n, habilitado);
+  },
+  habilita: function (n, v) {
+    // Unavailable items stay in the bar's keyboard walk, where a screen reader says so.
+    Pagina.items[n].setAttribute('aria-disabled', v ? 'false' : 'true');
+  },
+  habilitado: function (n) {
+    return Pagina.items[n].getAttribute('aria-disabled') !== 'true' && !Pagina.errorAbierto;
+  },
+  elige: function (n, desdeTeclado) {
+    if (Pagina.terminado) return;
+    if (!Pagina.habilitado(n)) {
+      // A command that cannot be chosen now answers: its item takes the focus and a screen
+      // reader says it is unavailable.
+      if (desdeTeclado) Pagina.enfocaItem(n);
+      return;
+    }
+    var enLaBarra = Pagina.barra.contains(document.activeElement);
+    Module._histograma_elige(n);
+    // Chosen from the bar, the student goes back to where they were, unless the command has
+    // given the focus somewhere else.
+    if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+  },
+  enfocaItem: function (n) {
+    Pagina.items.forEach(function (e, k) { e.tabIndex = k === n ? 0 : -1; });
+    Pagina.items[n].focus();
+  },
+  tomaBarra: function () {
+    var n = Pagina.items.findIndex(function (e, k) { return Pagina.habilitado(k); });
+    Pagina.enfocaItem(n < 0 ? 0 : n);
+  },
+  dejaBarra: function () {
+    var a = Pagina.antesDeLaBarra;
+    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a)) a.focus();
+    else document.activeElement.blur();
+  },
+  teclaBarra: function (ev) {
+    var n = Pagina.items.indexOf(document.activeElement);
+    if (n < 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    var total = Pagina.items.length;
+    switch (ev.key) {
+      case 'ArrowRight': Pagina.enfocaItem((n + 1) % total); break;
+      case 'ArrowLeft': Pagina.enfocaItem((n + total - 1) % total); break;
+      case 'Home': Pagina.enfocaItem(0); break;
+      case 'End': Pagina.enfocaItem(total - 1); break;
+      case 'Enter': case ' ': Pagina.elige(n, true); break;
+      case 'Escape': Pagina.dejaBarra(); break;
+      default: return;
+    }
+    ev.preventDefault();
+  },
+  // Alt and a command's letter choose it, before the browser's own use of the keys; F10, or
+  // Alt pressed and released alone, takes the menu bar, as on the desktop.
+  teclaGlobal: function (ev) {
+    Pagina.altSolo = ev.key === 'Alt' && !ev.repeat ? true : (ev.key === 'Alt' && Pagina.altSolo);
+    if (Pagina.terminado || Pagina.errorAbierto) return;
+    if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
+      var letra = /^Key[A-Z]$/.test(ev.code) ? ev.code.charAt(3).toLowerCase()
+                                              : (ev.key || '').toLowerCase();
+      var n = Pagina.teclas[letra];
+      if (n === undefined) return;
+      ev.preventDefault();
+      ev.stopPropagation();
+      if (!ev.repeat) Pagina.elige(n, true);
+      return;
+    }
+    if (ev.key === 'F10' && !ev.altKey && !ev.ctrlKey && !ev.metaKey && !ev.shiftKey) {
+      ev.preventDefault();
+      ev.stopPropagation();
+      if (Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+      else Pagina.tomaBarra();
+    }
+  },
+  sueltaGlobal: function (ev) {
+    if (ev.key !== 'Alt') return;
+    var solo = Pagina.altSolo;
+    Pagina.altSolo = false;
+    if (!solo || Pagina.terminado || Pagina.errorAbierto) return;
+    ev.preventDefault();
+    if (Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+    else Pagina.tomaBarra();
+  },
+
+  // --- The window -------------------------------------------------------------------------
+  titulo: function (texto) { document.title = texto; },
+  // The run-time error: a box the student acknowledges; the program then ends.
+  error: function (titulo, texto) {
+    Pagina.errorAbierto = true;
+    var caja = document.getElementById('error');
+    document.getElementById('error-titulo').textContent = titulo;
+    document.getElementById('error-texto').textContent = texto;
+    document.getElementById('ventana').setAttribute('aria-hidden', 'true');
+    Pagina.barra.classList.add('apagada');
+    caja.hidden = false;
+    var boton = document.getElementById('error-aceptar');
+    boton.onclick = function () {
+      caja.hidden = true;
+      Pagina.errorAbierto = false;
+      if (Pagina.finPendiente !== null) Pagina.muestraFin();
+    };
+    boton.focus();
+  },
+  fin: function (estado) {
+    Pagina.terminado = true;
+    Pagina.finPendiente = estado;
+    if (!Pagina.errorAbierto) Pagina.muestraFin();
+  },
+  // No command runs after the end; the page says so and offers to start again.
+  muestraFin: function () {
+    document.getElementById('ventana').hidden = true;
+    var fin = document.getElementById('fin');
+    fin.hidden = false;
+    document.getElementById('fin-otra-vez').focus();
+  },
+};
