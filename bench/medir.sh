@@ -35,4 +35,4 @@ mide_dibujo 3840x2160
 mide_dibujo 7680x4320 QT_SCALE_FACTOR=2
 echo "== Arranque y memoria máxima bajo Xvfb, frente a un programa Qt mínimo"
 bash "$raiz/tests/e2e/entorno.sh" /usr/bin/python3 "$raiz/bench/arranque.py" \
-    "$b/src/histograma" "$b/bench/bench_minimo" "${VECES:-10}"
+    "$b/src/qt/histograma" "$b/bench/bench_minimo" "${VECES:-10}"
