@@ -1,0 +1,172 @@
+"""The web page in a real Chromium, driven by the keyboard as a student would, read through
+the browser's accessibility tree as a screen reader reads it.
+
+Used by pagina.py. Needs Debian's chromium, chromium-driver and python3-selenium.
+"""
+
+import base64
+import contextlib
+import functools
+import http.server
+import json
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+CHROMIUM = "/usr/bin/chromium"
+DRIVER = "/usr/bin/chromedriver"
+# Every wait is bounded and ends as soon as its condition holds: the machine may be loaded.
+ESPERA = 20
+
+
+class Fallo(Exception):
+    pass
+
+
+def espera(condicion, que, limite=ESPERA):
+    """Waits until condicion() gives something true and returns it; fails naming que."""
+    fin = time.monotonic() + limite
+    while True:
+        valor = condicion()
+        if valor:
+            return valor
+        if time.monotonic() > fin:
+            raise Fallo(f"no llegó a pasar en {limite} s: {que}")
+        time.sleep(0.05)
+
+
+class Navegador:
+    """A headless Chromium whose viewport is ancho x alto CSS pixels at razon device pixels each."""
+
+    def __init__(self, ancho=1024, alto=768, razon=1):
+        opciones = webdriver.ChromeOptions()
+        opciones.binary_location = CHROMIUM
+        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                  "--force-renderer-accessibility", "--hide-scrollbars",
+                  f"--force-device-scale-factor={razon}", "--lang=es"):
+            opciones.add_argument(a)
+        opciones.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        self.d = webdriver.Chrome(service=Service(DRIVER), options=opciones)
+        self.viewport(ancho, alto)
+
+    def cierra(self):
+        self.d.quit()
+
+    def viewport(self, ancho, alto):
+        """Makes the viewport exactly ancho x alto CSS pixels, as a window of that size has."""
+        self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": ancho, "height": alto, "deviceScaleFactor": 0, "mobile": False})
+
+    def abre(self, direccion):
+        self.d.get(direccion)
+        espera(lambda: self.js("return document.title") != "Histograma", "el arranque del programa")
+
+    def js(self, codigo, *argumentos):
+        return self.d.execute_script(codigo, *argumentos)
+
+    # --- The keyboard ----------------------------------------------------------------------
+    def alt(self, letra):
+        ActionChains(self.d).key_down(Keys.ALT).send_keys(letra).key_up(Keys.ALT).perform()
+
+    def tecla(self, *teclas):
+        ActionChains(self.d).send_keys(*teclas).perform()
+
+    # --- What has the focus ----------------------------------------------------------------
+    def foco(self):
+        """(id of the focused element, index of its current line or None, that line's text)."""
+        return tuple(self.js("""
+            const e = document.activeElement;
+            const a = e.getAttribute('aria-activedescendant');
+            const o = a ? document.getElementById(a) : null;
+            return [e.id, o ? Array.prototype.indexOf.call(e.children, o) : null,
+                    o ? o.textContent : null];"""))
+
+    def lineas(self, lista):
+        return self.js("return Array.from(document.getElementById(arguments[0]).children)"
+                       ".map(o => o.textContent)", lista)
+
+    def visible(self, id_):
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "return !!e && !e.hidden && e.getClientRects().length > 0", id_)
+
+    # --- The accessibility tree ------------------------------------------------------------
+    def arbol(self):
+        """The accessibility tree: a list of (role, name, properties, description, text)
+        where text is what the node's own text children show, blanks kept."""
+        nodos = self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        por_id = {n["nodeId"]: n for n in nodos}
+        salida = []
+        for n in nodos:
+            if n.get("ignored"):
+                continue
+            propiedades = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+            texto = "".join(por_id[h].get("name", {}).get("value", "")
+                            for h in n.get("childIds", []) if h in por_id
+                            and por_id[h].get("role", {}).get("value") == "StaticText")
+            salida.append((n.get("role", {}).get("value"), n.get("name", {}).get("value", ""),
+                           propiedades, n.get("description", {}).get("value", ""), texto))
+        return salida
+
+    def nodos(self, rol):
+        return [n for n in self.arbol() if n[0] == rol]
+
+    def captura(self, ruta):
+        self.d.save_screenshot(ruta)
+
+    def pixeles(self, id_):
+        """The canvas' own pixels: (width, height, RGBA bytes) in device pixels."""
+        ancho, alto, datos = self.js("""
+            const c = document.getElementById(arguments[0]);
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height);
+            let s = '';
+            for (let i = 0; i < d.data.length; i += 8192)
+              s += String.fromCharCode.apply(null, d.data.subarray(i, i + 8192));
+            return [c.width, c.height, btoa(s)];""", id_)
+        return ancho, alto, base64.b64decode(datos)
+
+    def peticiones(self):
+        """Every address the page asked the network for since the last call."""
+        direcciones = []
+        for entrada in self.d.get_log("performance"):
+            mensaje = json.loads(entrada["message"])["message"]
+            if mensaje["method"] == "Network.requestWillBeSent":
+                url = mensaje["params"]["request"]["url"]
+                # What the page carries inside itself is no request to the network.
+                if not url.startswith("data:"):
+                    direcciones.append(url)
+        return direcciones
+
+    def errores_de_consola(self):
+        return [e["message"] for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
+
+
+@contextlib.contextmanager
+def navegador(**kw):
+    n = Navegador(**kw)
+    try:
+        yield n
+    finally:
+        n.cierra()
+
+
+class _Silencioso(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def servidor(carpeta):
+    """A static server of carpeta on the loopback address; yields its base address."""
+    manejador = functools.partial(_Silencioso, directory=carpeta)
+    s = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
+    hilo = threading.Thread(target=s.serve_forever, daemon=True)
+    hilo.start()
+    try:
+        yield f"http://127.0.0.1:{s.server_address[1]}"
+    finally:
+        s.shutdown()
+        s.server_close()
