@@ -31,6 +31,7 @@ struct ListaNula : ControlNulo<tk::ListBox> {
     int NewIndex() const override { return n - 1; }
     void setTopIndex(int) override {}
     void enfocaLinea(int) override {}
+    void setLineaHablada(int, const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
     int n = 0;
 };
 
@@ -44,7 +45,10 @@ struct DibujoNulo : ControlNulo<tk::PictureBox> {
     void setCurrentX(float) override {}
     void setCurrentY(float) override {}
     void Print(const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
-    void setDescripcion(const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
+    void setDescripcion(const std::string& s, const std::vector<std::string>& partes) override {
+        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(partes.data());
+    }
 };
 
 struct EtiquetaNula : tk::Label {

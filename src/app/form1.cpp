@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "info/informacion.h"
+#include "tutor/hablada.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ void Form1::Form_Load() {
         c.List5.setFontSize(medidas::puntosAviso);
         std::vector<std::string> aviso;
         for (const char* linea : avisoResolucion) {
-            c.List5.AddItem(linea);
+            agregaLinea(c.List5, linea);
             aviso.emplace_back(linea);
         }
         c.List5.setWidth(medidas::anchoAviso);

@@ -1,5 +1,8 @@
 #include "drawing/dibuja.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using tk::Relleno;
@@ -137,46 +140,69 @@ void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa,
     default:
         return; // no stage: the paper is only fitted
     }
-    hoja.setDescripcion(describeHasta(ej, papel, e));
+    const Descripcion d = describeHasta(ej, papel, e);
+    hoja.setDescripcion(d.resumen, d.partes);
 }
 
 namespace {
 
-std::string clase(const Ejercicio& ej, int i) {
-    return "clase " + std::to_string(i) + ", de " + textoPesos(ej.lim(i - 1)) + " a " +
-           textoPesos(ej.lim(i)) + " pesos, altura " + texto(ej.frec(i));
+std::string rectangulo(const Ejercicio& ej, int i) {
+    return "Rectángulo del intervalo " + std::to_string(i) + ": de " + textoPesos(ej.lim(i - 1)) +
+           " a " + textoPesos(ej.lim(i)) + " pesos, frecuencia " + texto(ej.frec(i)) + ".";
+}
+
+// "a, b y c".
+std::string enumera(const std::vector<std::string>& cosas) {
+    std::string s;
+    for (std::size_t i = 0; i < cosas.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == cosas.size() ? " y " : ", ") + cosas[i];
+    return s;
 }
 
 } // namespace
 
-std::string describeHasta(const Ejercicio& ej, const Papel& papel, Etapa hasta) {
+Descripcion describeHasta(const Ejercicio& ej, const Papel& papel, Etapa hasta) {
     const int etapa = static_cast<int>(hasta);
-    std::string d;
-    if (etapa >= 1)
-        d += "Hoja cuadriculada de " + texto(papel.nCol) + " por " + texto(papel.nFil) +
-             " unidades, de dos cuadritos por unidad, con el título «Histograma de rentas "
-             "Familiares».";
-    if (etapa >= 2)
-        d += " Ejes: el vertical a " + texto(papel.margIzq) +
-             " unidades del borde izquierdo y el horizontal a " + texto(papel.margInf) +
-             " unidades del borde inferior.";
+    Descripcion d;
+    std::vector<std::string> hay; // what the summary names
+    if (etapa >= 1) {
+        // Rows by columns of squares, as the step that sizes the sheet gives them.
+        d.partes.push_back("Hoja cuadriculada de " + texto(2 * papel.nFil) + " filas por " +
+                           texto(2 * papel.nCol) + " columnas, dos cuadritos por unidad.");
+        d.partes.push_back("Título: «Histograma de rentas Familiares».");
+        hay.push_back("la hoja cuadriculada con su título");
+    }
+    if (etapa >= 2) {
+        d.partes.push_back("Eje vertical, a " + texto(papel.margIzq) +
+                           " unidades del borde izquierdo.");
+        d.partes.push_back("Eje horizontal, a " + texto(papel.margInf) +
+                           " unidades del borde inferior.");
+        hay.push_back("los ejes");
+    }
     if (etapa >= 3) {
-        d += " Eje horizontal «Rentas (pesos)», con los rótulos";
+        std::string rotulos = "Rótulos del eje horizontal, «Rentas (pesos)»:";
         for (int i = 0; i <= papel.ultimoRotuloX; ++i)
-            d += (i == 0 ? " " : ", ") + textoPesos(ej.lim(2 * i));
-        d += ".";
+            rotulos += (i == 0 ? " " : ", ") + textoPesos(ej.lim(2 * i));
+        d.partes.push_back(rotulos + ".");
     }
     if (etapa >= 4) {
-        d += " Eje vertical «frec», con los rótulos de 0 a " +
-             std::to_string(2 * papel.ultimoRotuloY) + " de 2 en 2.";
+        d.partes.push_back("Rótulos del eje vertical, «frec»: de 0 a " +
+                           std::to_string(2 * papel.ultimoRotuloY) + " de 2 en 2.");
+        hay.push_back("los rótulos de los dos ejes");
+    } else if (etapa == 3) {
+        hay.push_back("los rótulos del eje horizontal");
     }
-    if (etapa >= 5)
-        d += " Rectángulo de la " + clase(ej, 1) + ".";
+    if (etapa >= 5) {
+        d.partes.push_back(rectangulo(ej, 1));
+        if (etapa == 5)
+            hay.push_back("el primer rectángulo");
+    }
     if (etapa >= 6) {
-        d += " Rectángulos de las demás clases:";
         for (int i = 2; i <= ej.nInt.valor(); ++i)
-            d += (i == 2 ? " " : "; ") + clase(ej, i);
-        d += ".";
+            d.partes.push_back(rectangulo(ej, i));
+        hay.push_back("los " + texto(Entero16(ej.nInt)) + " rectángulos");
     }
+    if (!hay.empty())
+        d.resumen = "Dibujo del histograma: " + enumera(hay) + ".";
     return d;
 }

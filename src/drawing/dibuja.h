@@ -7,9 +7,12 @@
 // 32 bits, so that the paper of a very large screen (over 32767 twips) still draws.
 #pragma once
 
-#include "toolkit/toolkit.h"
 #include "drawing/papel.h"
 #include "exercise/ejercicio.h"
+#include "toolkit/toolkit.h"
+
+#include <string>
+#include <vector>
 
 namespace colores {
 inline constexpr tk::Rgb cuadricula{200, 200, 200};
@@ -36,5 +39,11 @@ enum class Etapa : std::uint8_t {
 void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
             float uy);
 
-// In words, what stages 1 to etapa draw for this exercise and paper.
-std::string describeHasta(const Ejercicio& ej, const Papel& papel, Etapa etapa);
+// In words, what stages 1 to etapa draw, for those who cannot see it: one short sentence of
+// the whole, and its parts to be read one at a time.
+struct Descripcion {
+    std::string resumen;
+    std::vector<std::string> partes; // the sheet, its title, the axes, their labels, each bar
+    bool operator==(const Descripcion&) const = default;
+};
+Descripcion describeHasta(const Ejercicio& ej, const Papel& papel, Etapa etapa);

@@ -1,5 +1,7 @@
 #include "info/informacion.h"
 
+#include "tutor/hablada.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ void alterna(tk::ListBox& panel, Geometria g, const Textos& textos, TextoPaso& t
         lineas.push_back(textoPaso(i));
     lineas.push_back(textoPaso(1));
     for (const std::string& linea : lineas)
-        panel.AddItem(linea);
+        agregaLinea(panel, linea);
     // The student asked for the panel: a screen reader reads it from its first text on.
     enfocaNuevas(panel, lineas);
 }

@@ -137,6 +137,12 @@ void ListaQt::enfocaLinea(int indice) {
     setFocus(Qt::OtherFocusReason);
 }
 
+void ListaQt::setLineaHablada(int indice, const std::string& texto) {
+    // A line's accessible name, which screen readers read in place of what it shows.
+    if (QListWidgetItem* linea = item(indice))
+        linea->setData(Qt::AccessibleTextRole, QString::fromStdString(texto));
+}
+
 void ListaQt::setVisible(bool v) {
     const bool devuelve = !v && hasFocus();
     ControlQt::setVisible(v);
@@ -218,6 +224,16 @@ void DibujoQt::Print(const std::string& texto) {
     dibujo_.emplace_back(
         Rotulo{actualX_, actualY_, t, f, QFontMetricsF(f, this).size(Qt::TextSingleLine, t)});
     update();
+}
+
+void DibujoQt::setDescripcion(const std::string& resumen, const std::vector<std::string>& partes) {
+    partes_.clear();
+    QString todo = QString::fromStdString(resumen);
+    for (const std::string& parte : partes) {
+        partes_.push_back(QString::fromStdString(parte));
+        todo += QChar(' ') + partes_.back();
+    }
+    setAccessibleDescription(todo);
 }
 
 void DibujoQt::paintEvent(QPaintEvent*) {

@@ -91,6 +91,7 @@ public:
     int NewIndex() const override { return count() - 1; }
     void setTopIndex(int indice) override;
     void enfocaLinea(int indice) override;
+    void setLineaHablada(int indice, const std::string& texto) override;
     // A panel that closes while it has the focus gives it back to where it was before the
     // panel took it, if that is still there: the student goes on where they were.
     void setVisible(bool v) override;
@@ -125,9 +126,8 @@ public:
     void setCurrentX(float t) override { actualX_ = t; }
     void setCurrentY(float t) override { actualY_ = t; }
     void Print(const std::string& texto) override;
-    void setDescripcion(const std::string& texto) override {
-        setAccessibleDescription(QString::fromStdString(texto));
-    }
+    void setDescripcion(const std::string& resumen,
+                        const std::vector<std::string>& partes) override;
 
     // How many drawing operations the picture holds.
     std::size_t operaciones() const { return dibujo_.size(); }
@@ -158,6 +158,7 @@ private:
     void pinta(QPainter& p, const Rotulo& r) const;
 
     std::vector<std::variant<Trazo, Rotulo>> dibujo_;
+    QStringList partes_; // what is drawn, in words, part by part
     QColor fondo_, tinta_;
     int grosor_ = 1;                  // pixels of the layout
     float actualX_ = 0, actualY_ = 0; // twips

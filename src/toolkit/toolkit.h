@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tk {
 
@@ -56,6 +57,9 @@ public:
     // focus, so that a screen reader reads that line. Nothing scrolls, and nothing else that
     // can be seen changes but the focus frame on that line.
     virtual void enfocaLinea(int indice) = 0;
+    // The name screen readers give line indice (counted from 0) instead of its shown text, for
+    // a line whose meaning is not in its characters. Shown nowhere.
+    virtual void setLineaHablada(int indice, const std::string& texto) = 0;
 };
 
 enum class Relleno { Contorno, Lleno };
@@ -74,8 +78,11 @@ public:
     virtual void setCurrentY(float twips) = 0;
     // Text with its top-left corner at (CurrentX, CurrentY), in the box's font and fore colour.
     virtual void Print(const std::string& texto) = 0;
-    // What the picture shows, in words, for those who cannot see it (screen readers).
-    virtual void setDescripcion(const std::string& texto) = 0;
+    // What the picture shows, in words, for those who cannot see it (screen readers): resumen
+    // is one short sentence of what is drawn so far; partes are its parts (the sheet, the
+    // axes, the labels, each bar), each read alone, in the order the arrow keys walk them.
+    virtual void setDescripcion(const std::string& resumen,
+                                const std::vector<std::string>& partes) = 0;
 };
 
 class Label {

@@ -1,10 +1,12 @@
 #include "tutor/paneles.h"
 
+#include "tutor/hablada.h"
+
 #include <algorithm>
 
 void escribe(tk::ListBox& lista, Byte lineas, const TextoPaso& stg) {
     for (int i = 1; i <= lineas.valor(); ++i)
-        lista.AddItem(stg(i));
+        agregaLinea(lista, stg(i));
     // Asking for the line before the last one as the top keeps the newest lines in view: a list
     // box never scrolls past its end.
     const Entero16 t = Entero16(lista.NewIndex()) - 1;

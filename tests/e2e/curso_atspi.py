@@ -70,6 +70,9 @@ def prueba(proceso, captura):
     paso(f"enunciado de {len(texto)} líneas; la primera: {texto[0]!r}")
     if texto[0] != PRIMERA_DEL_ENUNCIADO:
         raise Fallo(f"primera línea del enunciado {texto[0]!r}, no {PRIMERA_DEL_ENUNCIADO!r}")
+    # The table's rows are named by their columns, not by their run-together digits.
+    if not texto[5].startswith("Intervalo 1: de ") or ", frecuencia " not in texto[5]:
+        raise Fallo(f"la primera fila de la tabla se llama {texto[5]!r}")
     lector.espera(lambda: lector.habilitado(items["Ayuda"]), 5,
                   '"Ayuda" no se habilitó tras "Ejercicio"', proceso)
 
@@ -90,8 +93,9 @@ def prueba(proceso, captura):
         raise Fallo(f"la solución tiene {len(texto)} líneas, no {LINEAS_DE_AYUDA}: {texto}")
     if texto[0] != " RESOLUCION":
         raise Fallo(f"la solución empieza con {texto[0]!r}, no ' RESOLUCION'")
-    if texto[-1] != "  ":
-        raise Fallo(f"la solución acaba con {texto[-1]!r}, no con dos blancos")
+    # A line of blanks is named as one, not left silent.
+    if texto[-1] != "en blanco":
+        raise Fallo(f"la solución acaba con {texto[-1]!r}, no con la línea 'en blanco'")
     if not any("Observación: Un histograma" in t for t in texto):
         raise Fallo(f"ninguna línea de la solución dice 'Observación: Un histograma': {texto}")
 
@@ -121,10 +125,10 @@ def prueba(proceso, captura):
     descripcion = hoja.description
     clases = len(texto_enunciado) - 7
     for i in range(1, clases + 1):
-        if f"clase {i}, de " not in descripcion:
+        if f"Rectángulo del intervalo {i}: de " not in descripcion:
             raise Fallo(f"la descripción del dibujo no nombra la clase {i}: {descripcion!r}")
-    if descripcion.count("altura") != clases or "Hoja cuadriculada" not in descripcion:
-        raise Fallo(f"la descripción del dibujo no da {clases} alturas: {descripcion!r}")
+    if descripcion.count("frecuencia") != clases or "Hoja cuadriculada" not in descripcion:
+        raise Fallo(f"la descripción del dibujo no da {clases} frecuencias: {descripcion!r}")
     paso(f"dibujo descrito: {descripcion[:60]}... ({clases} barras)")
 
     # The same kind of exercise again, then the screen cleared.

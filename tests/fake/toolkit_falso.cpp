@@ -80,6 +80,7 @@ std::vector<Op> dibujo(const Registro& r) {
 
 void ListBoxFalso::Clear() {
     items.clear();
+    habladas.clear();
     topIndex = 0;
     actual = -1;
     anota(falso::Clear{});
@@ -103,6 +104,12 @@ void ListBoxFalso::enfocaLinea(int indice) {
     EXPECT_LT(indice, static_cast<int>(items.size())) << nombre();
     actual = indice;
     anota(falso::Enfoca{indice});
+}
+
+void ListBoxFalso::setLineaHablada(int indice, const std::string& texto) {
+    EXPECT_GE(indice, 0) << nombre();
+    EXPECT_LT(indice, static_cast<int>(items.size())) << nombre();
+    habladas[indice] = texto;
 }
 
 void PictureBoxFalso::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,

@@ -172,11 +172,14 @@ public:
     int NewIndex() const override { return static_cast<int>(items.size()) - 1; }
     void setTopIndex(int indice) override;
     void enfocaLinea(int indice) override;
+    // Not recorded as a call: it changes nothing that is shown.
+    void setLineaHablada(int indice, const std::string& texto) override;
 
     std::vector<std::string> items;
-    int filas = 30;   // rows the box shows
-    int topIndex = 0; // the first line shown
-    int actual = -1;  // the current line, none until one is given
+    std::map<int, std::string> habladas; // the spoken form of each line that has one
+    int filas = 30;                      // rows the box shows
+    int topIndex = 0;                    // the first line shown
+    int actual = -1;                     // the current line, none until one is given
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {
@@ -196,11 +199,16 @@ public:
     }
 
     // Not recorded as a call: it says nothing about the drawing itself.
-    void setDescripcion(const std::string& texto) override { descripcion = texto; }
+    void setDescripcion(const std::string& resumen,
+                        const std::vector<std::string>& partes) override {
+        descripcion = resumen;
+        this->partes = partes;
+    }
 
     int drawWidth = 1;
     float currentX = 0, currentY = 0;
-    std::string descripcion;
+    std::string descripcion;         // the summary
+    std::vector<std::string> partes; // the parts, in order
 };
 
 class LabelFalso : public tk::Label, public Base {

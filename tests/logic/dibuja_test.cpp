@@ -519,12 +519,12 @@ TEST_P(DescripcionYDibujo, NombranLosMismosRotulos) {
     std::string nombrados;
     for (const auto& l : limites)
         nombrados += (nombrados.empty() ? " " : ", ") + l;
-    EXPECT_NE(h.hoja.descripcion.find("con los rótulos" + nombrados + "."), std::string::npos)
-        << h.hoja.descripcion;
+    const auto& partes = h.hoja.partes;
+    ASSERT_EQ(partes.size(), 6u);
+    EXPECT_EQ(partes[4], "Rótulos del eje horizontal, «Rentas (pesos)»:" + nombrados + ".");
     EXPECT_EQ(frecuencias.front(), " 0 ");
-    EXPECT_NE(h.hoja.descripcion.find("de 0 a" + frecuencias.back() + "de 2 en 2."),
-              std::string::npos)
-        << h.hoja.descripcion;
+    EXPECT_EQ(partes[5],
+              "Rótulos del eje vertical, «frec»: de 0 a" + frecuencias.back() + "de 2 en 2.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Impares, DescripcionYDibujo, testing::Values(9, 13, 17),
