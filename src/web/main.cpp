@@ -3,6 +3,7 @@
 // changes of the viewport to the functions below.
 #include "app/form1.h"
 #include "toolkit/azar.h"
+#include "web/pagina.h"
 #include "web/ventana_web.h"
 
 #include <emscripten/emscripten.h>
@@ -25,7 +26,10 @@ public:
                           ventana_.item(Comando::Descripcion), ventana_.item(Comando::AcercaDe),
                           ventana_.item(Comando::Salir), azar_}) {}
 
-    void carga() { form_.carga(); }
+    void carga() {
+        form_.carga();
+        pagina_enfoca_inicio();
+    }
     void elige(int comando) {
         if (comando >= 0 && comando < static_cast<int>(disenio::menu.size()))
             form_.ejecuta(static_cast<Comando>(comando));

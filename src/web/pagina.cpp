@@ -44,6 +44,7 @@ EM_JS(void, pagina_crea_item, (int n, const char* caption, const char* tecla, in
   Pagina.creaItem(n, UTF8ToString(caption), UTF8ToString(tecla), habilitado !== 0);
 });
 EM_JS(void, pagina_habilita, (int n, int habilitado), { Pagina.habilita(n, habilitado !== 0); });
+EM_JS(void, pagina_enfoca_inicio, (), { Pagina.enfocaInicio(); });
 EM_JS(void, pagina_titulo, (const char* texto), { Pagina.titulo(UTF8ToString(texto)); });
 EM_JS(void, pagina_error, (const char* titulo, const char* texto), {
   Pagina.error(UTF8ToString(titulo), UTF8ToString(texto));

@@ -31,6 +31,7 @@ int pagina_alto_de(int i);
 void pagina_crea_item(int n, const char* caption, const char* tecla, int habilitado);
 void pagina_habilita(int n, int habilitado);
 void pagina_titulo(const char* texto);
+void pagina_enfoca_inicio();
 void pagina_error(const char* titulo, const char* texto);
 void pagina_fin(int estado);
 }

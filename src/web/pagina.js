@@ -20,7 +20,10 @@ var Pagina = {
       window.visualViewport.addEventListener('resize', Pagina.pideCambioDePantalla);
     Pagina.barra.addEventListener('keydown', Pagina.teclaBarra);
     Pagina.barra.addEventListener('focusin', function (e) {
-      if (!Pagina.barra.contains(e.relatedTarget)) Pagina.antesDeLaBarra = e.relatedTarget;
+      if (!Pagina.barra.contains(e.relatedTarget)) {
+        var r = e.relatedTarget;
+        Pagina.antesDeLaBarra = r && r.getAttribute('role') === 'option' ? r.parentElement : r;
+      }
     });
   },
 
@@ -108,7 +111,7 @@ var Pagina = {
     var destino = e.anterior;
     for (var paso = 0; destino && paso < 8; ++paso) {
       if (destino !== e && document.contains(destino) && !Pagina.oculto(destino)) {
-        destino.focus({preventScroll: true});
+        Pagina.enfocaControl(destino);
         return;
       }
       destino = destino.anterior;
@@ -123,12 +126,14 @@ var Pagina = {
   },
 
   // --- List boxes -------------------------------------------------------------------------
+  // The current line holds the keyboard focus itself, so that a screen reader reads it as it
+  // moves: it alone of the lines is reached with Tab; an empty list takes the focus itself.
   limpia: function (i) {
     var e = Pagina.controles[i];
     e.replaceChildren();
     e.actual = -1;
     e.arribaPendiente = -1;
-    e.removeAttribute('aria-activedescendant');
+    e.tabIndex = 0;
   },
   agrega: function (i, texto) {
     var e = Pagina.controles[i];
@@ -136,7 +141,12 @@ var Pagina = {
     o.setAttribute('role', 'option');
     o.id = e.id + '-' + e.childElementCount;
     o.textContent = texto;
+    o.tabIndex = -1;
     e.appendChild(o);
+    if (e.actual < 0 && e.childElementCount === 1) {
+      o.tabIndex = 0;
+      e.tabIndex = -1;
+    }
   },
   habla: function (i, indice, texto) {
     var o = Pagina.controles[i].children[indice];
@@ -152,26 +162,37 @@ var Pagina = {
     var o = e.children[indice];
     e.scrollTop = o ? o.offsetTop - e.clientTop : 0;
   },
+  // Makes line indice current; if the list has the focus, the line takes it, without scrolling.
   haceActual: function (e, indice) {
-    var antes = e.children[e.actual];
-    if (antes) antes.classList.remove('actual');
     var o = e.children[indice];
-    e.actual = o ? indice : -1;
-    if (o) {
-      o.classList.add('actual');
-      e.setAttribute('aria-activedescendant', o.id);
-    } else {
-      e.removeAttribute('aria-activedescendant');
+    if (!o) return null;
+    for (var k = 0; k < e.childElementCount; ++k) {
+      e.children[k].tabIndex = -1;
+      e.children[k].classList.remove('actual');
     }
+    e.actual = indice;
+    o.tabIndex = 0;
+    o.classList.add('actual');
+    e.tabIndex = -1;
+    if (e.contains(document.activeElement)) o.focus({preventScroll: true});
     return o;
   },
   enfoca: function (i, indice) {
     var e = Pagina.controles[i];
-    Pagina.haceActual(e, indice);
-    if (document.activeElement !== e) {
-      e.anterior = document.activeElement;
-      e.focus({preventScroll: true});
-    }
+    if (!e.contains(document.activeElement)) e.anterior = Pagina.dondeEsta();
+    var o = Pagina.haceActual(e, indice);
+    (o || e).focus({preventScroll: true});
+  },
+  // What has the focus, as the control it belongs to: a list rather than one of its lines.
+  dondeEsta: function () {
+    var a = document.activeElement;
+    if (a && a.getAttribute('role') === 'option') return a.parentElement;
+    return a;
+  },
+  // Gives the focus to a control; a list gives it to its current line.
+  enfocaControl: function (c) {
+    var o = c.getAttribute('role') === 'listbox' ? c.children[Math.max(0, c.actual)] : null;
+    (o || c).focus({preventScroll: true});
   },
   filasVisibles: function (e) {
     var o = e.children[0];
@@ -195,6 +216,7 @@ var Pagina = {
     }
     ev.preventDefault();
     var o = Pagina.haceActual(e, Math.max(0, Math.min(n - 1, nuevo)));
+    o.focus({preventScroll: true});
     o.scrollIntoView({block: 'nearest', inline: 'nearest'});
   },
   pulsaLista: function (ev) {
@@ -327,7 +349,8 @@ var Pagina = {
   },
   dejaBarra: function () {
     var a = Pagina.antesDeLaBarra;
-    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a)) a.focus();
+    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a))
+      Pagina.enfocaControl(a);
     else document.activeElement.blur();
   },
   teclaBarra: function (ev) {
@@ -375,6 +398,15 @@ var Pagina = {
     ev.preventDefault();
     if (Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
     else Pagina.tomaBarra();
+  },
+
+  // Where the focus goes once the program has started, if the start-up gave it to nothing: the
+  // photograph's caption, as on the desktop, so that a screen reader reads something. Not in a
+  // page that has not the keyboard (a frame of a course page): the focus stays where it is.
+  enfocaInicio: function () {
+    var pie = document.getElementById('Label1');
+    if (document.hasFocus() && document.activeElement === document.body && pie && !pie.hidden)
+      pie.focus({preventScroll: true});
   },
 
   // --- The window -------------------------------------------------------------------------

@@ -79,11 +79,10 @@ class Navegador:
     def foco(self):
         """(id of the focused element, index of its current line or None, that line's text)."""
         return tuple(self.js("""
-            const e = document.activeElement;
-            const a = e.getAttribute('aria-activedescendant');
-            const o = a ? document.getElementById(a) : null;
-            return [e.id, o ? Array.prototype.indexOf.call(e.children, o) : null,
-                    o ? o.textContent : null];"""))
+            const a = document.activeElement;
+            if (a.getAttribute('role') !== 'option') return [a.id, null, null];
+            const e = a.parentElement;
+            return [e.id, Array.prototype.indexOf.call(e.children, a), a.textContent];"""))
 
     def lineas(self, lista):
         return self.js("return Array.from(document.getElementById(arguments[0]).children)"

@@ -168,7 +168,7 @@ def curso(direccion, artefactos):
         vistos = set()
         for _ in range(8):
             n.tecla(Keys.TAB)
-            vistos.add(n.js("return document.activeElement.id"))
+            vistos.add(n.foco()[0])
         comprueba({"Label1", "Picture1", "List1", "List2"} <= vistos, f"Tab recorre: {vistos}")
         paso(f"Tab recorre {sorted(vistos)}")
 

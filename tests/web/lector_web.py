@@ -1,0 +1,95 @@
+#!/usr/bin/python3
+"""lector_web.py PAGE [ORCA.log]
+
+The web page in Chromium with the Orca screen reader, by keyboard only, checked by what Orca
+says: the statement's first line after Alt+E, the new step after Alt+A.
+
+Runs inside `entorno.sh --lector` (tests/e2e), which gives a virtual X server, the
+accessibility bus and Orca speaking Spanish, its debug log named in ENTORNO_LECTOR_REGISTRO.
+Chromium runs with a window, not headless, and with its accessibility on from the start.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+import lector  # noqa: E402
+from lector import Fallo, paso  # noqa: E402
+from lector_orca import ARRANQUE_ORCA, ENUNCIADO, NOMBRE_ENUNCIADO, RESPUESTA, Voz, xdotool  # noqa: E402
+
+TITULO = "Quillantar - Polvarin - Tembrali"
+PASO_2 = "RESOLUCION"
+PASO_3 = "El alto del histograma es igual a la frecuencia máxima"
+
+
+def chromium(pagina, perfil):
+    return subprocess.Popen(
+        ["/usr/bin/chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+         "--disable-gpu", "--force-renderer-accessibility", "--lang=es",
+         "--password-store=basic", "--disable-features=Translate,TranslateUI,MediaRouter", "--disable-translate",
+         f"--user-data-dir={perfil}", "--window-position=0,0", "--window-size=1024,768",
+         f"file://{pagina}"],
+        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def pulsa(voz, tecla, frases, que, proceso):
+    voz.marca()
+    paso(f"tecla {tecla}")
+    xdotool("key", "--clearmodifiers", tecla)
+    voz.espera(frases, RESPUESTA, que, proceso)
+
+
+def prueba(pagina, voz):
+    with tempfile.TemporaryDirectory() as perfil:
+        proceso = chromium(pagina, perfil)
+        try:
+            def ventana():
+                try:
+                    return xdotool("search", "--onlyvisible", "--name", TITULO).split()
+                except subprocess.CalledProcessError:
+                    return None
+            ventanas = lector.espera(ventana, 60, "la ventana de Chromium con la página", proceso)
+            voz.marca()
+            xdotool("windowfocus", "--sync", ventanas[0])
+            voz.espera([TITULO], ARRANQUE_ORCA, "Orca lee la página", proceso)
+            pulsa(voz, "alt+e", [NOMBRE_ENUNCIADO, ENUNCIADO], "el enunciado tras Alt+E", proceso)
+            pulsa(voz, "alt+a", [PASO_2], "el paso 2 tras Alt+A", proceso)
+            pulsa(voz, "alt+a", [PASO_3], "el paso 3 tras Alt+A", proceso)
+        finally:
+            proceso.terminate()
+            try:
+                proceso.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                proceso.kill()
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    voz = Voz(os.environ["ENTORNO_LECTOR_REGISTRO"])
+    resultado = 0
+    with tempfile.TemporaryDirectory() as carpeta:
+        pagina = os.path.join(carpeta, "histograma.html")
+        shutil.copyfile(sys.argv[1], pagina)
+        try:
+            lector.espera(lambda: voz.todo(), ARRANQUE_ORCA, "Orca no habló al arrancar")
+            paso(f"Orca habla: {voz.todo()!r}")
+            prueba(pagina, voz)
+            print("lector_web: bien")
+        except Fallo as error:
+            print(f"FALLO: {error}", file=sys.stderr)
+            print("Lo último que dijo Orca:", voz.todo()[-30:], file=sys.stderr)
+            resultado = 1
+    if len(sys.argv) == 3:
+        os.makedirs(os.path.dirname(sys.argv[2]) or ".", exist_ok=True)
+        shutil.copyfile(voz.ruta, sys.argv[2])
+    return resultado
+
+
+if __name__ == "__main__":
+    sys.exit(main())
