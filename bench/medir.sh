@@ -36,3 +36,8 @@ mide_dibujo 7680x4320 QT_SCALE_FACTOR=2
 echo "== Arranque y memoria máxima bajo Xvfb, frente a un programa Qt mínimo"
 bash "$raiz/tests/e2e/entorno.sh" /usr/bin/python3 "$raiz/bench/arranque.py" \
     "$b/src/qt/histograma" "$b/bench/bench_minimo" "${VECES:-10}"
+echo "== La página web en Chromium: tamaño, arranque frente a una página simple, comandos, memoria"
+instala_faltantes "${PAQUETES_WEB[@]}" "${PAQUETES_PRUEBAS_WEB[@]}"
+cmake --preset web -DHISTOGRAMA_TESTS=OFF
+cmake --build --preset web -j "$NUCLEOS" --target histograma
+/usr/bin/python3 "$raiz/bench/web/medir_web.py" "$raiz/build/web/histograma.html" "${VECES:-10}"

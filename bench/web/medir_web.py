@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""medir_web.py PAGE [TIMES]
+
+Measures the web page in headless Chromium (a benchmark, not a test):
+  - its size, against the 1.5 MB it may take;
+  - the time until it is ready (the program has started and Alt+E works), paired and
+    interleaved with the time Chromium takes to paint a plain HTML page with the same
+    photograph and menu bar; medians of TIMES runs each (default 10);
+  - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
+    WebAssembly work, style, layout and the picture's repaint, mean over many runs;
+  - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
+    each after a full garbage collection.
+"""
+
+import base64
+import os
+import re
+import statistics
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+
+from navegador import Navegador, espera  # noqa: E402
+
+LIMITE_TAMANO = 1.5 * 1000 * 1000
+RAIZ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+FOTO = os.path.join(RAIZ, "assets", "fondo.png")
+MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
+TITULO = "Quillantar - Polvarin - Tembrali"
+
+# The moment a page is ready, in ms from the start of its navigation: for the program, the
+# frame after its start-up has run (its title is set last but one); for the plain page, the
+# frame after its load, when the photograph has been decoded and painted.
+LISTO = """
+const hecho = arguments[arguments.length - 1];
+const espera = () => {
+  if (document.readyState === 'complete' && (!window.Pagina || document.title === arguments[0]))
+    requestAnimationFrame(() => setTimeout(() => hecho(performance.now()), 0));
+  else setTimeout(espera, 1);
+};
+espera();
+"""
+
+
+def pagina_simple(carpeta):
+    """A plain page: the photograph and a menu bar of the same seven words, nothing else."""
+    with open(FOTO, "rb") as f:
+        foto = base64.b64encode(f.read()).decode("ascii")
+    items = "".join(f'<span style="padding:3px 8px">{m}</span>' for m in MENU)
+    ruta = os.path.join(carpeta, "simple.html")
+    with open(ruta, "w", encoding="utf-8") as f:
+        f.write(f'<!doctype html><html lang="es"><meta charset="utf-8"><title>{TITULO}</title>'
+                '<body style="margin:0;background:#26344a">'
+                f'<div style="display:flex;background:#efefef;font:8.25pt Verdana,sans-serif">{items}</div>'
+                f'<div style="height:768px;background:url(data:image/png;base64,{foto}) no-repeat"></div>')
+    return ruta
+
+
+def listo(n, direccion):
+    n.d.get("about:blank")
+    n.d.get(direccion)
+    return n.d.execute_async_script(LISTO, TITULO)
+
+
+def arranque(pagina, carpeta, veces):
+    simple = pagina_simple(carpeta)
+    n = Navegador(ancho=1024, alto=768)
+    try:
+        listo(n, f"file://{pagina}")  # warm up both: the first run of a browser is slower
+        listo(n, f"file://{simple}")
+        programa, plana = [], []
+        for _ in range(veces):
+            programa.append(listo(n, f"file://{pagina}"))
+            n.alt("e")
+            espera(lambda: n.foco()[0] == "List1", "Alt+E, en cuanto está lista")
+            plana.append(listo(n, f"file://{simple}"))
+    finally:
+        n.cierra()
+    p, s = statistics.median(programa), statistics.median(plana)
+    print(f"lista (Alt+E funciona): {p:.0f} ms; página simple pintada: {s:.0f} ms; "
+          f"{p / s:.2f} x (objetivo: 1.5 x como mucho)")
+
+
+# One command with everything it causes before the next frame: the program's work, the
+# page's style and layout, and the picture's repaint.
+COMANDO = """
+const n = arguments[0], veces = arguments[1], antes = arguments[2];
+let total = 0;
+for (let k = 0; k < veces; ++k) {
+  for (const a of antes) Module._histograma_elige(a);
+  const t0 = performance.now();
+  Module._histograma_elige(n);
+  document.body.getBoundingClientRect();
+  Module._histograma_pinta(2);
+  total += performance.now() - t0;
+}
+return total / veces;
+"""
+
+
+def comandos(pagina):
+    n = Navegador(ancho=1920, alto=1080)
+    try:
+        n.abre(f"file://{pagina}")
+        n.alt("e")
+        # What runs before each measured command, so that every run finds the same state.
+        casos = [
+            ("Ejercicio", 0, [3]),
+            ("Ayuda (paso 2)", 1, [3, 0]),
+            ("Ayuda (paso 9)", 1, [3, 0] + [1] * 7),
+            ("Ayuda (paso 16)", 1, [3, 0] + [1] * 14),
+            ("Rehacer", 2, [3, 0, 1]),
+            ("Borrar", 3, [3, 0, 1]),
+            ("Descripción", 4, []),
+            ("Acerca de", 5, []),
+        ]
+        for nombre, comando, antes in casos:
+            ms = n.d.execute_script(COMANDO, comando, 20, antes)
+            print(f"{nombre:16} {ms:6.2f} ms con su repintado (objetivo: menos de 16 ms)")
+    finally:
+        n.cierra()
+
+
+def memoria_tras(n):
+    n.d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    metricas = {m["name"]: m["value"] for m in n.d.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    wasm = n.js("return HEAP8.length")
+    return metricas["JSHeapUsedSize"], metricas["JSHeapTotalSize"], wasm, metricas["Nodes"]
+
+
+def memoria(pagina):
+    n = Navegador(ancho=1024, alto=768)
+    try:
+        n.abre(f"file://{pagina}")
+        n.d.execute_cdp_cmd("Performance.enable", {})
+        # One script for every course: each new script the driver runs is compiled and kept by
+        # the browser, which would count as the page's memory.
+        cursos = """for (let c = 0; c < arguments[0]; ++c) {
+                      Module._histograma_elige(0);
+                      for (let k = 0; k < 15; ++k) Module._histograma_elige(1);
+                      Module._histograma_elige(3);
+                    }"""
+        n.js(cursos, 1)
+        uno = memoria_tras(n)
+        n.js(cursos, 49)
+        cincuenta = memoria_tras(n)
+    finally:
+        n.cierra()
+    nombres = ("montón de JavaScript en uso", "montón de JavaScript reservado",
+               "memoria de WebAssembly", "nodos del DOM")
+    for nombre, a, b in zip(nombres, uno, cincuenta):
+        print(f"{nombre}: {a:,.0f} tras un curso, {b:,.0f} tras 50 ({b / a:.2f} x)")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    pagina = os.path.abspath(sys.argv[1])
+    veces = int(sys.argv[2]) if len(sys.argv) == 3 else 10
+    tamano = os.path.getsize(pagina)
+    print(f"tamaño: {tamano / 1e6:.2f} MB (objetivo: {LIMITE_TAMANO / 1e6:.1f} MB como mucho)")
+    with tempfile.TemporaryDirectory() as carpeta:
+        arranque(pagina, carpeta, veces)
+    comandos(pagina)
+    memoria(pagina)
+
+
+if __name__ == "__main__":
+    main()
