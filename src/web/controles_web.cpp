@@ -66,6 +66,10 @@ void ListaWeb::enfocaLinea(int indice) {
     pagina_enfoca(this->indice(), indice);
 }
 
+void ListaWeb::setLineaHablada(int indice, const std::string& texto) {
+    pagina_habla(this->indice(), indice, texto.c_str());
+}
+
 // --- Picture box ----------------------------------------------------------------------------
 
 DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta)
@@ -88,8 +92,15 @@ void DibujoWeb::Print(const std::string& texto) {
     pidePintura();
 }
 
-void DibujoWeb::setDescripcion(const std::string& texto) {
-    pagina_describe(indice(), texto.c_str());
+void DibujoWeb::setDescripcion(const std::string& resumen, const std::vector<std::string>& partes) {
+    // One line a part: no part spans lines.
+    std::string lineas;
+    for (const std::string& parte : partes) {
+        if (!lineas.empty())
+            lineas += '\n';
+        lineas += parte;
+    }
+    pagina_describe(indice(), resumen.c_str(), lineas.c_str());
 }
 
 void DibujoWeb::coloca(int x, int y, int ancho, int alto) {

@@ -73,6 +73,7 @@ public:
     // Scrolls now, or, while the list is hidden, once it is shown and its size is known.
     void setTopIndex(int indice) override;
     void enfocaLinea(int indice) override;
+    void setLineaHablada(int indice, const std::string& texto) override;
 
 private:
     int lineas_ = 0;
@@ -93,7 +94,9 @@ public:
     void setCurrentX(float t) override { actualX_ = t; }
     void setCurrentY(float t) override { actualY_ = t; }
     void Print(const std::string& texto) override;
-    void setDescripcion(const std::string& texto) override;
+    // The summary is the picture's description; the arrow keys walk the parts on the page.
+    void setDescripcion(const std::string& resumen,
+                        const std::vector<std::string>& partes) override;
     void coloca(int x, int y, int ancho, int alto) override;
     // A picture that was hidden has no pixels yet: showing it paints it.
     void setVisible(bool v) override;

@@ -37,7 +37,9 @@ EM_JS(void, pagina_rotula, (double x, double y, const char* texto, const char* f
                             const char* color), {
   Pagina.rotula(x, y, UTF8ToString(texto), UTF8ToString(fuente), UTF8ToString(color));
 });
-EM_JS(void, pagina_describe, (int i, const char* texto), { Pagina.describe(i, UTF8ToString(texto)); });
+EM_JS(void, pagina_describe, (int i, const char* resumen, const char* partes), {
+  Pagina.describe(i, UTF8ToString(resumen), UTF8ToString(partes));
+});
 EM_JS(void, pagina_rotulo, (int i, const char* texto), { Pagina.rotulo(i, UTF8ToString(texto)); });
 EM_JS(int, pagina_alto_de, (int i), { return Pagina.altoDe(i); });
 EM_JS(void, pagina_crea_item, (int n, const char* caption, const char* tecla, int habilitado), {

@@ -25,7 +25,8 @@ void pagina_empieza(int i, const char* fondo);
 void pagina_traza(double x1, double y1, double x2, double y2, const char* color, int lleno,
                   double grosor);
 void pagina_rotula(double x, double y, const char* texto, const char* fuente, const char* color);
-void pagina_describe(int i, const char* texto);
+// The picture's summary, and its parts one a line.
+void pagina_describe(int i, const char* resumen, const char* partes);
 void pagina_rotulo(int i, const char* texto);
 int pagina_alto_de(int i);
 void pagina_crea_item(int n, const char* caption, const char* tecla, int habilitado);

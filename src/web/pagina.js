@@ -58,6 +58,8 @@ var Pagina = {
       e.setAttribute('aria-describedby', d.id);
       e.descripcion = d;
       e.tabIndex = 0;
+      e.addEventListener('keydown', Pagina.teclaDibujo);
+      e.addEventListener('focus', function () { e.parte = -1; });
     } else if (tipo === 0) {
       e = document.createElement('div');
       e.className = 'lista';
@@ -291,7 +293,36 @@ var Pagina = {
     c.textBaseline = 'alphabetic';
     c.fillText(texto, x, y + sube);
   },
-  describe: function (i, texto) { Pagina.controles[i].descripcion.textContent = texto; },
+  // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
+  // its parts, each read alone.
+  describe: function (i, resumen, partes) {
+    var e = Pagina.controles[i];
+    e.descripcion.textContent = resumen;
+    e.partes = partes ? partes.split('\n') : [];
+    e.parte = -1;
+  },
+  teclaDibujo: function (ev) {
+    var e = ev.currentTarget;
+    var n = (e.partes || []).length;
+    if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    var nueva;
+    switch (ev.key) {
+      case 'ArrowDown': case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;
+      case 'ArrowUp': case 'ArrowLeft': nueva = Math.max(0, e.parte - 1); break;
+      case 'Home': nueva = 0; break;
+      case 'End': nueva = n - 1; break;
+      default: return;
+    }
+    ev.preventDefault();
+    e.parte = nueva;
+    Pagina.anuncia(e.partes[nueva]);
+  },
+  // Says a text through the page's live region, again even when it is the same.
+  anuncia: function (texto) {
+    var r = document.getElementById('anuncio');
+    r.textContent = '';
+    setTimeout(function () { r.textContent = texto; }, 30);
+  },
 
   // --- Label ------------------------------------------------------------------------------
   rotulo: function (i, texto) {

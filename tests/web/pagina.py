@@ -15,6 +15,7 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
 """
 
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -104,6 +105,12 @@ def curso(direccion, artefactos):
         opciones = [x for x in n.arbol() if x[0] == "option"]
         comprueba([x[4] for x in opciones] == enunciado,
                   f"las opciones son las líneas tal como se ven: {[x[4] for x in opciones][:8]}")
+        # A row of the table is spoken by its meaning; a blank line as blank.
+        hablados = [x[1] for x in opciones]
+        filas = [h for h in hablados if h.startswith("Intervalo ")]
+        comprueba(len(filas) >= 9 and re.fullmatch(r"Intervalo 1: de \d+ a \d+, frecuencia \d+", filas[0]),
+                  f"las filas de la tabla, habladas: {filas[:2]}")
+        comprueba("en blanco" in hablados, f"una línea en blanco se dice: {hablados[:6]}")
         listboxes = [x[1] for x in n.nodos("listbox")]
         comprueba(listboxes == ["Enunciado del ejercicio"], f"paneles a la vista: {listboxes}")
         comprueba(disponibles(n) == ["Ejercicio", "Ayuda", "Borrar", "Descripción", "Acerca de",
@@ -129,6 +136,15 @@ def curso(direccion, artefactos):
         comprueba(imagenes and imagenes[0][3], f"el dibujo es una imagen descrita: {imagenes}")
         comprueba(cuenta_color(n, "Picture1", AZUL) > 1000, "el histograma tiene sus barras azules")
         paso(f"el dibujo: «{imagenes[0][3][:70]}…»")
+        # Focused, the arrows walk its parts, each said alone.
+        n.js("document.getElementById('Picture1').focus()")
+        n.tecla(Keys.ARROW_DOWN)
+        primera = espera(lambda: n.js("return document.getElementById('anuncio').textContent"),
+                         "la primera parte del dibujo, dicha")
+        n.tecla(Keys.END)
+        ultima = espera(lambda: (lambda t: t != primera and t)(
+            n.js("return document.getElementById('anuncio').textContent")), "la última parte")
+        paso(f"las partes del dibujo con las flechas: «{primera}» … «{ultima}»")
         if artefactos:
             n.captura(os.path.join(artefactos, "pagina_curso.png"))
 
@@ -139,7 +155,7 @@ def curso(direccion, artefactos):
         comprueba(n.js("return document.activeElement.getAttribute('aria-disabled')") == "true",
                   "Ayuda, no disponible")
         n.tecla(Keys.ESCAPE)
-        espera(lambda: n.foco()[0] == "List2", "Esc vuelve a la ayuda")
+        espera(lambda: n.foco()[0] == "Picture1", "Esc vuelve al dibujo, donde estaba")
         paso("una orden no disponible enfoca su elemento del menú; Esc vuelve")
 
         # The description opens with its first line focused; closed, the focus is back where the
