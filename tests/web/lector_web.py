@@ -2,7 +2,9 @@
 """lector_web.py PAGE [ORCA.log]
 
 The web page in Chromium with the Orca screen reader, by keyboard only, checked by what Orca
-says: the statement's first line after Alt+E, the new step after Alt+A.
+says: the statement's first line after Alt+E, a row of the table by its meaning, the new step
+after Alt+A, the description opened and closed with Alt+D (the browser's own key for its address
+bar).
 
 Runs inside `entorno.sh --lector` (tests/e2e), which gives a virtual X server, the
 accessibility bus and Orca speaking Spanish, its debug log named in ENTORNO_LECTOR_REGISTRO.
@@ -25,6 +27,8 @@ from lector_orca import ARRANQUE_ORCA, ENUNCIADO, NOMBRE_ENUNCIADO, RESPUESTA, V
 TITULO = "Quillantar - Polvarin - Tembrali"
 PASO_2 = "RESOLUCION"
 PASO_3 = "El alto del histograma es igual a la frecuencia máxima"
+FILA_1 = "Intervalo 1: de"
+DESCRIPCION = "Ejercicio sobre construcción de histogramas."
 
 
 def chromium(pagina, perfil):
@@ -58,8 +62,16 @@ def prueba(pagina, voz):
             xdotool("windowfocus", "--sync", ventanas[0])
             voz.espera([TITULO], ARRANQUE_ORCA, "Orca lee la página", proceso)
             pulsa(voz, "alt+e", [NOMBRE_ENUNCIADO, ENUNCIADO], "el enunciado tras Alt+E", proceso)
+            # Down to the table's first row, spoken by its meaning.
+            voz.marca()
+            for _ in range(5):
+                xdotool("key", "--clearmodifiers", "Down")
+            voz.espera([FILA_1], RESPUESTA, "la primera fila de la tabla", proceso)
             pulsa(voz, "alt+a", [PASO_2], "el paso 2 tras Alt+A", proceso)
             pulsa(voz, "alt+a", [PASO_3], "el paso 3 tras Alt+A", proceso)
+            # Alt+D is also the browser's own key for its address bar: the page keeps it.
+            pulsa(voz, "alt+d", [DESCRIPCION], "la descripción tras Alt+D", proceso)
+            pulsa(voz, "alt+d", [PASO_3], "cerrada, de vuelta en el paso 3", proceso)
         finally:
             proceso.terminate()
             try:

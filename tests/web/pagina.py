@@ -204,6 +204,9 @@ def aviso(direccion, artefactos):
             comprueba(n.lineas("List5") == AVISO, f"el aviso: {n.lineas('List5')}")
             espera(lambda: n.foco()[:2] == ("List5", 1), f"el aviso tiene el foco: {n.foco()}")
             comprueba(disponibles(n) == ["Salir"], f"solo Salir: {items(n)}")
+            altos = n.js("return Array.from(document.getElementById('List5').children)"
+                         ".map(o => o.offsetHeight)")
+            comprueba(len(set(altos)) == 1 and altos[0] > 0, f"cada línea, también la vacía, una fila: {altos}")
             comprueba(n.visible("Picture2") == rojo, "el panel rojo, solo bajo 800 pixeles")
             n.alt("e")
             espera(lambda: n.js("return document.activeElement.textContent") == "Ejercicio",
