@@ -3,6 +3,7 @@
 #include "info/informacion.h"
 #include "tutor/hablada.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,23 +26,99 @@ void Form1::Form_Load() {
     pasoActual = 1;
     c.azar.Randomize();
     c.List5.setVisible(false);
-    if (anchoPantalla < medidas::anchoMinimo) {
-        c.List5.setFontSize(medidas::puntosAviso);
-        std::vector<std::string> aviso;
-        for (const char* linea : avisoResolucion) {
+    if (anchoPantalla < medidas::anchoMinimo)
+        muestraAviso(vista());
+}
+
+void Form1::colocaAviso() {
+    c.List5.setFontSize(medidas::puntosAviso);
+    if (c.List5.NewIndex() < 0)
+        for (const char* linea : avisoResolucion)
             agregaLinea(c.List5, linea);
-            aviso.emplace_back(linea);
-        }
-        c.List5.setWidth(medidas::anchoAviso);
-        c.List5.setHeight(medidas::altoAviso);
-        c.List5.setTop((c.Screen.Height() - c.List5.Height()) / 2);
-        c.List5.setLeft((anchoPantalla - c.List5.Width()) / 2);
-        c.List5.setVisible(true);
-        c.mEJER.setEnabled(false);
-        c.mDESC.setEnabled(false);
-        c.mACER.setEnabled(false);
-        // The notice is all there is: a screen reader reads it as soon as the window shows.
-        enfocaNuevas(c.List5, aviso);
+    c.List5.setWidth(medidas::anchoAviso);
+    c.List5.setHeight(medidas::altoAviso);
+    c.List5.setTop((c.Screen.Height() - c.List5.Height()) / 2);
+    c.List5.setLeft((c.Screen.Width() - c.List5.Width()) / 2);
+}
+
+void Form1::muestraAviso(const Vista& apartada) {
+    apartada_ = apartada;
+    colocaAviso();
+    c.List5.setVisible(true);
+    // Every command but "Salir".
+    for (tk::MenuItem* item : {&c.mEJER, &c.mAYUD, &c.mREHA, &c.mBORR, &c.mDESC, &c.mACER})
+        if (item->Enabled())
+            item->setEnabled(false);
+    // The notice is all there is: a screen reader reads it as soon as it shows.
+    enfocaNuevas(c.List5,
+                 std::vector<std::string>(std::begin(avisoResolucion), std::end(avisoResolucion)));
+}
+
+Form1::Vista Form1::vista() const {
+    return Vista{.enunciado = c.List1.Visible(),
+                 .ayuda = c.List2.Visible(),
+                 .hoja = c.Picture1.Visible(),
+                 .descripcion = c.List4.Visible(),
+                 .creditos = c.List3.Visible(),
+                 .ejercicio = c.mEJER.Enabled(),
+                 .ayudaMenu = c.mAYUD.Enabled(),
+                 .rehacer = c.mREHA.Enabled(),
+                 .borrar = c.mBORR.Enabled(),
+                 .descripcionMenu = c.mDESC.Enabled(),
+                 .acercaDe = c.mACER.Enabled()};
+}
+
+void Form1::reajustaPantalla() {
+    const bool conAviso = c.List5.Visible();
+    const Vista antes = conAviso ? apartada_ : vista();
+    ajustaPantalla();
+    iniciaPantalla();
+    const float anchoPantalla = c.Screen.Width();
+    if (anchoPantalla < medidas::anchoPanelRojo)
+        c.Picture2.setVisible(true);
+    if (anchoPantalla < medidas::anchoMinimo) {
+        if (conAviso)
+            colocaAviso();
+        else
+            muestraAviso(antes);
+        return;
+    }
+    if (conAviso)
+        c.List5.setVisible(false);
+    restaura(antes);
+}
+
+void Form1::restaura(const Vista& v) {
+    c.mEJER.setEnabled(v.ejercicio);
+    c.mAYUD.setEnabled(v.ayudaMenu);
+    c.mREHA.setEnabled(v.rehacer);
+    c.mBORR.setEnabled(v.borrar);
+    c.mDESC.setEnabled(v.descripcionMenu);
+    c.mACER.setEnabled(v.acercaDe);
+    Curso cur = curso();
+    if (v.enunciado) {
+        // Its lines as the statement wrote them: the three before the table, the table's, and
+        // the two after it.
+        dimensionaEnunciado(Byte(nLineas + 2), cur.paneles);
+        c.List1.setVisible(true);
+    }
+    if (v.ayuda) {
+        colocaAyuda(cur.paneles);
+        c.List2.setVisible(true);
+        // The newest step in view, as after each "Ayuda".
+        c.List2.setTopIndex((Entero16(c.List2.NewIndex()) - 1).valor());
+    }
+    if (v.hoja) {
+        redibuja(cur);
+        c.Picture1.setVisible(true);
+    }
+    if (v.descripcion) {
+        colocaDescripcion(c.List4, ux, uy);
+        c.List4.setVisible(true);
+    }
+    if (v.creditos) {
+        colocaCreditos(c.List3, ux, uy);
+        c.List3.setVisible(true);
     }
 }
 
@@ -173,6 +250,10 @@ void Form1::terminaPorError(const std::string& texto) {
 
 void Form1::carga() {
     protegido([this] { Form_Load(); });
+}
+
+void Form1::reajusta() {
+    protegido([this] { reajustaPantalla(); });
 }
 
 void Form1::ejecuta(disenio::Comando comando) {

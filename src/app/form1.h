@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/disenio.h"
-#include "toolkit/toolkit.h"
 #include "drawing/dibuja.h"
 #include "exercise/ejercicio.h"
+#include "toolkit/toolkit.h"
 #include "tutor/guion.h"
 #include "tutor/paneles.h"
 
@@ -39,6 +39,13 @@ public:
     void Form_Load();
     void ajustaPantalla();
     void iniciaPantalla();
+    // The screen has changed under the window (another resolution, an output plugged in or
+    // out, a panel or a window manager come or gone): the start-up's layout runs again for
+    // it, with new layout units, and what the student had on screen comes back in its new
+    // place: the exercise's panels with their lines, the drawing drawn again at the new units,
+    // the description and the credits. A screen too narrow for the exercise gets the notice
+    // instead, as at start-up, and the exercise comes back once it is wide enough again.
+    void reajustaPantalla();
 
     // Shows step paso of the guided solution (1 to 16); any other number does nothing.
     void leeEscribe(Byte paso);
@@ -57,6 +64,7 @@ public:
     // any more: not even one that reaches the program while the error is on screen.
     void carga();
     void ejecuta(disenio::Comando comando);
+    void reajusta();
 
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips
@@ -69,9 +77,26 @@ public:
     Papel papel;
 
 private:
+    // What the window shows of the exercise: which panels are open and which commands can be
+    // chosen.
+    struct Vista {
+        bool enunciado = false, ayuda = false, hoja = false, descripcion = false, creditos = false;
+        bool ejercicio = true, ayudaMenu = false, rehacer = false, borrar = false,
+             descripcionMenu = true, acercaDe = true;
+    };
+    Vista vista() const;
+    // The notice of a narrow screen: filled once, then placed for this screen.
+    void colocaAviso();
+    // The notice in place of the exercise, which is kept aside until the screen is wide again.
+    void muestraAviso(const Vista& apartada);
+    void restaura(const Vista& v);
+
     template <typename F> void protegido(F&& manejador);
     void terminaPorError(const std::string& texto);
     Curso curso();
     Controles c;
     bool terminando_ = false; // an error was shown or the program was ended
+    // While the notice shows: what it covers, at the moment a screen became too narrow (at
+    // start-up: nothing open, the commands as at start-up on a wide screen).
+    Vista apartada_;
 };

@@ -14,6 +14,13 @@ struct Geometria {
 
 using Textos = std::array<const char*, 4>;
 
+void coloca(tk::ListBox& panel, Geometria g) {
+    panel.setTop(g.top);
+    panel.setHeight(g.height);
+    panel.setLeft(g.left);
+    panel.setWidth(g.width);
+}
+
 // A visible panel is hidden; a hidden one is placed, rebuilt from scratch and shown, so its
 // content never grows. The lines go straight in: nothing scrolls the panel.
 void alterna(tk::ListBox& panel, Geometria g, const Textos& textos, TextoPaso& textoPaso) {
@@ -21,10 +28,7 @@ void alterna(tk::ListBox& panel, Geometria g, const Textos& textos, TextoPaso& t
         panel.setVisible(false);
         return;
     }
-    panel.setTop(g.top);
-    panel.setHeight(g.height);
-    panel.setLeft(g.left);
-    panel.setWidth(g.width);
+    coloca(panel, g);
     panel.Clear();
     panel.setVisible(true);
     textoPaso(1) = "";
@@ -40,7 +44,24 @@ void alterna(tk::ListBox& panel, Geometria g, const Textos& textos, TextoPaso& t
     enfocaNuevas(panel, lineas);
 }
 
+// Across the left half, under the menu bar, tall enough for its six lines.
+Geometria geometriaDescripcion(float ux, float uy) {
+    return {.top = 10 * uy, .height = 170 * uy, .left = 10 * ux, .width = 450 * ux};
+}
+// On the right, clear of the description panel (which ends at 460 ux).
+Geometria geometriaCreditos(float ux, float uy) {
+    return {.top = 10 * uy, .height = 140 * uy, .left = 550 * ux, .width = 350 * ux};
+}
+
 } // namespace
+
+void colocaDescripcion(tk::ListBox& List4, float ux, float uy) {
+    coloca(List4, geometriaDescripcion(ux, uy));
+}
+
+void colocaCreditos(tk::ListBox& List3, float ux, float uy) {
+    coloca(List3, geometriaCreditos(ux, uy));
+}
 
 void alternaDescripcion(tk::ListBox& List4, float ux, float uy, TextoPaso& textoPaso) {
     static const Textos textos = {
@@ -49,9 +70,7 @@ void alternaDescripcion(tk::ListBox& List4, float ux, float uy, TextoPaso& texto
         "  Cuando no sepa cómo seguir, presione 'Ayuda'.",
         "  Presione 'Rehacer' y tendrá el mismo ejercicio con otros valores.",
     };
-    // Across the left half, under the menu bar, tall enough for its six lines.
-    alterna(List4, {.top = 10 * uy, .height = 170 * uy, .left = 10 * ux, .width = 450 * ux}, textos,
-            textoPaso);
+    alterna(List4, geometriaDescripcion(ux, uy), textos, textoPaso);
 }
 
 void alternaCreditos(tk::ListBox& List3, float ux, float uy, TextoPaso& textoPaso) {
@@ -61,7 +80,5 @@ void alternaCreditos(tk::ListBox& List3, float ux, float uy, TextoPaso& textoPas
         "   Polvarin",
         "   Quillantar",
     };
-    // On the right, clear of the description panel (which ends at 460 ux).
-    alterna(List3, {.top = 10 * uy, .height = 140 * uy, .left = 550 * ux, .width = 350 * ux},
-            textos, textoPaso);
+    alterna(List3, geometriaCreditos(ux, uy), textos, textoPaso);
 }

@@ -10,3 +10,8 @@
 void alternaDescripcion(tk::ListBox& List4, float ux, float uy, TextoPaso& textoPaso);
 // "Acerca de": toggles List3 with its six lines.
 void alternaCreditos(tk::ListBox& List3, float ux, float uy, TextoPaso& textoPaso);
+
+// The panels put in their places for layout units ux and uy, as the toggles place them; their
+// lines and visibility are left as they are.
+void colocaDescripcion(tk::ListBox& List4, float ux, float uy);
+void colocaCreditos(tk::ListBox& List3, float ux, float uy);

@@ -2,6 +2,7 @@
 
 #include "tutor/tabla.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -162,4 +163,11 @@ void leeEscribe(Byte paso, Curso& c) {
         dibujaEtapa();
     escribe(c.paneles.List2, n, c.textoPaso);
     ajustaListas(p.disposicion, n, c.paneles);
+}
+
+void redibuja(Curso& c) {
+    const int hasta = std::min<int>(c.pasoActual.valor() - 1, ultimoPaso);
+    for (int paso = 2; paso <= hasta; ++paso)
+        if (const Etapa e = guion[static_cast<std::size_t>(paso)].etapa; e != Etapa::Ninguna)
+            dibuja(c.Picture1, c.ej, c.papel, static_cast<std::uint8_t>(e), c.ux, c.paneles.uy);
 }

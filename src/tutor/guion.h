@@ -26,3 +26,7 @@ void nuevoEjercicio(Curso& c);
 
 // Shows step paso (1 to 16); any other number does nothing at all.
 void leeEscribe(Byte paso, Curso& c);
+
+// Draws again, at the current layout units, every stage that the steps shown so far (those
+// before pasoActual) have drawn; nothing when none has.
+void redibuja(Curso& c);

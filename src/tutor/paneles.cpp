@@ -31,31 +31,38 @@ void enfocaNuevas(tk::ListBox& lista, const std::vector<std::string>& nuevas) {
                       static_cast<int>(salto));
 }
 
+void dimensionaEnunciado(Byte n, Paneles& p) {
+    p.List1.setHeight(static_cast<float>(Entero16(n) * altoLineaEnunciado) * p.uy);
+    p.altoList1 = p.List1.Height();
+}
+
+void colocaAyuda(Paneles& p) {
+    const float maximo = static_cast<float>(altoEnunciadoConAyuda * static_cast<double>(p.uy));
+    if (maximo < p.altoList1)
+        p.List1.setHeight(maximo);
+    // From what the statement panel really took.
+    const float h = p.List1.Height();
+    const float t = p.List1.Top();
+    p.List2.setTop((h + t) + separacionPaneles * p.uy);
+    p.List2.setHeight(altoAyuda * p.uy);
+}
+
 void ajustaListas(Disposicion kind, Byte n, Paneles& p) {
     switch (kind) {
     case Disposicion::Enunciado:
         p.List1.Clear();
         p.List2.Clear();
-        p.List1.setHeight(static_cast<float>(Entero16(n) * altoLineaEnunciado) * p.uy);
+        dimensionaEnunciado(n, p);
         p.List1.setVisible(true);
         p.mAYUD.setEnabled(true);
-        p.altoList1 = p.List1.Height();
         p.nPasos = ultimoPaso;
         break;
-    case Disposicion::Solucion: {
-        const float maximo = static_cast<float>(altoEnunciadoConAyuda * static_cast<double>(p.uy));
-        if (maximo < p.altoList1)
-            p.List1.setHeight(maximo);
-        // From what the statement panel really took.
-        const float h = p.List1.Height();
-        const float t = p.List1.Top();
-        p.List2.setTop((h + t) + separacionPaneles * p.uy);
-        p.List2.setHeight(altoAyuda * p.uy);
+    case Disposicion::Solucion:
+        colocaAyuda(p);
         p.List2.setVisible(true);
         p.mEJER.setEnabled(false);
         p.mREHA.setEnabled(true);
         break;
-    }
     case Disposicion::Fin:
         p.mAYUD.setEnabled(false);
         break;

@@ -3,8 +3,8 @@
 // the menu items that go with them; what the lines say is the step script's business.
 #pragma once
 
-#include "toolkit/toolkit.h"
 #include "comun/numeros.h"
+#include "toolkit/toolkit.h"
 
 #include <cstdint>
 #include <string>
@@ -53,6 +53,12 @@ struct Paneles {
     float& altoList1; // height List1 took for the statement, twips
     Byte& nPasos;     // number of the last step
 };
+
+// The statement panel sized for its n lines, with the height it took kept in altoList1.
+void dimensionaEnunciado(Byte n, Paneles& p);
+// The help panel placed under the statement panel, which is shortened if need be to leave it
+// room.
+void colocaAyuda(Paneles& p);
 
 // Arranges the panels for the moment kind; n is the number of statement lines, used only by
 // Disposicion::Enunciado. Ninguna, or a value that is none of Disposicion's, does nothing.

@@ -1,0 +1,218 @@
+// The layout made again when the screen changes under the window: what the student had on
+// screen comes back at the new units, as the new screen would have shown it from the start; a
+// screen too narrow for the exercise gets the notice, and the exercise comes back with a wide
+// one.
+#include "toolkit_falso.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using disenio::Comando;
+using falso::FormularioFalso;
+
+constexpr float ancho1280 = 1280 * 15.0f, alto1280 = 1024 * 15.0f;
+constexpr float ancho1024 = 1024 * 15.0f, alto1024 = 768 * 15.0f;
+constexpr float ancho800 = 800 * 15.0f, alto800 = 600 * 15.0f;
+constexpr float ancho640 = 640 * 15.0f, alto640 = 480 * 15.0f;
+
+// What the student has done: the commands chosen after start-up.
+using Recorrido = std::vector<Comando>;
+
+Recorrido hastaElPaso(int paso) {
+    Recorrido r{Comando::Ejercicio};
+    for (int i = 2; i <= paso; ++i)
+        r.push_back(Comando::Ayuda);
+    return r;
+}
+
+void recorre(FormularioFalso& f, const Recorrido& r) {
+    for (const Comando c : r)
+        f.form.ejecuta(c);
+}
+
+void cambiaPantalla(FormularioFalso& f, float ancho, float alto) {
+    f.pantalla.ancho = ancho;
+    f.pantalla.alto = alto;
+    f.form.reajusta();
+}
+
+// The drawing the picture shows: everything since it was last cleared.
+std::vector<falso::Op> dibujoActual(const falso::Registro& r) {
+    auto desde = r.end();
+    for (auto it = r.begin(); it != r.end(); ++it)
+        if (it->control == "Picture1" && std::holds_alternative<falso::Cls>(it->op))
+            desde = it;
+    if (desde == r.end())
+        return {};
+    return falso::dibujo(falso::Registro(desde, r.end()));
+}
+
+// Everything a student can see of the window, to compare two of them.
+void comoSiHubieraEmpezadoAsi(const FormularioFalso& f, const FormularioFalso& g) {
+    EXPECT_FLOAT_EQ(f.form.ux, g.form.ux);
+    EXPECT_FLOAT_EQ(f.form.uy, g.form.uy);
+    EXPECT_FLOAT_EQ(f.ventana.height, g.ventana.height);
+    EXPECT_FLOAT_EQ(f.Label1.top, g.Label1.top);
+    EXPECT_FLOAT_EQ(f.Label1.left, g.Label1.left);
+    const auto iguales = [](const auto& a, const auto& b) {
+        EXPECT_EQ(a.visible, b.visible) << a.nombre();
+        if (!b.visible)
+            return;
+        EXPECT_FLOAT_EQ(a.left, b.left) << a.nombre();
+        EXPECT_FLOAT_EQ(a.top, b.top) << a.nombre();
+        EXPECT_FLOAT_EQ(a.width, b.width) << a.nombre();
+        EXPECT_FLOAT_EQ(a.height, b.height) << a.nombre();
+        EXPECT_FLOAT_EQ(a.fontSize, b.fontSize) << a.nombre();
+    };
+    iguales(f.List1, g.List1);
+    iguales(f.List2, g.List2);
+    iguales(f.List3, g.List3);
+    iguales(f.List4, g.List4);
+    iguales(f.List5, g.List5);
+    iguales(f.Picture1, g.Picture1);
+    iguales(f.Picture2, g.Picture2);
+    const auto lineas = [](const falso::ListBoxFalso& a, const falso::ListBoxFalso& b) {
+        if (b.visible) {
+            EXPECT_EQ(a.items, b.items) << a.nombre();
+            EXPECT_EQ(a.topIndex, b.topIndex) << a.nombre();
+        }
+    };
+    lineas(f.List1, g.List1);
+    lineas(f.List2, g.List2);
+    lineas(f.List3, g.List3);
+    lineas(f.List4, g.List4);
+    lineas(f.List5, g.List5);
+    EXPECT_EQ(f.menu(), g.menu());
+    if (g.Picture1.visible) {
+        EXPECT_EQ(dibujoActual(f.registro), dibujoActual(g.registro));
+        EXPECT_EQ(f.Picture1.descripcion, g.Picture1.descripcion);
+    }
+}
+
+struct Caso {
+    const char* nombre;
+    Recorrido recorrido;
+    float anchoAntes, altoAntes, anchoDespues, altoDespues;
+    Comando siguiente = Comando::Ayuda; // one the student can choose next
+    friend void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class ReajusteDePantalla : public testing::TestWithParam<Caso> {};
+
+// The window laid out again on another screen shows what it would have shown had the course
+// been followed there from the start, with the same exercise; no panel is emptied or filled
+// again.
+TEST_P(ReajusteDePantalla, QuedaComoSiElCursoHubieraEmpezadoEnLaNuevaPantalla) {
+    const Caso& c = GetParam();
+    FormularioFalso f(c.anchoAntes, c.altoAntes);
+    f.form.Form_Load();
+    recorre(f, c.recorrido);
+    const std::size_t antes = f.registro.size();
+    cambiaPantalla(f, c.anchoDespues, c.altoDespues);
+    for (auto it = f.registro.begin() + static_cast<long>(antes); it != f.registro.end(); ++it)
+        EXPECT_FALSE(std::holds_alternative<falso::Clear>(it->op) ||
+                     std::holds_alternative<falso::AddItem>(it->op))
+            << *it;
+
+    FormularioFalso g(c.anchoDespues, c.altoDespues);
+    g.form.Form_Load();
+    recorre(g, c.recorrido);
+    comoSiHubieraEmpezadoAsi(f, g);
+    EXPECT_EQ(f.form.pasoActual, g.form.pasoActual);
+
+    // The course goes on from there as on the new screen.
+    f.form.ejecuta(c.siguiente);
+    g.form.ejecuta(c.siguiente);
+    comoSiHubieraEmpezadoAsi(f, g);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ReajusteDePantalla,
+    testing::Values(Caso{"SinEjercicio", {}, ancho1280, alto1280, ancho1024, alto1024},
+                    Caso{"Enunciado", hastaElPaso(1), ancho1280, alto1280, ancho1024, alto1024},
+                    Caso{"AyudaAbierta", hastaElPaso(2), ancho1024, alto1024, ancho1280, alto1280},
+                    Caso{"MitadDelCursoConDescripcion",
+                         [] {
+                             Recorrido r = hastaElPaso(10);
+                             r.push_back(Comando::Descripcion);
+                             return r;
+                         }(),
+                         ancho1280, alto1280, ancho1024, alto1024},
+                    Caso{"CursoTerminadoConCreditos",
+                         [] {
+                             Recorrido r = hastaElPaso(16);
+                             r.push_back(Comando::AcercaDe);
+                             return r;
+                         }(),
+                         ancho1024, alto1024, ancho1280, alto1280},
+                    // A panel along the bottom: only the height changes.
+                    Caso{"PanelQueAparece", hastaElPaso(14), ancho1024, alto1024, ancho1024,
+                         alto1024 - 450},
+                    Caso{"TrasBorrar",
+                         [] {
+                             Recorrido r = hastaElPaso(12);
+                             r.push_back(Comando::Borrar);
+                             return r;
+                         }(),
+                         ancho1280, alto1280, ancho1024, alto1024, Comando::Ejercicio}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(ReajusteAPantallaEstrecha, ElAvisoTapaElCursoYElCursoVuelve) {
+    FormularioFalso f(ancho1024, alto1024);
+    f.form.Form_Load();
+    recorre(f, hastaElPaso(5));
+    f.form.ejecuta(Comando::Descripcion);
+
+    cambiaPantalla(f, ancho800, alto800);
+    FormularioFalso estrecha(ancho800, alto800);
+    estrecha.form.Form_Load();
+    // As at start-up on that screen: the notice alone, only "Salir".
+    comoSiHubieraEmpezadoAsi(f, estrecha);
+    EXPECT_EQ(falso::focos(f.registro).back(), (std::pair<std::string, int>{"List5", 1}));
+    EXPECT_EQ(f.form.pasoActual, 6);
+
+    // Narrower still: the red panel joins it, and the notice is not written twice.
+    cambiaPantalla(f, ancho640, alto640);
+    EXPECT_TRUE(f.Picture2.visible);
+    EXPECT_EQ(f.List5.items.size(), 4u);
+    EXPECT_FLOAT_EQ(f.List5.left, (ancho640 - 8000) / 2);
+
+    // Wide again: the course where it was, at the units of this screen.
+    cambiaPantalla(f, ancho1280, alto1280);
+    FormularioFalso ancha(ancho1280, alto1280);
+    ancha.form.Form_Load();
+    recorre(ancha, hastaElPaso(5));
+    ancha.form.ejecuta(Comando::Descripcion);
+    comoSiHubieraEmpezadoAsi(f, ancha);
+    f.form.ejecuta(Comando::Ayuda);
+    ancha.form.ejecuta(Comando::Ayuda);
+    comoSiHubieraEmpezadoAsi(f, ancha);
+}
+
+TEST(ReajusteAPantallaEstrecha, UnArranqueEstrechoDaElEjercicioAlEnsancharse) {
+    FormularioFalso f(ancho800, alto800);
+    f.form.Form_Load();
+    cambiaPantalla(f, ancho1024, alto1024);
+    FormularioFalso g(ancho1024, alto1024);
+    g.form.Form_Load();
+    comoSiHubieraEmpezadoAsi(f, g);
+
+    f.form.ejecuta(Comando::Ejercicio);
+    g.form.ejecuta(Comando::Ejercicio);
+    comoSiHubieraEmpezadoAsi(f, g);
+}
+
+TEST(ReajusteTrasSalir, NadaCambia) {
+    FormularioFalso f;
+    f.form.Form_Load();
+    f.form.ejecuta(Comando::Salir);
+    const std::size_t antes = f.registro.size();
+    cambiaPantalla(f, ancho800, alto800);
+    EXPECT_EQ(f.registro.size(), antes);
+}
+
+} // namespace
