@@ -44,8 +44,10 @@ PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpk
 # What the web page's build adds: emscripten with Debian's acorn for its optimizer, Python and
 # fontTools to put the photograph and a cut-down DejaVu Sans inside the page.
 PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools fonts-dejavu-core)
-# What its tests add: Chromium driven through its driver by Selenium.
-PAQUETES_PRUEBAS_WEB=(chromium chromium-driver python3-selenium)
+# What its tests add: Chromium driven through its driver by Selenium, and Firefox (driven by
+# puppeteer-core, from the npm registry).
+PAQUETES_PRUEBAS_WEB=(chromium chromium-driver python3-selenium firefox-esr)
+PUPPETEER=puppeteer-core@26.1.0
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUCLEOS="$(nproc 2>/dev/null || echo 2)"
