@@ -38,7 +38,12 @@ public:
         if (const tkweb::DibujoWeb* d = ventana_.dibujoDeIndice(indice))
             d->pinta();
     }
-    void pantallaCambia() { pantalla_.actualiza(); }
+    // The viewport has a new size (a window resized, a tablet turned, the page zoomed): the
+    // program lays itself out for it, keeping what the student has on screen.
+    void pantallaCambia() {
+        if (pantalla_.actualiza())
+            form_.reajusta();
+    }
 
 private:
     // Made first: the window and the layout read the viewport through it.

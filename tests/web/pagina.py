@@ -291,6 +291,8 @@ def pantalla(direccion, artefactos):
         comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda),
                   "el enunciado y los pasos siguen")
         espera(lambda: cuenta_color(n, "Picture1", (0, 0, 0)) > 0, "el dibujo sigue, en las nuevas unidades")
+        if artefactos:
+            n.captura(os.path.join(artefactos, "pagina_redimensionada_1280x1024.png"))
         paso("1280 x 1024: todo en las nuevas unidades, con el ejercicio, los pasos y el dibujo")
 
         n.viewport(800, 600)
