@@ -37,7 +37,14 @@ var Pagina = {
     Pagina.cambioPedido = true;
     requestAnimationFrame(function () {
       Pagina.cambioPedido = false;
-      if (!Pagina.terminado) Module._histograma_pantalla_cambia();
+      if (Pagina.terminado) return;
+      // The layout hides the panels and shows them again in their new places: the student
+      // stays on the line they were on.
+      var donde = document.activeElement;
+      Module._histograma_pantalla_cambia();
+      if (donde && donde !== document.activeElement && document.contains(donde) &&
+          !Pagina.oculto(donde))
+        donde.focus({preventScroll: true});
     });
   },
 

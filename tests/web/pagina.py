@@ -279,6 +279,7 @@ def pantalla(direccion, artefactos):
         for _ in range(2, 10):
             n.alt("a")
         enunciado, ayuda = n.lineas("List1"), n.lineas("List2")
+        donde = n.foco()
         dibujo = cuenta_color(n, "Picture1", (0, 0, 0))
         comprueba(dibujo > 0, "los ejes dibujados")
         ancho_antes = n.js("return document.getElementById('List1').offsetWidth")
@@ -290,6 +291,7 @@ def pantalla(direccion, artefactos):
                   "480 ux de la nueva pantalla")
         comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda),
                   "el enunciado y los pasos siguen")
+        comprueba(n.foco() == donde, f"el foco sigue en {donde}, no en {n.foco()}")
         espera(lambda: cuenta_color(n, "Picture1", (0, 0, 0)) > 0, "el dibujo sigue, en las nuevas unidades")
         if artefactos:
             n.captura(os.path.join(artefactos, "pagina_redimensionada_1280x1024.png"))
