@@ -11,6 +11,7 @@ accessibility bus and Orca speaking Spanish, its debug log named in ENTORNO_LECT
 Chromium runs with a window, not headless, and with its accessibility on from the start.
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -28,10 +29,15 @@ TITULO = "Quillantar - Polvarin - Tembrali"
 PASO_2 = "RESOLUCION"
 PASO_3 = "El alto del histograma es igual a la frecuencia máxima"
 FILA_1 = "Intervalo 1: de"
+PIE = "Cerros de Serrandel, V Región"
 DESCRIPCION = "Ejercicio sobre construcción de histogramas."
 
 
 def chromium(pagina, perfil):
+    # A profile that offers no translation of the page: its bubble would take the keyboard.
+    os.makedirs(os.path.join(perfil, "Default"), exist_ok=True)
+    with open(os.path.join(perfil, "Default", "Preferences"), "w", encoding="utf-8") as f:
+        json.dump({"translate": {"enabled": False}, "browser": {"has_seen_welcome_page": True}}, f)
     return subprocess.Popen(
         ["/usr/bin/chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
          "--disable-gpu", "--force-renderer-accessibility", "--lang=es",
@@ -60,7 +66,9 @@ def prueba(pagina, voz):
             ventanas = lector.espera(ventana, 60, "la ventana de Chromium con la página", proceso)
             voz.marca()
             xdotool("windowfocus", "--sync", ventanas[0])
-            voz.espera([TITULO], ARRANQUE_ORCA, "Orca lee la página", proceso)
+            # Orca reads the page once it has loaded, and then the caption, which the program
+            # gives the focus at start-up.
+            voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
             pulsa(voz, "alt+e", [NOMBRE_ENUNCIADO, ENUNCIADO], "el enunciado tras Alt+E", proceso)
             # Down to the table's first row, spoken by its meaning.
             voz.marca()
