@@ -1,8 +1,11 @@
 #include "qt/escritorio_qt.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -34,24 +37,52 @@ xcb_window_t ventanaNombrada(xcb_connection_t* x, xcb_window_t ventana, xcb_atom
     return *static_cast<xcb_window_t*>(xcb_get_property_value(r.get()));
 }
 
+xcb_connection_t* conexionX11() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t raizX11(xcb_connection_t* x) {
+    const xcb_screen_t* pantalla = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    return pantalla ? pantalla->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// The atom by which a window manager names its own window on the root window.
+xcb_atom_t atomoGestor(xcb_connection_t* x) {
+    static constexpr char nombre[] = "_NET_SUPPORTING_WM_CHECK";
+    // Made if missing: a window manager that starts later sets this very atom.
+    RespuestaXcb<xcb_intern_atom_reply_t> atomo(
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, sizeof nombre - 1, nombre), nullptr));
+    return atomo ? atomo->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 // A window manager that follows the desktop conventions (EWMH) says so on the root window with
 // a window of its own that names itself the same way; a stale property left by one that has
 // ended names no window any more.
+xcb_window_t gestorDeVentanasX11(xcb_connection_t* x, xcb_atom_t atomo) {
+    const xcb_window_t raiz = raizX11(x);
+    if (raiz == XCB_WINDOW_NONE || atomo == XCB_ATOM_NONE)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t gestor = ventanaNombrada(x, raiz, atomo);
+    if (gestor != XCB_WINDOW_NONE && ventanaNombrada(x, gestor, atomo) == gestor)
+        return gestor;
+    return XCB_WINDOW_NONE;
+}
+
 bool hayGestorDeVentanasX11() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return false;
-    xcb_connection_t* x = x11->connection();
-    static constexpr char nombre[] = "_NET_SUPPORTING_WM_CHECK";
-    RespuestaXcb<xcb_intern_atom_reply_t> atomo(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof nombre - 1, nombre), nullptr));
-    if (!atomo || atomo->atom == XCB_ATOM_NONE)
-        return false;
-    const xcb_screen_t* pantalla = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
-    if (!pantalla)
-        return false;
-    const xcb_window_t gestor = ventanaNombrada(x, pantalla->root, atomo->atom);
-    return gestor != XCB_WINDOW_NONE && ventanaNombrada(x, gestor, atomo->atom) == gestor;
+    xcb_connection_t* x = conexionX11();
+    return x && gestorDeVentanasX11(x, atomoGestor(x)) != XCB_WINDOW_NONE;
+}
+
+// Adds `mascara` to the events this connection asks of `ventana`, keeping those Qt asks for.
+void pideEventos(xcb_connection_t* x, xcb_window_t ventana, std::uint32_t mascara) {
+    RespuestaXcb<xcb_get_window_attributes_reply_t> atributos(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, ventana), nullptr));
+    if (!atributos)
+        return; // gone already
+    const std::uint32_t eventos = atributos->your_event_mask | mascara;
+    xcb_change_window_attributes(x, ventana, XCB_CW_EVENT_MASK, &eventos);
+    xcb_flush(x);
 }
 
 bool esWayland() {
@@ -110,6 +141,78 @@ bool muestraMaximizada(QWidget& ventana, QRect area, int limiteMs) {
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
+}
+
+VigiaEscritorio::VigiaEscritorio(QWidget& ventana, std::function<void()> aviso)
+    : ventana_(ventana), aviso_(std::move(aviso)) {
+    for (QScreen* pantalla : QGuiApplication::screens())
+        sigue(pantalla);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* pantalla) {
+        sigue(pantalla);
+        aviso_();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { aviso_(); });
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { aviso_(); });
+    ventana_.installEventFilter(this);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        vigilaGestorX11();
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+VigiaEscritorio::~VigiaEscritorio() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void VigiaEscritorio::sigue(QScreen* pantalla) {
+    connect(pantalla, &QScreen::geometryChanged, this, [this] { aviso_(); });
+    connect(pantalla, &QScreen::availableGeometryChanged, this, [this] { aviso_(); });
+    connect(pantalla, &QScreen::logicalDotsPerInchChanged, this, [this] { aviso_(); });
+    connect(pantalla, &QScreen::physicalDotsPerInchChanged, this, [this] { aviso_(); });
+}
+
+bool VigiaEscritorio::eventFilter(QObject* objeto, QEvent* evento) {
+    // A maximised window is sized by the desktop, and only then is its room known.
+    if (objeto == &ventana_ && evento->type() == QEvent::Resize &&
+        ventana_.windowState() & Qt::WindowMaximized)
+        aviso_();
+    return false;
+}
+
+void VigiaEscritorio::vigilaGestorX11() {
+    xcb_connection_t* x = conexionX11();
+    if (!x)
+        return;
+    atomoGestor_ = atomoGestor(x);
+    pideEventos(x, raizX11(x), XCB_EVENT_MASK_PROPERTY_CHANGE);
+    ventanaGestor_ = gestorDeVentanasX11(x, atomoGestor_);
+    if (ventanaGestor_ != XCB_WINDOW_NONE)
+        pideEventos(x, ventanaGestor_, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+}
+
+bool VigiaEscritorio::nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) {
+    if (atomoGestor_ == 0 || tipo != "xcb_generic_event_t")
+        return false;
+    const auto* evento = static_cast<const xcb_generic_event_t*>(mensaje);
+    static constexpr std::uint8_t sinBitDeEnvio = 0x7f; // the high bit: sent by a client
+    switch (evento->response_type & sinBitDeEnvio) {
+    case XCB_PROPERTY_NOTIFY:
+        if (reinterpret_cast<const xcb_property_notify_event_t*>(evento)->atom == atomoGestor_) {
+            vigilaGestorX11();
+            aviso_();
+        }
+        break;
+    case XCB_DESTROY_NOTIFY:
+        // A window manager that ends without a word, or is killed.
+        if (ventanaGestor_ != 0 &&
+            reinterpret_cast<const xcb_destroy_notify_event_t*>(evento)->window == ventanaGestor_) {
+            ventanaGestor_ = 0;
+            aviso_();
+        }
+        break;
+    default:
+        break;
+    }
+    return false; // Qt still handles every event
 }
 
 } // namespace tkqt

@@ -2,8 +2,14 @@
 // the main window takes its place there.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QObject>
 #include <QRect>
 
+#include <cstdint>
+#include <functional>
+
+class QScreen;
 class QWidget;
 
 namespace tkqt {
@@ -29,5 +35,32 @@ bool areaSoloAlMaximizar();
 // the desktop has given it its place: its frame as large as `area` where the area is known (an
 // empty one where not). Returns whether that happened in time.
 bool muestraMaximizada(QWidget& ventana, QRect area, int limiteMs);
+
+// Tells, through `aviso`, whenever the room the desktop gives to the window may have changed:
+// a screen added, removed or changed (resolution, position, density, its work area), another
+// primary screen, a window manager that starts or ends on X11, and a maximised window resized
+// by the desktop. Several may come in a row for one change; what it means is for the caller
+// to work out.
+class VigiaEscritorio : public QObject, public QAbstractNativeEventFilter {
+public:
+    VigiaEscritorio(QWidget& ventana, std::function<void()> aviso);
+    ~VigiaEscritorio() override;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr* resultado) override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void sigue(QScreen* pantalla);
+    // Asks the X server for the window manager's changes: on the root window, its property
+    // naming the manager's own window; on that window, its end.
+    void vigilaGestorX11();
+
+    QWidget& ventana_;
+    std::function<void()> aviso_;
+    std::uint32_t atomoGestor_ = 0;   // _NET_SUPPORTING_WM_CHECK; 0 where not on X11
+    std::uint32_t ventanaGestor_ = 0; // the window manager's window, 0 where none
+};
 
 } // namespace tkqt

@@ -18,5 +18,6 @@ int main(int argc, char* argv[]) {
     if (const auto estado = programa.fin())
         return *estado; // ended during start-up
     programa.muestra();
+    programa.sigueAlEscritorio();
     return QApplication::exec();
 }

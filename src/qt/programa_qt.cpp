@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QPointer>
 #include <QScreen>
 
 #include <sys/stat.h>
@@ -145,6 +146,61 @@ void ProgramaQt::muestra() {
         ventana_.showMaximized();
     else
         ventana_.show();
+}
+
+void ProgramaQt::sigueAlEscritorio() {
+    // Long enough to gather one change's signals, short enough to seem at once.
+    static constexpr int esperaMs = 150;
+    reajuste_.setSingleShot(true);
+    reajuste_.setInterval(esperaMs);
+    QObject::connect(&reajuste_, &QTimer::timeout, &ventana_, [this] { reajusta(); });
+    tamanoReajustado_ = ventana_.size();
+    vigia_ = std::make_unique<VigiaEscritorio>(ventana_, [this] { reajuste_.start(); });
+}
+
+void ProgramaQt::reajusta() {
+    QScreen* primaria = QGuiApplication::primaryScreen();
+    if (fin() || !primaria)
+        return; // without a screen, the last layout stays until one comes back
+    const Colocacion colocacion = colocacionDelEscritorio();
+    QRect area = primaria->availableGeometry();
+    const bool maximizada = ventana_.windowState() & Qt::WindowMaximized;
+    if (colocacion == Colocacion::Maximizada && areaSoloAlMaximizar() && maximizada)
+        area = QRect(area.topLeft(), ventana_.frameGeometry().size());
+    const double antes = twipsPorPixel;
+    const bool otroEscritorio = colocacion != ventana_.colocacion() || area != pantalla_.area();
+    pantalla_.fijaArea(area);
+    const bool otraEscala = twipsPorPixel != antes;
+    const bool otroTamano =
+        colocacion == Colocacion::Maximizada && maximizada && ventana_.size() != tamanoReajustado_;
+    if (!otroEscritorio && !otraEscala && !otroTamano)
+        return;
+    ventana_.colocaEn(colocacion, area);
+
+    if (colocacion == Colocacion::Maximizada) {
+        // Maximised again on the primary screen: a window manager that has just started, or
+        // a screen that has gone, may have left it anywhere, and a window manager maximises
+        // it on the screen it lies on. Shown anew, the window is managed from scratch.
+        const QRect marco = ventana_.frameGeometry();
+        if (!ventana_.isVisible() || !maximizada ||
+            !primaria->geometry().contains(marco.center())) {
+            ventana_.hide();
+            ventana_.setGeometry(QRect(area.topLeft(), ventana_.size()).intersected(area));
+            ventana_.setWindowState(Qt::WindowMaximized);
+            ventana_.show();
+        }
+    } else if (maximizada) {
+        // No window manager any more: the layout places the window itself.
+        ventana_.setWindowState(Qt::WindowNoState);
+    }
+
+    const QPointer<QWidget> foco = QApplication::focusWidget();
+    ventana_.aplicaDisenio();
+    form_.reajusta();
+    if (foco && foco->isVisible() && foco->window() == &ventana_)
+        foco->setFocus(Qt::OtherFocusReason);
+    ventana_.update();
+    tamanoReajustado_ = ventana_.size();
 }
 
 } // namespace tkqt

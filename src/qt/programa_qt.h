@@ -7,6 +7,7 @@
 #include "toolkit/azar.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,13 @@ public:
     void carga();
     // Shows the window as this desktop wants it.
     void muestra();
+    // From now on the window follows the desktop as it changes (see reajusta).
+    void sigueAlEscritorio();
+    // The window laid out anew for the desktop as it is now, if that has changed since the
+    // last layout: placed or maximised as the desktop now wants, on the primary screen, and
+    // the main window's layout made again for its work area. The keyboard focus stays where
+    // it was.
+    void reajusta();
     // The exit status, once the program has been ended (possibly before the event loop).
     std::optional<int> fin() const { return ventana_.fin(); }
 
@@ -47,6 +55,11 @@ private:
     VentanaQt ventana_;
     tk::AzarReloj azar_;
     Form1 form_;
+    // Desktop changes come in bursts (an output unplugged changes the screens, then the work
+    // area, then the window's size): they are gathered for a moment, then laid out once.
+    QTimer reajuste_;
+    std::unique_ptr<VigiaEscritorio> vigia_;
+    QSize tamanoReajustado_; // the window's size at the last layout, logical pixels
 };
 
 } // namespace tkqt

@@ -19,6 +19,10 @@
 #                         ENTORNO_LECTOR_REGISTRO.
 #   --pantalla AxB        the screen's size in pixels (in place of ENTORNO_PANTALLA)
 #   --escala F            the desktop's display scale for Qt programs (QT_SCALE_FACTOR)
+#   --xorg                a real X server (Xorg with the dummy video driver) in place of Xvfb:
+#                         its outputs can be switched on and off and change their resolution
+#                         with xrandr (DUMMY0, the primary one, to DUMMY15), as a projector
+#                         plugged in or a resolution chosen does. Needs root.
 #   --escritorio NOMBRE   what runs on the screen besides COMMAND:
 #       ninguno           nothing: a bare X server (the default)
 #       xfwm4-panel       xfwm4 with a task bar along the bottom (tint2)
@@ -34,7 +38,7 @@
 set -uo pipefail
 
 uso() {
-    echo "uso: $0 [--lector] [--pantalla AxB] [--escala F] [--escritorio ninguno|xfwm4-panel|openbox-dock|weston] ORDEN [ARGUMENTOS...]" >&2
+    echo "uso: $0 [--lector] [--pantalla AxB] [--escala F] [--xorg] [--escritorio ninguno|xfwm4-panel|openbox-dock|weston] ORDEN [ARGUMENTOS...]" >&2
     exit 2
 }
 ARGUMENTOS=("$@")
@@ -42,11 +46,13 @@ LECTOR=0
 PANTALLA=""
 ESCALA=""
 ESCRITORIO=ninguno
+XORG=0
 while [ "$#" -gt 0 ]; do
     case "$1" in
         --lector) LECTOR=1; shift ;;
         --pantalla) [ "$#" -ge 2 ] || uso; PANTALLA="$2"; shift 2 ;;
         --escala) [ "$#" -ge 2 ] || uso; ESCALA="$2"; shift 2 ;;
+        --xorg) XORG=1; shift ;;
         --escritorio) [ "$#" -ge 2 ] || uso; ESCRITORIO="$2"; shift 2 ;;
         --) shift; break ;;
         -*) uso ;;
@@ -177,7 +183,49 @@ espera_orden() {
 }
 
 # --- X server: it picks a free display number itself and writes it to the descriptor given.
-if [ "$ESCRITORIO" != weston ]; then
+if [ "$ESCRITORIO" != weston ] && [ "$XORG" -eq 1 ]; then
+    [ -x /usr/lib/xorg/Xorg ] || falla "falta Xorg (xserver-xorg-core)"
+    [ "$(id -u)" -eq 0 ] || falla "Xorg con el controlador dummy necesita root"
+    # Room for two outputs side by side; the first mode listed is the one it starts with.
+    cat >"$TEMPORAL/xorg.conf" <<FIN
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+  Identifier "tarjeta"
+  Driver "dummy"
+  VideoRam 256000
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 5.0 - 1000.0
+  VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+  Identifier "pantalla"
+  Device "tarjeta"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Modes "${PANTALLA_X%x*}"
+    Virtual 4096 2048
+  EndSubSection
+EndSection
+FIN
+    : >"$TEMPORAL/pantalla"
+    /usr/lib/xorg/Xorg -displayfd 3 -config "$TEMPORAL/xorg.conf" -configdir "$TEMPORAL/nada" \
+        -nolisten tcp -noreset -novtswitch -sharevts -logfile "$TEMPORAL/xorg.log" \
+        3>"$TEMPORAL/pantalla" </dev/null >"$TEMPORAL/xorg.salida" 2>&1 &
+    PIDS_PROPIOS+=("$!")
+    if ! espera_linea 20 "$TEMPORAL/pantalla"; then
+        cat "$TEMPORAL/xorg.salida" "$TEMPORAL/xorg.log" >&2
+        falla "Xorg no arrancó en 20 s"
+    fi
+    DISPLAY=":$(head -n1 "$TEMPORAL/pantalla")"
+    export DISPLAY
+elif [ "$ESCRITORIO" != weston ]; then
     : >"$TEMPORAL/pantalla"
     Xvfb -displayfd 3 -screen 0 "$PANTALLA_X" -nolisten tcp -noreset \
         3>"$TEMPORAL/pantalla" </dev/null >"$TEMPORAL/xvfb.log" 2>&1 &
