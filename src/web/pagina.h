@@ -8,9 +8,9 @@ void pagina_inicia();
 int pagina_ancho_vista();
 int pagina_alto_vista();
 int pagina_alto_barra();
-void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo,
-                         const char* tinta, const char* familia, double puntos, int visible,
-                         int z, const char* nombreAccesible);
+void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
+                         const char* familia, double puntos, int visible, int z,
+                         const char* nombreAccesible);
 // A negative width or height leaves it as it is.
 void pagina_geometria(int i, int x, int y, int ancho, int alto);
 void pagina_letra(int i, double puntos);

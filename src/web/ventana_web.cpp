@@ -68,8 +68,7 @@ void VentanaWeb::creaControles() {
         const std::string tinta = d.texto ? css(*d.texto) : "";
         pagina_crea_control(n, static_cast<int>(tipoPagina(d.tipo)), texto(d.nombre).c_str(),
                             fondo.c_str(), tinta.c_str(), familiaCss(fuente.familia).c_str(),
-                            fuente.puntos, d.visible, total - n,
-                            texto(d.nombreAccesible).c_str());
+                            fuente.puntos, d.visible, total - n, texto(d.nombreAccesible).c_str());
         switch (d.tipo) {
         case disenio::Tipo::ListBox:
             listas_.push_back(std::make_unique<ListaWeb>(n));
