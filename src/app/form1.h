@@ -32,6 +32,32 @@ struct Controles {
     tk::FuenteAleatoria& azar;
 };
 
+// The controls of a window that a toolkit built from the design table, found by their names
+// and commands: V gives lista, dibujo and etiqueta by name, and item by command.
+template <typename V>
+Controles controlesDe(tk::Pantalla& pantalla, tk::Ventana& me, const V& v,
+                      tk::FuenteAleatoria& azar) {
+    using disenio::Comando;
+    return Controles{pantalla,
+                     me,
+                     v.lista("List1"),
+                     v.lista("List2"),
+                     v.lista("List3"),
+                     v.lista("List4"),
+                     v.lista("List5"),
+                     v.dibujo("Picture1"),
+                     v.dibujo("Picture2"),
+                     v.etiqueta("Label1"),
+                     v.item(Comando::Ejercicio),
+                     v.item(Comando::Ayuda),
+                     v.item(Comando::Rehacer),
+                     v.item(Comando::Borrar),
+                     v.item(Comando::Descripcion),
+                     v.item(Comando::AcercaDe),
+                     v.item(Comando::Salir),
+                     azar};
+}
+
 class Form1 {
 public:
     explicit Form1(const Controles& controles) : c(controles) {}

@@ -16,15 +16,7 @@ using disenio::Comando;
 
 class ProgramaWeb {
 public:
-    ProgramaWeb()
-        : form_(Controles{pantalla_, ventana_, ventana_.lista("List1"), ventana_.lista("List2"),
-                          ventana_.lista("List3"), ventana_.lista("List4"), ventana_.lista("List5"),
-                          ventana_.dibujo("Picture1"), ventana_.dibujo("Picture2"),
-                          ventana_.etiqueta("Label1"), ventana_.item(Comando::Ejercicio),
-                          ventana_.item(Comando::Ayuda), ventana_.item(Comando::Rehacer),
-                          ventana_.item(Comando::Borrar), ventana_.item(Comando::Descripcion),
-                          ventana_.item(Comando::AcercaDe), ventana_.item(Comando::Salir), azar_}) {
-    }
+    ProgramaWeb() : form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {}
 
     void carga() {
         form_.carga();
