@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +18,14 @@ bool esDigito(char c) {
 // A row of the frequency table is, between blanks of any length: class number, lower limit,
 // "-", upper limit, frequency.
 std::optional<std::string> filaDeTabla(const std::string& linea) {
-    std::istringstream entrada(linea);
+    // Split at the blanks by hand: a string stream would bring the whole of iostreams into the
+    // web page.
     std::vector<std::string> piezas;
-    for (std::string pieza; entrada >> pieza;)
-        piezas.push_back(pieza);
+    for (std::size_t i = linea.find_first_not_of(' '); i != std::string::npos;) {
+        const std::size_t fin = linea.find(' ', i);
+        piezas.push_back(linea.substr(i, fin - i));
+        i = linea.find_first_not_of(' ', fin);
+    }
     if (piezas.size() != 5 || piezas[2] != "-")
         return std::nullopt;
     for (const std::size_t i : {0u, 1u, 3u, 4u})

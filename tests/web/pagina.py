@@ -9,7 +9,8 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               reader finds them, where the focus goes, the drawing, the information panels
   aviso       narrow viewports: the notice read at start-up, only "Salir" available
   densidad    a density of 2: the picture painted in device pixels
-  servida     over http, and inside an iframe of another page: nothing fetched but the page
+  servida     over http, and inside an iframe of another page: nothing fetched but the page,
+              which takes at most 1.5 MB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   fin         "Salir", and a run-time error on a screen too large for the paper
 """
@@ -234,8 +235,14 @@ def densidad(direccion, artefactos):
         paso(f"densidad 2: lienzo de {ancho} x {alto} para {css[0]} x {css[1]} pixeles CSS")
 
 
+# What a teacher can copy anywhere, mail, or put on a course page.
+TAMANO_MAXIMO = 1.5e6
+
+
 def servida(direccion, artefactos):
     carpeta = os.path.dirname(direccion[len("file://"):])
+    tamano = os.path.getsize(os.path.join(carpeta, "histograma.html"))
+    comprueba(tamano <= TAMANO_MAXIMO, f"la página ocupa {tamano} bytes, más de {TAMANO_MAXIMO:.0f}")
     with open(os.path.join(carpeta, "curso.html"), "w", encoding="utf-8") as f:
         f.write('<!doctype html><html lang="es"><title>Curso</title>'
                 '<h1>Estadística descriptiva</h1>'
