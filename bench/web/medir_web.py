@@ -104,6 +104,9 @@ def comandos(pagina):
     n = Navegador(ancho=1920, alto=1080)
     try:
         n.abre(f"file://{pagina}")
+        # The picture's first repaint in a page also makes its canvas: once per page.
+        ms = n.d.execute_script(COMANDO, 1, 1, [0])
+        print(f"{'Ayuda (paso 2, la primera vez)':16} {ms:6.2f} ms con su repintado")
         n.alt("e")
         # What runs before each measured command, so that every run finds the same state.
         casos = [

@@ -256,7 +256,7 @@ var Pagina = {
     var alto = Math.max(1, Math.round(e.clientHeight * razon));
     if (e.width !== ancho) e.width = ancho;
     if (e.height !== alto) e.height = alto;
-    var c = e.getContext('2d');
+    var c = e.getContext('2d', {alpha: false});
     c.setTransform(razon, 0, 0, razon, 0, 0);
     c.fillStyle = fondo;
     c.fillRect(0, 0, e.clientWidth, e.clientHeight);

@@ -90,7 +90,8 @@ class Navegador:
 
     def visible(self, id_):
         return self.js("const e = document.getElementById(arguments[0]);"
-                       "return !!e && !e.hidden && e.getClientRects().length > 0", id_)
+                       "return !!e && !e.hidden && e.getClientRects().length > 0"
+                       " && getComputedStyle(e).visibility === 'visible'", id_)
 
     # --- The accessibility tree ------------------------------------------------------------
     def arbol(self):
