@@ -455,7 +455,9 @@ var Pagina = {
     var caja = document.getElementById('error');
     document.getElementById('error-titulo').textContent = titulo;
     document.getElementById('error-texto').textContent = texto;
-    document.getElementById('ventana').setAttribute('aria-hidden', 'true');
+    // The window behind it takes no focus, click or key meanwhile, and a screen reader does
+    // not walk it.
+    document.getElementById('ventana').inert = true;
     Pagina.barra.classList.add('apagada');
     caja.hidden = false;
     var boton = document.getElementById('error-aceptar');
