@@ -168,6 +168,19 @@ def curso(direccion, artefactos):
         espera(lambda: n.foco() == donde, f"cerrada la descripción, el foco vuelve a {donde}")
         paso("la descripción se abre y se cierra con Alt+D")
 
+        # Closed out of order: a panel without the focus closes and leaves it where it is; the
+        # one with the focus gives it back to the line the student was on before it opened.
+        n.alt("d")
+        foco_en_nuevas(n, "List4", 0, "Alt+D")
+        n.alt("c")
+        creditos = foco_en_nuevas(n, "List3", 0, "Alt+C")
+        n.alt("d")
+        espera(lambda: not n.visible("List4"), "Alt+D cierra la descripción")
+        comprueba(n.foco()[0] == "List3", f"el foco sigue en los créditos: {n.foco()}")
+        n.alt("c")
+        espera(lambda: n.foco() == donde, f"cerrados los créditos, el foco vuelve a {donde}")
+        paso(f"paneles cerrados en otro orden: el foco vuelve a {donde[0]}")
+
         # The menu bar by keyboard: F10, the arrows, Enter.
         n.tecla(Keys.F10)
         espera(lambda: n.js("return document.activeElement.getAttribute('role')") == "menuitem",
