@@ -283,6 +283,10 @@ EtiquetaQt::EtiquetaQt(QWidget* padre) : QLabel(padre) {
 void EtiquetaQt::setCaption(const std::string& texto) {
     setText(QString::fromStdString(texto));
     adjustSize();
+    // A label that takes the focus keeps its text in a text document, which it otherwise lays
+    // out for its new size only when it is next painted, and that layout asks for one more
+    // paint: the caption would be drawn twice. Asking its height for its width lays it out now.
+    heightForWidth(width());
 }
 
 void EtiquetaQt::focusInEvent(QFocusEvent* e) {

@@ -1,19 +1,15 @@
 #include "qt/escritorio_qt.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -103,44 +99,36 @@ bool areaSoloAlMaximizar() {
     return esWayland();
 }
 
-bool muestraMaximizada(QWidget& ventana, QRect area, int limiteMs) {
-    ventana.setWindowState((ventana.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
-                           Qt::WindowMaximized);
-    ventana.show();
-    // Placed once the desktop shows it as large as the work area; where the area is not known
-    // (on Wayland a window is shown only after the compositor has given it its size), or where
-    // a window manager leaves a margin around maximised windows, once it has kept the same frame
-    // for a moment after it was shown.
-    static constexpr int quietaMs = 250;
-    QElapsedTimer reloj, quieta;
-    reloj.start();
-    QRect ultimo;
-    const auto colocada = [&] {
-        const QWindow* w = ventana.windowHandle();
-        if (!w || !w->isExposed())
-            return false;
-        const QRect marco = ventana.frameGeometry();
-        if (!area.isEmpty() && marco.size() == area.size())
-            return true;
-        if (marco != ultimo || !quieta.isValid()) {
-            ultimo = marco;
-            quieta.start();
-        }
-        return quieta.elapsed() >= quietaMs;
-    };
-    // Sleeps of a few milliseconds of the event loop; user input waits for the start-up.
-    static constexpr int pausaMs = 20;
-    while (!colocada()) {
-        const qint64 resta = limiteMs - reloj.elapsed();
-        if (resta <= 0)
-            return false;
-        QEventLoop bucle;
-        QTimer::singleShot(static_cast<int>(std::min<qint64>(resta, pausaMs)), &bucle,
-                           &QEventLoop::quit);
-        bucle.exec(QEventLoop::ExcludeUserInputEvents);
+namespace {
+
+// Watches the window for its first exposure; the window system's events come to the QWindow,
+// which paints the widgets only once its own handler has them.
+class PrimerMarco : public QObject {
+public:
+    PrimerMarco(QWindow& ventana, std::function<void()> alColocarse)
+        : QObject(&ventana), alColocarse_(std::move(alColocarse)) {
+        ventana.installEventFilter(this);
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return true;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (e->type() != QEvent::Expose || !static_cast<QWindow*>(objeto)->isExposed())
+            return false;
+        objeto->removeEventFilter(this);
+        deleteLater();
+        alColocarse_();
+        return false; // the window then paints what was laid out
+    }
+
+private:
+    std::function<void()> alColocarse_;
+};
+
+} // namespace
+
+void antesDelPrimerMarco(QWidget& ventana, std::function<void()> alColocarse) {
+    ventana.winId(); // the native window, whose events are watched
+    new PrimerMarco(*ventana.windowHandle(), std::move(alColocarse));
 }
 
 VigiaEscritorio::VigiaEscritorio(QWidget& ventana, std::function<void()> aviso)

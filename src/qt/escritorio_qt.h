@@ -31,10 +31,10 @@ Colocacion colocacionDelEscritorio();
 // can be learnt only from the size a maximised window gets (Wayland).
 bool areaSoloAlMaximizar();
 
-// Shows the window maximised and waits, at most limiteMs milliseconds of the event loop, until
-// the desktop has given it its place: its frame as large as `area` where the area is known (an
-// empty one where not). Returns whether that happened in time.
-bool muestraMaximizada(QWidget& ventana, QRect area, int limiteMs);
+// Runs `alColocarse` once, when the desktop first exposes the window, before anything of it is
+// painted: the window has then the place and size the desktop gave it, and what `alColocarse`
+// lays out is in the first picture the desktop shows. Call before the window is shown.
+void antesDelPrimerMarco(QWidget& ventana, std::function<void()> alColocarse);
 
 // Tells, through `aviso`, whenever the room the desktop gives to the window may have changed:
 // a screen added, removed or changed (resolution, position, density, its work area), another

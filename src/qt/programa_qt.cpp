@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 
@@ -116,29 +117,35 @@ ProgramaQt::ProgramaQt()
 }
 
 void ProgramaQt::carga() {
-    if (ventana_.colocacion() == Colocacion::Maximizada) {
-        // Generous for a loaded machine; a desktop that does not answer in time leaves the
-        // layout with the work area it announced.
-        static constexpr int limiteMs = 5000;
-        if (areaSoloAlMaximizar()) {
-            if (muestraMaximizada(ventana_, QRect(), limiteMs)) {
-                pantalla_.fijaArea(
-                    QRect(pantalla_.area().topLeft(), ventana_.frameGeometry().size()));
-                ventana_.colocaEn(Colocacion::Maximizada, pantalla_.area());
-                ventana_.aplicaDisenio();
-            }
-        } else {
-            muestraMaximizada(ventana_, pantalla_.area(), limiteMs);
-        }
-    }
-    form_.carga();
+    if (ventana_.colocacion() != Colocacion::Maximizada)
+        form_.carga();
 }
 
 void ProgramaQt::muestra() {
-    if (ventana_.colocacion() == Colocacion::Maximizada)
-        ventana_.showMaximized();
-    else
+    if (ventana_.colocacion() != Colocacion::Maximizada) {
         ventana_.show();
+        return;
+    }
+    antesDelPrimerMarco(ventana_, [this] {
+        if (areaSoloAlMaximizar()) {
+            pantalla_.fijaArea(QRect(pantalla_.area().topLeft(), ventana_.frameGeometry().size()));
+            ventana_.colocaEn(Colocacion::Maximizada, pantalla_.area());
+            ventana_.aplicaDisenio();
+        }
+        form_.carga();
+        // What the start-up changed in the menu bar's size lays the window out again at once,
+        // not in a later pass of the event loop that would paint a second picture.
+        if (QLayout* disposicion = ventana_.layout())
+            disposicion->activate();
+        // The desktop's sizing of the window, which came just before, is laid out already.
+        tamanoReajustado_ = ventana_.size();
+    });
+    // Maximised before it is first mapped, so that the desktop gives the window its final size
+    // at once.
+    ventana_.setWindowState(
+        (ventana_.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
+        Qt::WindowMaximized);
+    ventana_.show();
 }
 
 void ProgramaQt::sigueAlEscritorio() {

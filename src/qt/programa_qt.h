@@ -31,10 +31,13 @@ void registraFuentes();
 class ProgramaQt {
 public:
     ProgramaQt();
-    // Runs the start-up. Where the desktop manages windows, the window is shown maximised
-    // first, so that the layout knows the room it really has; elsewhere it is not shown yet.
+    // Where the program places the window itself, runs the start-up, so that the window is
+    // laid out before it is shown. Where the desktop manages windows the start-up waits for
+    // muestra().
     void carga();
-    // Shows the window as this desktop wants it.
+    // Shows the window as this desktop wants it. Where the desktop manages windows, the window is
+    // maximised, and the start-up runs once the desktop has given it its place, before its first
+    // picture: the layout knows the room it really has, and that picture is the final one.
     void muestra();
     // From now on the window follows the desktop as it changes (see reajusta).
     void sigueAlEscritorio();

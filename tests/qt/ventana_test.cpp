@@ -7,7 +7,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace pruebaqt {
 
@@ -150,21 +153,34 @@ TEST(En640, PanelRojoEnteroDetrasDelAviso) {
     p.ventana().grab().save(artefacto("arranque_640.png"));
 }
 
-// Where the work area is not known beforehand, the window counts as placed only once the
-// desktop has left its frame alone for a moment: a compositor may still change it after the
-// first exposure, as when it configures the window a second time.
-TEST(En1024_Colocacion, SinAreaConocidaEsperaAQueElMarcoQuedeQuieto) {
-    QWidget ventana;
-    const QRect otro(0, 0, 700, 500);
-    bool cambiado = false;
-    static constexpr int cambioMs = 100; // after the first exposure, well within the wait
-    QTimer::singleShot(cambioMs, &ventana, [&] {
-        ventana.setGeometry(otro);
-        cambiado = true;
+// Where the desktop gives the window its place, the start-up lays the window out when the
+// desktop first exposes it and before its first paint, once, so that the first picture is the
+// final one.
+TEST(En1024_Colocacion, ElArranqueSeDisponeAntesDelPrimerMarco) {
+    struct Lienzo : QWidget {
+        bool dispuesto = false;
+        std::vector<bool> pintadasDispuesto; // at every paint, whether it was laid out
+        void paintEvent(QPaintEvent*) override { pintadasDispuesto.push_back(dispuesto); }
+    };
+    Lienzo ventana;
+    int veces = 0;
+    tkqt::antesDelPrimerMarco(ventana, [&] {
+        ++veces;
+        EXPECT_TRUE(ventana.windowHandle()->isExposed());
+        ventana.dispuesto = true;
     });
-    ASSERT_TRUE(tkqt::muestraMaximizada(ventana, QRect(), 5000));
-    EXPECT_TRUE(cambiado);
-    EXPECT_EQ(ventana.geometry().size(), otro.size());
+    EXPECT_EQ(veces, 0); // not before the window is shown
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QCoreApplication::processEvents();
+    ventana.hide();
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(veces, 1);
+    ASSERT_FALSE(ventana.pintadasDispuesto.empty());
+    EXPECT_TRUE(ventana.pintadasDispuesto.front());
 }
 
 } // namespace
