@@ -1,9 +1,15 @@
 #!/usr/bin/python3
-"""arranque.py PROGRAM MINIMAL [RUNS]
+"""arranque.py PROGRAM MINIMAL MARCOS_X11 MARCOS_WAYLAND [RUNS]
 
-Start-up time (from launch until its window is shown) and peak memory of the program, side by
-side with the smallest Qt program that opens the same window, as medians over RUNS launches
-(default 10) and as ratios. Run it on an X display (bench/medir.sh gives it a virtual one).
+Start-up of the program side by side with the smallest Qt program that opens the same window
+(MINIMAL), on the desktop that tests/e2e/entorno.sh set up (ENTORNO_ESCRITORIO): how many
+frames each paints at start-up, the time from launch until the last of them, and the peak
+memory, as medians over RUNS launches of each (default 10), taken in turns, and as ratios.
+
+Frames are counted where the desktop receives them: on X11 from what the window draws
+(MARCOS_X11 watches it through XDamage; one burst of drawing is one frame), on Wayland from
+the buffers the window commits (MARCOS_WAYLAND, loaded into the client, notes each). The
+start-up is over once no frame has come for QUIETO seconds after the first.
 """
 
 import os
@@ -12,59 +18,129 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
-TITULO = "Quillantar - Polvarin - Tembrali"
+# Start-up is over once the window has painted nothing for this long (seconds).
+QUIETO = 1.0
+# A run that shows no frame in this long has failed (seconds).
+LIMITE = 20.0
+# Rectangles drawn closer together than this (nanoseconds) belong to one frame: a paint sends
+# its whole region at once, a second paint comes only after another pass of the event loop.
+RAFAGA_NS = 3_000_000
+
+ESCRITORIO = os.environ.get("ENTORNO_ESCRITORIO", "ninguno")
+WAYLAND = ESCRITORIO == "weston"
 
 
-def visible():
-    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", TITULO],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=False)
-    return r.returncode == 0 and r.stdout.strip() != b""
+class VigiaX11:
+    """Reads marcos_x11: which windows a process owns, and the times of their rectangles."""
+
+    def __init__(self, orden):
+        self.proceso = subprocess.Popen([orden], stdout=subprocess.PIPE, text=True)
+        if self.proceso.stdout.readline().strip() != "listo":
+            sys.exit("marcos_x11 no arrancó")
+        self.cerrojo = threading.Lock()
+        self.duenio = {}  # window -> pid
+        self.rectangulos = []  # (ns, pid of the window's owner)
+        threading.Thread(target=self.lee, daemon=True).start()
+
+    def lee(self):
+        for linea in self.proceso.stdout:
+            partes = linea.split()
+            with self.cerrojo:
+                if partes[0] == "pid":
+                    self.duenio[int(partes[1])] = int(partes[2])
+                else:
+                    self.rectangulos.append((int(partes[0]), self.duenio.get(int(partes[1]))))
+
+    def marcos(self, pid):
+        with self.cerrojo:
+            tiempos = [t for t, p in self.rectangulos if p == pid]
+        return rafagas(sorted(tiempos))
 
 
-def una_vez(programa):
-    """Seconds until the window is shown, and the peak resident memory in KiB."""
-    with tempfile.NamedTemporaryFile("r") as medida:
-        inicio = time.monotonic()
-        proceso = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", medida.name, programa],
-                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        while not visible():
-            if time.monotonic() - inicio > 20 or proceso.poll() is not None:
-                proceso.kill()
-                sys.exit(f"{programa}: no mostró su ventana")
-            time.sleep(0.002)
-        segundos = time.monotonic() - inicio
-        # A moment for the first paint to finish, so the memory includes it.
-        time.sleep(0.3)
-        hijo = subprocess.run(["pgrep", "-P", str(proceso.pid)], stdout=subprocess.PIPE,
-                              check=False).stdout.split()
-        for pid in hijo:
-            os.kill(int(pid), signal.SIGTERM)
-        proceso.wait(timeout=10)
-        kib = int(medida.read().strip().splitlines()[-1])
-    while visible():
-        time.sleep(0.01)
-    return segundos, kib
+def rafagas(tiempos):
+    """The start of every burst of drawing."""
+    marcos = []
+    for t in tiempos:
+        if not marcos or t - ultimo > RAFAGA_NS:
+            marcos.append(t)
+        ultimo = t
+    return marcos
 
 
-def mediana(programa, veces):
-    una_vez(programa)  # warm the file cache
-    medidas = [una_vez(programa) for _ in range(veces)]
-    return (statistics.median(m[0] for m in medidas), statistics.median(m[1] for m in medidas))
+def hijo_de(pid):
+    while True:
+        r = subprocess.run(["pgrep", "-P", str(pid)], stdout=subprocess.PIPE, check=False)
+        if r.stdout.split():
+            return int(r.stdout.split()[0])
+        time.sleep(0.001)
+
+
+def una_vez(orden, vigia, shim):
+    """(frames, ms from launch to the last frame, peak resident memory in KiB)."""
+    with tempfile.NamedTemporaryFile("r") as memoria, tempfile.NamedTemporaryFile("r") as notas:
+        entorno = dict(os.environ)
+        if WAYLAND:
+            entorno.update(LD_PRELOAD=shim, MARCOS_SALIDA=notas.name)
+        inicio = time.monotonic_ns()
+        tiempo = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", memoria.name] + orden,
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, env=entorno)
+        programa = hijo_de(tiempo.pid)
+
+        def marcos():
+            if WAYLAND:
+                with open(notas.name) as f:
+                    return [int(l) for l in f if l.strip()]
+            return vigia.marcos(programa)
+
+        while True:
+            time.sleep(0.05)
+            m = marcos()
+            ahora = time.monotonic_ns()
+            if m and ahora - m[-1] > QUIETO * 1e9:
+                break
+            if not m and ahora - inicio > LIMITE * 1e9 or tiempo.poll() is not None:
+                tiempo.kill()
+                sys.exit(f"{orden[0]}: no pintó su ventana")
+        os.kill(programa, signal.SIGTERM)
+        tiempo.wait(timeout=10)
+        kib = int(memoria.read().strip().splitlines()[-1])
+    return len(m), (m[-1] - inicio) / 1e6, kib
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (5, 6):
         sys.exit(__doc__)
-    veces = int(sys.argv[3]) if len(sys.argv) == 4 else 10
-    t, m = mediana(sys.argv[1], veces)
-    t0, m0 = mediana(sys.argv[2], veces)
-    print(f"{'':22}{'arranque':>12}{'memoria máx.':>16}")
-    print(f"{'histograma':22}{t * 1000:>9.1f} ms{m / 1024:>12.1f} MiB")
-    print(f"{'Qt mínimo':22}{t0 * 1000:>9.1f} ms{m0 / 1024:>12.1f} MiB")
-    print(f"{'razón':22}{t / t0:>12.2f}{m / m0:>16.2f}")
+    programa, minimo, marcos_x11, shim = sys.argv[1:5]
+    veces = int(sys.argv[5]) if len(sys.argv) == 6 else 10
+    vigia = None if WAYLAND else VigiaX11(marcos_x11)
+    # The bare window is shown as the program shows itself: maximised where something manages
+    # windows.
+    ordenes = {"histograma": [programa],
+               "Qt mínimo": [minimo] + (["--maximizada"] if ESCRITORIO != "ninguno" else [])}
+    medidas = {n: [] for n in ordenes}
+    for o in ordenes.values():
+        una_vez(o, vigia, shim)  # warm the file cache
+    for i in range(veces):
+        for n in (list(ordenes) if i % 2 == 0 else list(reversed(ordenes))):
+            medidas[n].append(una_vez(ordenes[n], vigia, shim))
+    if vigia:
+        vigia.proceso.terminate()
+
+    def med(n, k):
+        return statistics.median(m[k] for m in medidas[n])
+
+    print(f"escritorio: {ESCRITORIO}, {veces} arranques de cada uno")
+    print(f"{'':14}{'marcos':>8}{'último marco':>16}{'memoria máx.':>16}")
+    for n in ordenes:
+        marcos = sorted({m[0] for m in medidas[n]})
+        print(f"{n:14}{'/'.join(map(str, marcos)):>8}{med(n, 1):>13.1f} ms"
+              f"{med(n, 2) / 1024:>12.1f} MiB")
+    print(f"{'razón':14}{'':>8}{med('histograma', 1) / med('Qt mínimo', 1):>16.2f}"
+          f"{med('histograma', 2) / med('Qt mínimo', 2):>16.2f}")
 
 
 if __name__ == "__main__":

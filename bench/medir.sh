@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them all: the logic alone, each menu command in the real
 # window on the offscreen platform (1024 x 768), the picture's memory and repaint on three
-# screens, and start-up and memory of the real program under a virtual X server against a
-# minimal Qt program.
+# screens, and the real program's start-up (frames painted, time to the last of them, peak
+# memory) against a minimal Qt window on a bare X server, xfwm4, openbox and weston.
 set -euo pipefail
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$raiz/scripts/lib.sh"
@@ -33,9 +33,13 @@ mide_dibujo 3840x2160
 # 7680 x 4320 device pixels shown at twice the scale, as a desktop sets such a screen: 3840 x
 # 2160 logical pixels, the largest whose squared paper fits the drawing's 16-bit twips.
 mide_dibujo 7680x4320 QT_SCALE_FACTOR=2
-echo "== Arranque y memoria máxima bajo Xvfb, frente a un programa Qt mínimo"
-bash "$raiz/tests/e2e/entorno.sh" /usr/bin/python3 "$raiz/bench/arranque.py" \
-    "$b/src/qt/histograma" "$b/bench/bench_minimo" "${VECES:-10}"
+echo "== Arranque: marcos pintados, último marco y memoria máxima, frente a una ventana Qt mínima"
+# On each desktop the tests run on: a bare X server, two window managers and Wayland.
+for escritorio in ninguno xfwm4-panel openbox-dock weston; do
+    ENTORNO_LIMITE=900 bash "$raiz/tests/e2e/entorno.sh" --escritorio "$escritorio" \
+        /usr/bin/python3 "$raiz/bench/arranque.py" "$b/src/qt/histograma" "$b/bench/bench_minimo" \
+        "$b/bench/marcos_x11" "$b/bench/libmarcos_wayland.so" "${VECES:-10}"
+done
 echo "== La página web en Chromium: tamaño, arranque frente a una página simple, comandos, memoria"
 instala_faltantes "${PAQUETES_WEB[@]}" "${PAQUETES_PRUEBAS_WEB[@]}"
 cmake --preset web -DHISTOGRAMA_TESTS=OFF

@@ -1,6 +1,7 @@
 // The smallest Qt program with the same window as histograma: a 1024 x 746 window with a menu
 // bar of seven plain commands over the background picture. Start-up time and memory are
-// measured against it.
+// measured against it. With --maximizada it is shown maximised, as the program is where a
+// window manager or a compositor runs.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -33,6 +34,9 @@ int main(int argc, char* argv[]) {
     ventana.setCentralWidget(new Fondo);
     ventana.setWindowTitle("Quillantar - Polvarin - Tembrali");
     ventana.setGeometry(0, 0, 1024, 746);
-    ventana.show();
+    if (QApplication::arguments().contains(QStringLiteral("--maximizada")))
+        ventana.showMaximized();
+    else
+        ventana.show();
     return QApplication::exec();
 }
