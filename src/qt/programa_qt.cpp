@@ -176,6 +176,9 @@ void ProgramaQt::reajusta() {
     if (!otroEscritorio && !otraEscala && !otroTamano)
         return;
     ventana_.colocaEn(colocacion, area);
+    // The window's own focus, which it keeps also while inactive (no window manager gives it
+    // the keyboard), taken before the window may be hidden below and the panels are.
+    const QPointer<QWidget> foco = ventana_.focusWidget();
 
     if (colocacion == Colocacion::Maximizada) {
         // Maximised again on the primary screen: a window manager that has just started, or
@@ -194,13 +197,29 @@ void ProgramaQt::reajusta() {
         ventana_.setWindowState(Qt::WindowNoState);
     }
 
-    const QPointer<QWidget> foco = QApplication::focusWidget();
     ventana_.aplicaDisenio();
     form_.reajusta();
     if (foco && foco->isVisible() && foco->window() == &ventana_)
         foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
+    if (colocacion == Colocacion::Maximizada)
+        compruebaMaximizada(0);
+}
+
+void ProgramaQt::compruebaMaximizada(int intentos) {
+    static constexpr int intentosMaximos = 5;
+    static constexpr int esperaMs = 700; // a window manager's answer, on a loaded machine
+    QTimer::singleShot(esperaMs, &ventana_, [this, intentos] {
+        if (fin() || ventana_.colocacion() != Colocacion::Maximizada ||
+            pantalla_.area().contains(ventana_.frameGeometry()))
+            return;
+        // Asked again: the same state would be no change to Qt, so it is left for a moment.
+        ventana_.setWindowState(ventana_.windowState() & ~Qt::WindowMaximized);
+        ventana_.setWindowState(ventana_.windowState() | Qt::WindowMaximized);
+        if (intentos + 1 < intentosMaximos)
+            compruebaMaximizada(intentos + 1);
+    });
 }
 
 } // namespace tkqt

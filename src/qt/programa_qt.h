@@ -63,6 +63,9 @@ private:
     QTimer reajuste_;
     std::unique_ptr<VigiaEscritorio> vigia_;
     QSize tamanoReajustado_; // the window's size at the last layout, logical pixels
+    // A window manager that has only just started may miss the request to maximise: it is
+    // asked again a few times while the window's frame does not lie in the work area.
+    void compruebaMaximizada(int intentos);
 };
 
 } // namespace tkqt

@@ -9,8 +9,8 @@ unplugged, the remaining screen is set too narrow for the exercise and wide agai
 manager with a task bar starts and ends. After each change the window must lie on a screen
 that exists, inside the room it leaves to windows (maximised while a window manager runs), and
 show what it showed before, inside the window: the statement, the help, the drawing, the
-description and the caption; on the narrow screen, the notice and only "Salir". The program
-ends with "Salir" and status 0.
+description and the caption; on the narrow screen, the notice and only "Salir". "Borrar" then
+keeps the window in its place; the program ends with "Salir" and status 0.
 """
 
 import os
@@ -99,6 +99,13 @@ def espera_sitio(momento, proceso, ventana, ventana_x, esperados, con_gestor=Fal
     paso(f"{momento}: {texto}")
 
 
+def con_foco(ventana):
+    """The lists that hold the keyboard focus, by name."""
+    import pyatspi
+    return [lista.name for lista in lector.listas(ventana)
+            if lector.tiene(lista, pyatspi.STATE_FOCUSED)]
+
+
 def xrandr(*argumentos):
     paso("xrandr " + " ".join(argumentos))
     orden("xrandr", *argumentos)
@@ -118,9 +125,17 @@ def prueba(proceso):
     lector.espera(lambda: ayuda.childCount >= 30, 10, "faltan pasos", proceso)
     lineas = ayuda.childCount
     espera_sitio("1280 x 1024", proceso, ventana, ventana_x, CURSO)
+    # With no window manager, the keyboard is given to the window by hand; the newest step
+    # holds the focus, and keeps it through the change that follows.
+    orden("xdotool", "windowfocus", "--sync", str(ventana_x))
+    foco = lector.espera(lambda: con_foco(ventana), 10, "ninguna lista tiene el foco", proceso)
+    if foco != [escritorio.AYUDA]:
+        raise Fallo(f"el foco está en {foco}, no en la solución")
 
     xrandr("--output", PRINCIPAL, "--mode", "1024x768")
     espera_sitio("resolución de 1024 x 768", proceso, ventana, ventana_x, CURSO)
+    if con_foco(ventana) != foco:
+        raise Fallo(f"tras el cambio de resolución el foco está en {con_foco(ventana)}")
     # The newest step still in view, the steps shown still there.
     escritorio.lineas_enteras(ayuda, "solución", [ayuda.childCount - 1])
     if ayuda.childCount != lineas:
@@ -169,6 +184,10 @@ def prueba(proceso):
                 otro.wait(timeout=10)
     paso("openbox y la barra terminaron")
     espera_sitio("sin gestor de ventanas", proceso, ventana, ventana_x, CURSO)
+
+    # "Borrar" puts the window back where the layout of this screen wants it.
+    lector.pulsa(items["Borrar"])
+    espera_sitio("tras Borrar", proceso, ventana, ventana_x, [escritorio.PIE])
 
     lector.sale_con_salir(items["Salir"], proceso)
 
