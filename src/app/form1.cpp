@@ -18,6 +18,7 @@ static const char* const avisoResolucion[] = {
 };
 
 void Form1::Form_Load() {
+    cargado_ = true;
     ajustaPantalla();
     iniciaPantalla();
     const float anchoPantalla = c.Screen.Width();
@@ -253,7 +254,10 @@ void Form1::carga() {
 }
 
 void Form1::reajusta() {
-    protegido([this] { reajustaPantalla(); });
+    protegido([this] {
+        if (cargado_)
+            reajustaPantalla();
+    });
 }
 
 void Form1::ejecuta(disenio::Comando comando) {

@@ -206,6 +206,13 @@ TEST(ReajusteAPantallaEstrecha, UnArranqueEstrechoDaElEjercicioAlEnsancharse) {
     comoSiHubieraEmpezadoAsi(f, g);
 }
 
+// The desktop may change before the window has first been shown: the start-up lays it out.
+TEST(ReajusteAntesDelArranque, NadaCambia) {
+    FormularioFalso f;
+    cambiaPantalla(f, ancho800, alto800);
+    EXPECT_TRUE(f.registro.empty());
+}
+
 TEST(ReajusteTrasSalir, NadaCambia) {
     FormularioFalso f;
     f.form.Form_Load();
