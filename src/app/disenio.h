@@ -34,18 +34,20 @@ struct Control {
 };
 
 // Front to back: the first one lies on top of all the others; Label1 lies on the window's
-// surface behind them all. Picture1's text colour is the system's window-text colour.
+// surface behind them all. The description and credits panels lie in front of the picture,
+// which they overlap: a panel the student opens is never hidden behind the drawing.
+// Picture1's text colour is the system's window-text colour.
 inline constexpr std::array<Control, 8> controles = {{
     {"List5", Tipo::ListBox, std::nullopt, std::nullopt, std::nullopt, false, 7, 3120, 8880, 855,
      225, "Aviso de resolución de pantalla"},
     {"Picture2", Tipo::PictureBox, tk::Rgb{255, 0, 0}, tk::Rgb{255, 255, 255}, std::nullopt, false,
      6, 0, 0, 6255, 4095, "Panel rojo"},
-    {"Picture1", Tipo::PictureBox, tk::Rgb{255, 255, 192}, std::nullopt, Fuente{"Verdana", 11.25f},
-     false, 5, 7320, 1680, 2910, 1035, "Histograma en papel cuadriculado"},
     {"List4", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9.75f}, false,
      4, 6480, 360, 3015, 510, "Descripción del ejercicio"},
     {"List3", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9}, false, 2,
      360, 720, 975, 240, "Créditos"},
+    {"Picture1", Tipo::PictureBox, tk::Rgb{255, 255, 192}, std::nullopt, Fuente{"Verdana", 11.25f},
+     false, 5, 7320, 1680, 2910, 1035, "Histograma en papel cuadriculado"},
     {"List2", Tipo::ListBox, tk::Rgb{255, 255, 128}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 11.25f},
      false, 1, 840, 5040, 2775, 1650, "Pasos de la solución"},
     {"List1", Tipo::ListBox, tk::Rgb{255, 128, 0}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 11.25f},

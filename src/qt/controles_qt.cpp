@@ -1,10 +1,12 @@
 #include "qt/controles_qt.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -20,6 +22,20 @@ namespace tkqt {
 
 QColor color(tk::Rgb rgb) {
     return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+void pintaMarcoFoco(QPainter& p, QRect caja) {
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    // A pen of an even width drawn on a rectangle half its width inside the edge covers whole
+    // pixels from the edge in.
+    const int medio = anchoMarcoFoco / 2;
+    p.setPen(QPen(Qt::black, anchoMarcoFoco, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(caja).adjusted(medio, medio, -medio, -medio));
+    p.setPen(QPen(Qt::white, anchoMarcoFoco, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const int dentro = anchoMarcoFoco + medio;
+    p.drawRect(QRectF(caja).adjusted(dentro, dentro, -dentro, -dentro));
+    p.restore();
 }
 
 QFont aLaEscala(QFont fuente) {
@@ -42,13 +58,20 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* p, const QStyleOptionViewItem& op, const QModelIndex& i) const override {
-        const bool elegida = op.state & QStyle::State_Selected;
-        if (elegida)
-            p->fillRect(op.rect, op.palette.brush(QPalette::Highlight));
+        // The current line of the list that has the keyboard focus, and only that one, gets
+        // the band and the frame; a panel without the focus shows no line apart.
+        const bool enFoco = op.state & QStyle::State_HasFocus;
+        if (enFoco) {
+            p->fillRect(op.rect, bandaFoco);
+            p->save();
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(Qt::black, anchoMarcoFoco, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            const double medio = anchoMarcoFoco / 2.0;
+            p->drawRect(QRectF(op.rect).adjusted(medio, medio, -medio, -medio));
+            p->restore();
+        }
         p->setFont(op.font);
-        if (op.state & QStyle::State_HasFocus)
-            marcoDeFoco(p, op);
-        p->setPen(op.palette.color(elegida ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(enFoco ? textoBandaFoco : op.palette.color(QPalette::Text));
         const QStaticText& t = estatico(i.data().toString(), op.font);
         const qreal alto = t.size().height();
         p->drawStaticText(
@@ -66,15 +89,6 @@ public:
     void olvida() { cache_.clear(); }
 
 private:
-    // The style's usual frame around the current line of a list that has the keyboard focus.
-    static void marcoDeFoco(QPainter* p, const QStyleOptionViewItem& op) {
-        QStyleOptionFocusRect marco;
-        marco.QStyleOption::operator=(op);
-        marco.backgroundColor = op.palette.color(QPalette::Base);
-        const QStyle* estilo = op.widget ? op.widget->style() : QApplication::style();
-        estilo->drawPrimitive(QStyle::PE_FrameFocusRect, &marco, p, op.widget);
-    }
-
     static constexpr int margen = 3;
     const QStaticText& estatico(const QString& texto, const QFont& fuente) const {
         const QString clave = fuente.key() + QChar(0) + texto;
@@ -145,7 +159,15 @@ void ListaQt::setLineaHablada(int indice, const std::string& texto) {
 
 void ListaQt::setVisible(bool v) {
     const bool devuelve = !v && hasFocus();
+    const bool cierra = !v && isVisible();
     ControlQt::setVisible(v);
+    if (cierra && !devuelve) {
+        // A panel closed behind the one the student is in leaves the focus where it is; the
+        // line it is on is read again, so that the command is not met with silence.
+        if (auto* enFoco = dynamic_cast<ListaQt*>(QApplication::focusWidget()))
+            enFoco->anunciaLineaActual();
+        return;
+    }
     if (!devuelve)
         return;
     // Back along the panels that took the focus from one another, to the first one that can
@@ -178,11 +200,17 @@ void ListaQt::focusInEvent(QFocusEvent* e) {
     if (e->reason() == Qt::MouseFocusReason)
         return; // the click makes its own line current
     // A list tells screen readers about the line that becomes current while it has the focus,
-    // not about the one that already was when it got it: once the focus has settled, the
-    // current line is made current again.
-    QTimer::singleShot(0, this, [this] {
+    // not about the one that already was when it got it.
+    anunciaLineaActual();
+}
+
+void ListaQt::anunciaLineaActual() {
+    // Once the focus has settled, the current line is made current again; only if the list
+    // still has the focus and is still on that line.
+    const int antes = currentIndex().row();
+    QTimer::singleShot(0, this, [this, antes] {
         const int fila = currentIndex().row();
-        if (!hasFocus() || fila < 0)
+        if (!hasFocus() || fila < 0 || fila != antes)
             return;
         haceActual(-1);
         haceActual(fila);
@@ -200,10 +228,109 @@ void ListaQt::desplaza(int indice) {
 
 // --- Picture box ----------------------------------------------------------------------------
 
+namespace {
+
+// One part of the picture as screen readers see it: a text of its own, read alone when the
+// arrow keys reach it.
+class ParteAccesible : public QAccessibleInterface {
+public:
+    ParteAccesible(DibujoQt* dibujo, int indice) : dibujo_(dibujo), indice_(indice) {}
+
+    bool isValid() const override { return dibujo_ && indice_ < dibujo_->partes().size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return dibujo_ ? dibujo_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(dibujo_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return dibujo_->partes().at(indice_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    // The whole picture: the parts are told apart by their words, not by where they lie.
+    QRect rect() const override {
+        if (!dibujo_)
+            return {};
+        return QRect(dibujo_->mapToGlobal(QPoint(0, 0)), dibujo_->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.readOnly = true;
+        s.focused = dibujo_ && dibujo_->hasFocus() && dibujo_->parteActual() == indice_;
+        s.invisible = !dibujo_ || !dibujo_->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<DibujoQt> dibujo_;
+    int indice_;
+};
+
+// The picture to screen readers: an image whose description says what is drawn so far, with
+// one child for each of its parts.
+class DibujoAccesible : public QAccessibleWidget {
+public:
+    explicit DibujoAccesible(DibujoQt* dibujo)
+        : QAccessibleWidget(dibujo, QAccessible::Graphic), dibujo_(dibujo) {}
+    ~DibujoAccesible() override {
+        for (ParteAccesible* parte : partes_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(parte));
+    }
+
+    int childCount() const override { return static_cast<int>(dibujo_->partes().size()); }
+    QAccessibleInterface* child(int indice) const override {
+        if (indice < 0 || indice >= childCount())
+            return nullptr;
+        // Made once for each place and kept: screen readers know a child by its identity.
+        while (static_cast<int>(partes_.size()) <= indice) {
+            auto* parte = new ParteAccesible(dibujo_, static_cast<int>(partes_.size()));
+            QAccessible::registerAccessibleInterface(parte);
+            partes_.push_back(parte);
+        }
+        return partes_[static_cast<std::size_t>(indice)];
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        const auto it = std::find(partes_.begin(), partes_.end(), hijo);
+        return it == partes_.end() || it - partes_.begin() >= childCount()
+                   ? -1
+                   : static_cast<int>(it - partes_.begin());
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override {
+        return dibujo_->hasFocus() ? child(dibujo_->parteActual()) : nullptr;
+    }
+
+private:
+    DibujoQt* dibujo_;
+    mutable std::vector<ParteAccesible*> partes_;
+};
+
+QAccessibleInterface* fabricaAccesible(const QString&, QObject* objeto) {
+    if (auto* dibujo = dynamic_cast<DibujoQt*>(objeto))
+        return new DibujoAccesible(dibujo);
+    return nullptr;
+}
+
+} // namespace
+
 DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
     : ControlQt(padre), fondo_(fondo), tinta_(tinta) {
     // Every repaint covers the whole box with its background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool instalada = [] {
+        QAccessible::installFactory(fabricaAccesible);
+        return true;
+    }();
+    (void)instalada;
 }
 
 void DibujoQt::Cls() {
@@ -228,12 +355,49 @@ void DibujoQt::Print(const std::string& texto) {
 
 void DibujoQt::setDescripcion(const std::string& resumen, const std::vector<std::string>& partes) {
     partes_.clear();
-    QString todo = QString::fromStdString(resumen);
-    for (const std::string& parte : partes) {
+    for (const std::string& parte : partes)
         partes_.push_back(QString::fromStdString(parte));
-        todo += QChar(' ') + partes_.back();
+    parteActual_ = -1;
+    setAccessibleDescription(QString::fromStdString(resumen));
+}
+
+void DibujoQt::keyPressEvent(QKeyEvent* e) {
+    const int ultima = static_cast<int>(partes_.size()) - 1;
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return vaAParte(std::min(parteActual_ + 1, ultima));
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return vaAParte(std::max(parteActual_ - 1, 0));
+    case Qt::Key_Home:
+        return vaAParte(0);
+    case Qt::Key_End:
+        return vaAParte(ultima);
+    default:
+        ControlQt::keyPressEvent(e);
     }
-    setAccessibleDescription(todo);
+}
+
+void DibujoQt::vaAParte(int parte) {
+    if (parte < 0 || parte >= partes_.size())
+        return;
+    // At either end the same part is read again: the student hears there is no more.
+    parteActual_ = parte;
+    QAccessibleEvent evento(this, QAccessible::Focus);
+    evento.setChild(parte);
+    QAccessible::updateAccessibility(&evento);
+}
+
+void DibujoQt::focusInEvent(QFocusEvent* e) {
+    parteActual_ = -1;
+    ControlQt::focusInEvent(e);
+    update();
+}
+
+void DibujoQt::focusOutEvent(QFocusEvent* e) {
+    ControlQt::focusOutEvent(e);
+    update();
 }
 
 void DibujoQt::paintEvent(QPaintEvent*) {
@@ -241,6 +405,8 @@ void DibujoQt::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), fondo_);
     for (const auto& operacion : dibujo_)
         std::visit([&](const auto& o) { pinta(p, o); }, operacion);
+    if (hasFocus())
+        pintaMarcoFoco(p, rect());
 }
 
 void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
@@ -274,10 +440,54 @@ void DibujoQt::pinta(QPainter& p, const Rotulo& r) const {
 
 // --- Label ----------------------------------------------------------------------------------
 
-EtiquetaQt::EtiquetaQt(QWidget* padre) : QLabel(padre) {
+namespace {
+
+// The caption's focus frame: a ring around it, over the photograph, that takes no input.
+class MarcoFoco : public QWidget {
+public:
+    explicit MarcoFoco(QWidget* padre) : QWidget(padre) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        pintaMarcoFoco(p, rect());
+    }
+};
+
+// The frame's two rings and a pixel of air between them and the letters.
+constexpr int holguraMarco = 2 * anchoMarcoFoco + 1;
+
+} // namespace
+
+EtiquetaQt::EtiquetaQt(QWidget* padre) : QLabel(padre), marco_(new MarcoFoco(padre)) {
     // Transparent: the photograph shows through around the letters.
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
+}
+
+void EtiquetaQt::colocaMarco() {
+    marco_->setGeometry(
+        geometry().adjusted(-holguraMarco, -holguraMarco, holguraMarco, holguraMarco));
+}
+
+void EtiquetaQt::moveEvent(QMoveEvent* e) {
+    QLabel::moveEvent(e);
+    colocaMarco();
+}
+
+void EtiquetaQt::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    colocaMarco();
+}
+
+void EtiquetaQt::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    marco_->hide();
 }
 
 void EtiquetaQt::setCaption(const std::string& texto) {
@@ -291,6 +501,9 @@ void EtiquetaQt::setCaption(const std::string& texto) {
 
 void EtiquetaQt::focusInEvent(QFocusEvent* e) {
     QLabel::focusInEvent(e);
+    colocaMarco();
+    marco_->show();
+    marco_->raise();
     // The caption holds the focus when the window is first activated, and a screen reader may
     // hear of the focus before it hears of the window, and then take the window for the focus.
     // Told again once everything has settled, it reads the caption.

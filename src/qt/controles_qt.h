@@ -53,6 +53,19 @@ inline double puntosQt(double puntos) {
     return puntos * twipsPorPixelDiseno / twipsPorPixel;
 }
 QColor color(tk::Rgb rgb);
+
+// --- The focus, seen ------------------------------------------------------------------------
+
+// The band under the current line of the panel that has the focus, with the line's text in
+// white on it: 6.4:1 for the text, and 3.3:1 against the frame's black.
+inline constexpr QColor bandaFoco{0, 90, 200};
+inline constexpr QColor textoBandaFoco{255, 255, 255};
+// Width of every focus frame, logical pixels: two at the least, whatever the scale.
+inline constexpr int anchoMarcoFoco = 2;
+// A frame of two rings, black outside and white inside, each anchoMarcoFoco wide, just inside
+// caja: one of the two stands out against any colour around it, and the two against each other
+// at 21:1.
+void pintaMarcoFoco(QPainter& p, QRect caja);
 // A font the desktop chose (the menu bar's, a message's) shrunk with the layout, as the
 // program's own fonts are by puntosQt: every text of the window at the one scale.
 QFont aLaEscala(QFont fuente);
@@ -104,6 +117,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    // Reads the current line again, to a screen reader, once the events in hand have run.
+    void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
     int topPendiente_ = -1;      // asked for while hidden; -1: none
@@ -126,14 +141,24 @@ public:
     void setCurrentX(float t) override { actualX_ = t; }
     void setCurrentY(float t) override { actualY_ = t; }
     void Print(const std::string& texto) override;
+    // The summary is the picture's accessible description; the parts are its accessible
+    // children, which the arrow keys walk.
     void setDescripcion(const std::string& resumen,
                         const std::vector<std::string>& partes) override;
 
     // How many drawing operations the picture holds.
     std::size_t operaciones() const { return dibujo_.size(); }
+    const QStringList& partes() const { return partes_; }
+    // The part the arrow keys are on, from 0; -1 while the picture is taken as a whole.
+    int parteActual() const { return parteActual_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // The arrows go from part to part, Home and End to the first and the last.
+    void keyPressEvent(QKeyEvent* e) override;
+    // Entering the picture takes it as a whole again: its summary is read first.
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     // A line or box, corners in twips; its pen width in pixels of the layout.
@@ -158,7 +183,10 @@ private:
     void pinta(QPainter& p, const Rotulo& r) const;
 
     std::vector<std::variant<Trazo, Rotulo>> dibujo_;
+    void vaAParte(int parte);
+
     QStringList partes_; // what is drawn, in words, part by part
+    int parteActual_ = -1;
     QColor fondo_, tinta_;
     int grosor_ = 1;                  // pixels of the layout
     float actualX_ = 0, actualY_ = 0; // twips
@@ -174,6 +202,15 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // The caption lies on the photograph and sizes itself to its text: its focus frame is a
+    // widget of its own around it, over the photograph.
+    void colocaMarco();
+    QWidget* marco_;
 };
 
 class ItemMenuQt : public tk::MenuItem {

@@ -14,6 +14,7 @@ import time
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 import lector  # noqa: E402
+import pyatspi  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
 
 MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
@@ -122,13 +123,21 @@ def prueba(proceso, captura):
     hoja = dibujo(ventana)
     if hoja is None or not lector.muestra(hoja):
         raise Fallo(f"no se ve el dibujo {NOMBRE_DIBUJO!r}")
+    # An image, summed up in one sentence, with its parts one by one: the sheet, its title,
+    # the two axes, the labels of each, and a bar for each class.
+    if hoja.getRole() != pyatspi.ROLE_IMAGE:
+        raise Fallo(f"el dibujo tiene el papel {hoja.getRoleName()!r}, no el de una imagen")
     descripcion = hoja.description
     clases = len(texto_enunciado) - 7
+    if (not descripcion.startswith("Dibujo del histograma:")
+            or f" {clases} rectángulos" not in descripcion):
+        raise Fallo(f"el resumen del dibujo no es el del histograma completo: {descripcion!r}")
+    partes = [hoja.getChildAtIndex(i).name for i in range(hoja.childCount)]
+    if len(partes) != 6 + clases or not partes[0].startswith("Hoja cuadriculada de"):
+        raise Fallo(f"las partes del dibujo no son las {6 + clases} esperadas: {partes!r}")
     for i in range(1, clases + 1):
-        if f"Rectángulo del intervalo {i}: de " not in descripcion:
-            raise Fallo(f"la descripción del dibujo no nombra la clase {i}: {descripcion!r}")
-    if descripcion.count("frecuencia") != clases or "Hoja cuadriculada" not in descripcion:
-        raise Fallo(f"la descripción del dibujo no da {clases} frecuencias: {descripcion!r}")
+        if not partes[5 + i].startswith(f"Rectángulo del intervalo {i}: de "):
+            raise Fallo(f"la parte {5 + i} del dibujo no es la barra {i}: {partes[5 + i]!r}")
     paso(f"dibujo descrito: {descripcion[:60]}... ({clases} barras)")
 
     # The same kind of exercise again, then the screen cleared.

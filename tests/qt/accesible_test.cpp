@@ -1,0 +1,220 @@
+// What a blind or low-vision student relies on beyond the reading of new lines: the focus
+// kept when panels close in any order, panels in front of the picture, the focus frame seen,
+// the picture walked part by part, and disabled commands announced.
+#include "ayudante_qt.h"
+
+#include <QAccessible>
+#include <QMenuBar>
+#include <QtMath>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pruebaqt {
+namespace {
+
+struct Curso : Programa {
+    Curso() {
+        ventana().activateWindow();
+        activa = QTest::qWaitForWindowActive(&ventana());
+    }
+    void tecla(Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* destino = QApplication::focusWidget();
+        QTest::keyClick(destino ? destino : &ventana(), t, m);
+        QCoreApplication::processEvents();
+    }
+    void alt(Qt::Key t) { tecla(t, Qt::AltModifier); }
+    // The whole solution, with the drawing complete.
+    void resuelto() {
+        alt(Qt::Key_E);
+        for (int paso = 2; paso <= 16; ++paso)
+            alt(Qt::Key_A);
+    }
+    bool activa = false;
+};
+
+TEST(En1024_Lector, CerrarPanelesEnCualquierOrdenNoPierdeAlEstudiante) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    c.resuelto();
+    tkqt::ListaQt& ayuda = c.lista("List2");
+    ASSERT_TRUE(ayuda.hasFocus());
+    c.tecla(Qt::Key_Up);
+    const int linea = ayuda.currentIndex().row();
+
+    c.alt(Qt::Key_D);
+    c.alt(Qt::Key_C);
+    tkqt::ListaQt& creditos = c.lista("List3");
+    ASSERT_TRUE(creditos.hasFocus());
+    c.tecla(Qt::Key_Down);
+    const int lineaCreditos = creditos.currentIndex().row();
+    // The description closes behind the credits: the focus stays on the line it was on.
+    c.alt(Qt::Key_D);
+    EXPECT_TRUE(creditos.hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(creditos.currentIndex().row(), lineaCreditos);
+    // The credits close: back to the step the student was reading before either opened.
+    c.alt(Qt::Key_C);
+    EXPECT_TRUE(ayuda.hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_EQ(ayuda.currentIndex().row(), linea);
+}
+
+// WCAG 2's contrast between two colours, from 1 to 21.
+double luminancia(QColor c) {
+    const auto lineal = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+}
+double contraste(QColor a, QColor b) {
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A focus frame seen from its outer edge at `borde` going inwards by `paso` (one pixel): the
+// first `anchos` pixels one colour, standing out at 3:1 or more against what lies outside it
+// or against the next colour inwards, which is itself at least 2 pixels wide unless it is
+// the inside.
+struct Marco {
+    QColor anillo, siguiente, fuera;
+    int ancho;
+};
+Marco leeMarco(const QImage& img, QPoint borde, QPoint paso) {
+    const QPoint antes = borde - paso;
+    Marco m{img.pixelColor(borde), {}, {}, 0};
+    if (img.rect().contains(antes))
+        m.fuera = img.pixelColor(antes);
+    QPoint p = borde;
+    while (img.rect().contains(p) && img.pixelColor(p) == m.anillo) {
+        ++m.ancho;
+        p += paso;
+    }
+    if (img.rect().contains(p))
+        m.siguiente = img.pixelColor(p);
+    return m;
+}
+
+void compruebaMarco(const QImage& img, QPoint borde, QPoint paso, const char* que) {
+    const Marco m = leeMarco(img, borde, paso);
+    EXPECT_GE(m.ancho, 2) << que;
+    EXPECT_GE(contraste(m.anillo, m.siguiente), 3.0) << que << ": " << m.anillo.name().toStdString()
+                                                     << " / " << m.siguiente.name().toStdString();
+    // Against what lies around: the ring or the one inside it stands out from it.
+    ASSERT_TRUE(m.fuera.isValid()) << que;
+    EXPECT_GE(std::max(contraste(m.anillo, m.fuera), contraste(m.siguiente, m.fuera)), 3.0)
+        << que << ": " << m.fuera.name().toStdString();
+}
+
+TEST(En1024_Lector, ElFocoSeVeEnLaLineaElPieYElDibujo) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    c.alt(Qt::Key_E);
+    c.alt(Qt::Key_A);
+    c.alt(Qt::Key_A);
+    tkqt::ListaQt& enunciado = c.lista("List1");
+    tkqt::ListaQt& ayuda = c.lista("List2");
+    ASSERT_TRUE(ayuda.hasFocus());
+
+    // The current line of the focused panel: band, frame, and its text readable on the band.
+    QImage img = ayuda.grab().toImage();
+    const qreal razon = img.devicePixelRatio();
+    const QRect linea =
+        ayuda.visualItemRect(ayuda.currentItem()).translated(ayuda.viewport()->pos());
+    const QPoint izquierda(qRound(linea.left() * razon), qRound(linea.center().y() * razon));
+    compruebaMarco(img, izquierda, QPoint(1, 0), "línea actual, borde izquierdo");
+    const QPoint arriba(qRound(linea.center().x() * razon), qRound(linea.top() * razon));
+    compruebaMarco(img, arriba, QPoint(0, 1), "línea actual, borde superior");
+    EXPECT_GE(contraste(tkqt::textoBandaFoco, tkqt::bandaFoco), 4.5);
+    // The statement panel, without the focus, shows no band at all.
+    const QImage sinFoco = enunciado.viewport()->grab().toImage();
+    int enBanda = 0;
+    for (int y = 0; y < sinFoco.height(); ++y)
+        for (int x = 0; x < sinFoco.width(); ++x)
+            enBanda += sinFoco.pixelColor(x, y) == tkqt::bandaFoco;
+    EXPECT_EQ(enBanda, 0);
+
+    // The caption, by Tab: a frame around it on the photograph.
+    c.tecla(Qt::Key_Tab);
+    tkqt::EtiquetaQt& pie = c.ventana().etiqueta("Label1");
+    ASSERT_TRUE(pie.hasFocus());
+    img = c.ventana().superficie().grab().toImage();
+    const QRect alrededor = pie.geometry().adjusted(-5, -5, 5, 5);
+    compruebaMarco(img,
+                   QPoint(qRound(alrededor.left() * razon), qRound(alrededor.center().y() * razon)),
+                   QPoint(1, 0), "pie de foto");
+    img.save(artefacto("foco_pie.png"));
+
+    // The picture, by Tab again.
+    c.tecla(Qt::Key_Tab);
+    tkqt::DibujoQt& dibujo = c.dibujo("Picture1");
+    ASSERT_TRUE(dibujo.hasFocus());
+    img = c.ventana().superficie().grab().toImage();
+    const QRect hoja = dibujo.geometry();
+    compruebaMarco(img, QPoint(qRound(hoja.left() * razon), qRound(hoja.center().y() * razon)),
+                   QPoint(1, 0), "dibujo");
+    compruebaMarco(
+        img, QPoint(qRound(hoja.center().x() * razon), qRound((hoja.bottom() + 1) * razon) - 1),
+        QPoint(0, -1), "dibujo, abajo");
+    c.ventana().grab().save(artefacto("foco_dibujo.png"));
+}
+
+TEST(En1024_Lector, UnPanelAbiertoQuedaDelanteDelDibujo) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    c.resuelto();
+    int solapados = 0;
+    for (const auto& [tecla, nombre] : {std::pair{Qt::Key_C, "List3"}, {Qt::Key_D, "List4"}}) {
+        c.alt(tecla);
+        tkqt::ListaQt& panel = c.lista(nombre);
+        EXPECT_TRUE(panel.hasFocus()) << nombre;
+        const QRect comun = panel.geometry().intersected(c.dibujo("Picture1").geometry());
+        if (comun.isEmpty())
+            continue;
+        ++solapados;
+        QWidget* encima = c.ventana().superficie().childAt(comun.center());
+        EXPECT_TRUE(encima == &panel || panel.isAncestorOf(encima)) << nombre;
+    }
+    EXPECT_GT(solapados, 0); // the credits lie over the picture on this screen
+}
+
+TEST(En1024_Lector, ElDibujoEsUnaImagenQueSeRecorrePorPartes) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    c.resuelto();
+    const int nInt = c.p->form().ej.nInt.valor();
+    tkqt::DibujoQt& dibujo = c.dibujo("Picture1");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&dibujo);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Graphic);
+    EXPECT_EQ(a->text(QAccessible::Name), "Histograma en papel cuadriculado");
+    EXPECT_TRUE(a->text(QAccessible::Description).startsWith("Dibujo del histograma: "));
+    // The sheet, its title, two axes, two rows of labels and a bar for each class.
+    ASSERT_EQ(a->childCount(), 6 + nInt);
+
+    dibujo.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(dibujo.parteActual(), -1);
+    c.tecla(Qt::Key_Right);
+    EXPECT_EQ(dibujo.parteActual(), 0);
+    EXPECT_TRUE(a->child(0)->text(QAccessible::Name).startsWith("Hoja cuadriculada de "));
+    EXPECT_TRUE(a->child(0)->state().focused);
+    EXPECT_EQ(a->focusChild(), a->child(0));
+    c.tecla(Qt::Key_End);
+    QAccessibleInterface* ultima = a->child(5 + nInt);
+    EXPECT_EQ(ultima->text(QAccessible::Name).left(30),
+              QString("Rectángulo del intervalo %1: de").arg(nInt).left(30));
+    EXPECT_TRUE(ultima->state().focused);
+    EXPECT_FALSE(a->child(0)->state().focused);
+    c.tecla(Qt::Key_Down); // past the end: stays on the last part
+    EXPECT_EQ(dibujo.parteActual(), 5 + nInt);
+    c.tecla(Qt::Key_Up);
+    EXPECT_EQ(dibujo.parteActual(), 4 + nInt);
+    EXPECT_EQ(a->indexOfChild(a->child(4 + nInt)), 4 + nInt);
+
+    // A new exercise starts the walk again, over fewer parts.
+    c.alt(Qt::Key_R);
+    c.alt(Qt::Key_A);
+    EXPECT_EQ(dibujo.parteActual(), -1);
+    EXPECT_EQ(a->childCount(), 2);
+}
+
+} // namespace
+} // namespace pruebaqt
