@@ -45,6 +45,10 @@ public:
                   QStyleHintReturn* retorno) const override {
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
+        // The arrows stop at a disabled command too, which a screen reader announces as
+        // unavailable: the student learns that it is there and why nothing happens.
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
         return QProxyStyle::styleHint(hint, opcion, widget, retorno);
     }
 };
@@ -55,20 +59,31 @@ public:
         barra->installEventFilter(this);
     }
     void toma() {
+        for (QAction* a : barra_->actions())
+            if (a->isEnabled())
+                return toma(a);
+    }
+    // The bar taken by the keyboard, on this command.
+    void toma(QAction* accion) {
         if (QApplication::focusWidget() != barra_)
             anterior_ = QApplication::focusWidget();
         barra_->setFocus(Qt::MenuBarFocusReason);
-        for (QAction* a : barra_->actions())
-            if (a->isEnabled()) {
-                barra_->setActiveAction(a);
-                break;
-            }
+        barra_->setActiveAction(accion);
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-            barra_->hasFocus()) {
+        if (e->type() == QEvent::Shortcut)
+            return mnemonicoDeshabilitado(static_cast<QShortcutEvent*>(e)->key());
+        if (e->type() != QEvent::KeyPress || !barra_->hasFocus())
+            return false;
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        // Choosing a disabled command does nothing, and leaves the student on it.
+        const QAction* activa = barra_->activeAction();
+        if (activa && !activa->isEnabled() &&
+            (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space))
+            return true;
+        if (tecla == Qt::Key_Escape) {
             barra_->setActiveAction(nullptr);
             if (anterior_ && anterior_ != barra_)
                 anterior_->setFocus(Qt::OtherFocusReason);
@@ -80,6 +95,17 @@ protected:
     }
 
 private:
+    // Alt and the letter of a disabled command take the bar to it, where a screen reader
+    // announces it unavailable: never a key met with silence.
+    bool mnemonicoDeshabilitado(const QKeySequence& teclas) {
+        for (QAction* a : barra_->actions())
+            if (!a->isEnabled() && QKeySequence::mnemonic(a->text()) == teclas) {
+                toma(a);
+                return true;
+            }
+        return false;
+    }
+
     QMenuBar* barra_;
     QPointer<QWidget> anterior_;
 };
@@ -231,7 +257,7 @@ void VentanaQt::creaMenu() {
     auto* teclado = new TecladoBarra(menuBar());
     new AltRepetido(menuBar());
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, teclado, &TecladoBarra::toma);
+    connect(f10, &QShortcut::activated, teclado, qOverload<>(&TecladoBarra::toma));
     for (const auto& item : disenio::menu) {
         QAction* a = menuBar()->addAction(conMnemonico(item));
         a->setObjectName(qtexto(item.nombre));

@@ -2,6 +2,7 @@
 // arrow keys on the menu bar.
 #include "ayudante_qt.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -40,12 +41,55 @@ TEST(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
     QCoreApplication::processEvents();
     QMenuBar* barra = p.ventana().menuBar();
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ejercicio));
+    // The arrows stop at disabled commands too, and Enter there does nothing.
     QTest::keyClick(barra, Qt::Key_Right);
-    // "Ayuda" is disabled, so the arrow moves on to the next command that can be chosen.
+    EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ayuda));
+    QTest::keyClick(barra, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.lista("List2").isVisible());
+    EXPECT_FALSE(p.lista("List1").isVisible());
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(barra, Qt::Key_Right);
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
     QTest::keyClick(barra, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(p.lista("List4").isVisible());
+}
+
+// Alt and the letter of a disabled command take the bar to that command, where a screen reader
+// says it is unavailable; Escape goes back to where the student was.
+TEST(En1024_Teclado, ElAtajoDeUnComandoDeshabilitadoLoMuestra) {
+    Programa p;
+    p.ventana().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    QMenuBar* barra = p.ventana().menuBar();
+    const auto pulsa = [&](Qt::Key tecla, Qt::KeyboardModifiers m = Qt::AltModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : &p.ventana(), tecla, m);
+        QCoreApplication::processEvents();
+    };
+    pulsa(Qt::Key_E);
+    for (int paso = 2; paso <= 16; ++paso)
+        pulsa(Qt::Key_A);
+    tkqt::ListaQt& ayuda = p.lista("List2");
+    ASSERT_TRUE(ayuda.hasFocus());
+    ASSERT_FALSE(p.accion(Comando::Ayuda).isEnabled());
+    const int lineas = ayuda.count();
+
+    pulsa(Qt::Key_A);
+    EXPECT_TRUE(barra->hasFocus());
+    EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ayuda));
+    EXPECT_EQ(ayuda.count(), lineas);
+    pulsa(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(ayuda.hasFocus());
+
+    // "Ejercicio" is off from step 2 on; an enabled command still runs at once.
+    pulsa(Qt::Key_E);
+    EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ejercicio));
+    pulsa(Qt::Key_Escape, Qt::NoModifier);
+    pulsa(Qt::Key_D);
+    EXPECT_TRUE(p.lista("List4").isVisible());
+    EXPECT_TRUE(p.lista("List4").hasFocus());
 }
 
 TEST(En1024_Teclado, AltSoloTomaLaBarraYEscapeLaDeja) {
