@@ -37,7 +37,7 @@ PASOS = [
     "El ancho es igual al número de intervalos",  # step 4
 ]
 NOMBRE_ENUNCIADO = "Enunciado del ejercicio"
-DESCRIPCION_DIBUJO = "Hoja cuadriculada de"
+DESCRIPCION_DIBUJO = "Dibujo del histograma:"
 AVISO = "PARA UTILIZAR ESTE RECURSO DIDACTICO"
 DESCRIPCION = "Ejercicio sobre construcción de histogramas."
 PIE_DE_FOTO = "Cerros de Serrandel, V Región"
