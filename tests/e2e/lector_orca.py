@@ -3,7 +3,9 @@
 
 A blind student's exercise with the Orca screen reader, by keyboard only, checked by what Orca
 says: the statement after Alt+E, each new step after Alt+A, the description panel opened and
-closed with Alt+D, the photograph's caption, the picture's description and a panel's current line on Tab, the next line on the down arrow.
+closed with Alt+D, the photograph's caption, the picture's description and a panel's current line on Tab, the next line on the down arrow;
+a row of the table by its columns, a step's arithmetic in words, panels closed out of order,
+and the finished picture summed up and walked to its last bar.
 With --aviso, on a screen too narrow for the exercise: the notice is read at start-up.
 
 Runs inside `entorno.sh --lector`, which starts Orca and names its debug log in
@@ -41,6 +43,16 @@ DESCRIPCION_DIBUJO = "Dibujo del histograma:"
 AVISO = "PARA UTILIZAR ESTE RECURSO DIDACTICO"
 DESCRIPCION = "Ejercicio sobre construcción de histogramas."
 PIE_DE_FOTO = "Cerros de Serrandel, V Región"
+CREDITOS = "Recurso didáctico desarrollado por"
+CREDITOS_2 = "Ondrelo"
+CREDITOS_3 = "Polvarin"
+# Lines heard by their meaning rather than their characters.
+FILA_1 = "Intervalo 1: de"
+PASO_5 = "Nuestra hoja cuadriculada tiene"
+PASO_6 = "Por lo tanto podemos usar dos cuadritos"
+CUENTAS = ["2 por", "igual a", "filas por 2 por"]
+ULTIMO_PASO = "Observación: Un histograma"
+ULTIMA_BARRA = "Rectángulo del intervalo"
 
 # An utterance, with the voice's settings after it in braces.
 DICHO = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
@@ -134,6 +146,42 @@ def prueba(proceso):
     pulsa(voz, "Tab", [NOMBRE_ENUNCIADO, ENUNCIADO], "el enunciado y su línea actual con Tab",
           proceso)
     pulsa(voz, "Down", [ENUNCIADO_2], "la línea siguiente con la flecha", proceso)
+
+    # A row of the table, by its columns: three more lines down, past the heading.
+    for _ in range(3):
+        pulsa(voz, "Down", [], "una línea más", proceso)
+    pulsa(voz, "Down", [FILA_1, "frecuencia"], "la primera fila de la tabla", proceso)
+
+    # A step with arithmetic: its signs in words.
+    pulsa(voz, "alt+a", [PASO_5], "el paso 5", proceso)
+    pulsa(voz, "alt+a", [PASO_6], "el paso 6", proceso)
+    pulsa(voz, "alt+a", CUENTAS, "las cuentas del paso 7", proceso)
+
+    # Panels closed out of order: closing the one behind leaves the student where they are
+    # (the arrow reads on in the credits); closing the one they are in takes them back to the
+    # step they were reading.
+    pulsa(voz, "alt+d", [DESCRIPCION], "la descripción", proceso)
+    pulsa(voz, "alt+c", [CREDITOS], "los créditos encima", proceso)
+    pulsa(voz, "alt+d", [], "la descripción cerrada detrás", proceso)
+    pulsa(voz, "Down", [CREDITOS_2], "sigue en los créditos", proceso)
+    pulsa(voz, "alt+c", CUENTAS, "los créditos cerrados: de vuelta en el paso 7", proceso)
+    pulsa(voz, "alt+d", [DESCRIPCION], "la descripción otra vez", proceso)
+    pulsa(voz, "alt+c", [CREDITOS], "los créditos otra vez", proceso)
+    pulsa(voz, "Down", [CREDITOS_2], "la línea siguiente de los créditos", proceso)
+    pulsa(voz, "alt+d", [], "la descripción cerrada detrás otra vez", proceso)
+    pulsa(voz, "Down", [CREDITOS_3], "sigue en la línea siguiente", proceso)
+    pulsa(voz, "alt+c", CUENTAS, "de vuelta en el paso 7 otra vez", proceso)
+
+    # The rest of the solution.
+    for n in range(8, 16):
+        pulsa(voz, "alt+a", [], f"el paso {n}", proceso)
+    pulsa(voz, "alt+a", [ULTIMO_PASO], "el último paso", proceso)
+
+    # The finished picture: an image summed up in a sentence, then its parts one by one.
+    pulsa(voz, "Tab", [PIE_DE_FOTO], "el pie de la fotografía", proceso)
+    pulsa(voz, "Tab", ["imagen", "rectángulos"], "el resumen del dibujo completo", proceso)
+    pulsa(voz, "End", [ULTIMA_BARRA], "la última barra con End", proceso)
+    pulsa(voz, "Home", ["Hoja cuadriculada de", "filas por"], "la hoja con Home", proceso)
 
 
 def prueba_aviso(proceso):
