@@ -2,7 +2,7 @@
 """lector_web.py PAGE [ORCA.log]
 
 The web page in Chromium with the Orca screen reader, by keyboard only, checked by what Orca
-says: the statement's first line after Alt+E, a row of the table by its meaning, the new step
+says: a command not available yet announced as such, the statement's first line after Alt+E, a row of the table by its meaning, the new step
 after Alt+A, the description opened and closed with Alt+D (the browser's own key for its address
 bar).
 
@@ -69,6 +69,11 @@ def prueba(pagina, voz):
             # Orca reads the page once it has loaded, and then the caption, which the program
             # gives the focus at start-up.
             voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            # A command that is not available yet answers: its item, said unavailable (Orca 43
+            # says "sombreado", greyed out).
+            pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
+                  proceso)
+            xdotool("key", "--clearmodifiers", "Escape")
             # The line is what must be heard; the panel's name may be lost when Orca is still
             # announcing the end of the page's loading.
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
