@@ -56,6 +56,8 @@ def pulsa(voz, tecla, frases, que, proceso):
 
 def prueba(pagina, voz):
     with tempfile.TemporaryDirectory() as perfil:
+        # From the launch on: Orca may read the page before its window is given the keyboard.
+        voz.marca()
         proceso = chromium(pagina, perfil)
         try:
             def ventana():
@@ -64,7 +66,6 @@ def prueba(pagina, voz):
                 except subprocess.CalledProcessError:
                     return None
             ventanas = lector.espera(ventana, 60, "la ventana de Chromium con la página", proceso)
-            voz.marca()
             xdotool("windowfocus", "--sync", ventanas[0])
             # Orca reads the page once it has loaded, and then the caption, which the program
             # gives the focus at start-up.
