@@ -409,7 +409,8 @@ var Pagina = {
   // Alt and a command's letter choose it, before the browser's own use of the keys; F10, or
   // Alt pressed and released alone, takes the menu bar, as on the desktop.
   teclaGlobal: function (ev) {
-    Pagina.altSolo = ev.key === 'Alt' && !ev.repeat ? true : (ev.key === 'Alt' && Pagina.altSolo);
+    // Alt alone so far: pressed now, or held since, with no other key between.
+    Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
     if (Pagina.terminado || Pagina.errorAbierto) return;
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
       var letra = /^Key[A-Z]$/.test(ev.code) ? ev.code.charAt(3).toLowerCase()

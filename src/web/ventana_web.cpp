@@ -139,11 +139,7 @@ DibujoWeb* VentanaWeb::dibujoDeIndice(int i) const {
 }
 
 EtiquetaWeb& VentanaWeb::etiqueta(std::string_view nombre) const {
-    const int i = indice(nombre);
-    for (const auto& e : etiquetas_)
-        if (e->indice() == i)
-            return *e;
-    throw std::logic_error("no such label");
+    return busca(etiquetas_, indice(nombre));
 }
 
 tk::MenuItem& VentanaWeb::item(disenio::Comando comando) const {
