@@ -1,5 +1,6 @@
 #include "qt/ventana_qt.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -53,6 +54,30 @@ public:
     }
 };
 
+// Qt tells screen readers which command the bar's keyboard walk stops on only when that command
+// is enabled; a disabled one is told here, so that the reader announces it unavailable.
+void anunciaDeshabilitada(QMenuBar& barra) {
+    QAction* activa = barra.activeAction();
+    if (!activa || activa->isEnabled() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent foco(&barra, QAccessible::Focus);
+    foco.setChild(static_cast<int>(barra.actions().indexOf(activa)));
+    QAccessible::updateAccessibility(&foco);
+}
+
+class BarraMenu : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const QAction* antes = activeAction();
+        QMenuBar::keyPressEvent(e);
+        if (activeAction() != antes)
+            anunciaDeshabilitada(*this);
+    }
+};
+
 class TecladoBarra : public QObject {
 public:
     explicit TecladoBarra(QMenuBar* barra) : QObject(barra), barra_(barra) {
@@ -69,6 +94,7 @@ public:
             anterior_ = QApplication::focusWidget();
         barra_->setFocus(Qt::MenuBarFocusReason);
         barra_->setActiveAction(accion);
+        anunciaDeshabilitada(*barra_);
     }
 
 protected:
@@ -251,6 +277,7 @@ void VentanaQt::creaControles() {
 }
 
 void VentanaQt::creaMenu() {
+    setMenuBar(new BarraMenu(this));
     auto* estilo = new EstiloBarra;
     estilo->setParent(menuBar());
     menuBar()->setStyle(estilo);

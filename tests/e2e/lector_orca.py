@@ -2,7 +2,7 @@
 """lector_orca.py [--aviso] BINARY [ORCA.log]
 
 A blind student's exercise with the Orca screen reader, by keyboard only, checked by what Orca
-says: the statement after Alt+E, each new step after Alt+A, the description panel opened and
+says: a command not available yet greyed out on the bar's walk and on its letter, the statement after Alt+E, each new step after Alt+A, the description panel opened and
 closed with Alt+D, the photograph's caption, the picture's description and a panel's current line on Tab, the next line on the down arrow;
 a row of the table by its columns, a step's arithmetic in words, panels closed out of order,
 and the finished picture summed up and walked to its last bar.
@@ -53,6 +53,8 @@ PASO_6 = "Por lo tanto podemos usar dos cuadritos"
 CUENTAS = ["2 por", "igual a", "filas por 2 por"]
 ULTIMO_PASO = "Observación: Un histograma"
 ULTIMA_BARRA = "Rectángulo del intervalo"
+# Orca's word for a command that cannot be chosen now ("greyed out").
+NO_DISPONIBLE = "sombreado"
 
 # An utterance, with the voice's settings after it in braces.
 DICHO = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
@@ -129,6 +131,14 @@ def prueba(proceso):
     enfoca_ventana(proceso)
     voz.espera([lector.TITULO, PIE_DE_FOTO], ARRANQUE_ORCA, "Orca lee la ventana", proceso)
 
+    # A command not available yet is heard greyed out, both on the bar's walk and on its
+    # letter; Esc takes the student back.
+    pulsa(voz, "F10", ["Ejercicio"], "la barra de menú con F10", proceso)
+    pulsa(voz, "Right", ["Ayuda", NO_DISPONIBLE], "Ayuda sombreada con la flecha", proceso)
+    pulsa(voz, "Escape", [PIE_DE_FOTO], "de vuelta en el pie de la fotografía", proceso)
+    pulsa(voz, "alt+a", ["Ayuda", NO_DISPONIBLE], "Ayuda sombreada tras Alt+A", proceso)
+    pulsa(voz, "Escape", [PIE_DE_FOTO], "de vuelta otra vez", proceso)
+
     pulsa(voz, "alt+e", [NOMBRE_ENUNCIADO, ENUNCIADO], "el enunciado tras Alt+E", proceso)
     for n, frase in enumerate(PASOS, start=2):
         pulsa(voz, "alt+a", [frase], f"el paso {n} tras Alt+A", proceso)
@@ -176,6 +186,9 @@ def prueba(proceso):
     for n in range(8, 16):
         pulsa(voz, "alt+a", [], f"el paso {n}", proceso)
     pulsa(voz, "alt+a", [ULTIMO_PASO], "el último paso", proceso)
+    # "Ayuda" has nothing more to show: its letter says so, and Esc goes back to the step.
+    pulsa(voz, "alt+a", ["Ayuda", NO_DISPONIBLE], "Ayuda sombreada tras el último paso", proceso)
+    pulsa(voz, "Escape", [ULTIMO_PASO], "de vuelta en el último paso", proceso)
 
     # The finished picture: an image summed up in a sentence, then its parts one by one.
     pulsa(voz, "Tab", [PIE_DE_FOTO], "el pie de la fotografía", proceso)
