@@ -499,11 +499,28 @@ void EtiquetaQt::setCaption(const std::string& texto) {
     heightForWidth(width());
 }
 
-void EtiquetaQt::focusInEvent(QFocusEvent* e) {
-    QLabel::focusInEvent(e);
+void EtiquetaQt::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    // A label that takes the focus lays its text out as it paints it, and that layout asks for
+    // the label to be painted again: once all of it has been painted, that would only send the
+    // same letters once more.
+    if (e->region().contains(rect()))
+        QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+}
+
+void EtiquetaQt::muestraMarco() {
+    if (marco_->isVisible())
+        return; // shown already, over everything, where the caption is
     colocaMarco();
     marco_->show();
     marco_->raise();
+}
+
+void EtiquetaQt::focusInEvent(QFocusEvent*) {
+    // The letters look the same with the focus and without it, so they are not painted again
+    // (as QLabel would): only the frame shows the focus, and where it shows already nothing
+    // changes on screen.
+    muestraMarco();
     // The caption holds the focus when the window is first activated, and a screen reader may
     // hear of the focus before it hears of the window, and then take the window for the focus.
     // Told again once everything has settled, it reads the caption.

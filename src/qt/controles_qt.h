@@ -199,8 +199,11 @@ public:
     void setTop(float t) override { move(x(), pixeles(t)); }
     void setCaption(const std::string& texto) override;
     float Height() const override { return twips(height()); }
+    // The focus frame shown before the focus comes, for a window about to be activated.
+    void muestraMarco();
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void moveEvent(QMoveEvent* e) override;

@@ -105,9 +105,9 @@ namespace {
 // which paints the widgets only once its own handler has them.
 class PrimerMarco : public QObject {
 public:
-    PrimerMarco(QWindow& ventana, std::function<void()> alColocarse)
-        : QObject(&ventana), alColocarse_(std::move(alColocarse)) {
-        ventana.installEventFilter(this);
+    PrimerMarco(QWidget& ventana, std::function<void()> alColocarse)
+        : QObject(ventana.windowHandle()), ventana_(ventana), alColocarse_(std::move(alColocarse)) {
+        ventana.windowHandle()->installEventFilter(this);
     }
 
 protected:
@@ -116,11 +116,19 @@ protected:
             return false;
         objeto->removeEventFilter(this);
         deleteLater();
-        alColocarse_();
+        if (alColocarse_)
+            alColocarse_();
+        // The first exposure paints the whole window. Qt also queued a repaint of its own for
+        // every widget shown or moved before then, which would come after it and send parts
+        // of the same picture again: those are dropped.
+        QCoreApplication::removePostedEvents(&ventana_, QEvent::UpdateLater);
+        for (QWidget* w : ventana_.findChildren<QWidget*>())
+            QCoreApplication::removePostedEvents(w, QEvent::UpdateLater);
         return false; // the window then paints what was laid out
     }
 
 private:
+    QWidget& ventana_;
     std::function<void()> alColocarse_;
 };
 
@@ -128,7 +136,7 @@ private:
 
 void antesDelPrimerMarco(QWidget& ventana, std::function<void()> alColocarse) {
     ventana.winId(); // the native window, whose events are watched
-    new PrimerMarco(*ventana.windowHandle(), std::move(alColocarse));
+    new PrimerMarco(ventana, std::move(alColocarse));
 }
 
 VigiaEscritorio::VigiaEscritorio(QWidget& ventana, std::function<void()> aviso)

@@ -31,9 +31,11 @@ Colocacion colocacionDelEscritorio();
 // can be learnt only from the size a maximised window gets (Wayland).
 bool areaSoloAlMaximizar();
 
-// Runs `alColocarse` once, when the desktop first exposes the window, before anything of it is
-// painted: the window has then the place and size the desktop gave it, and what `alColocarse`
-// lays out is in the first picture the desktop shows. Call before the window is shown.
+// Runs `alColocarse` (if any) once, when the desktop first exposes the window, before anything
+// of it is painted: the window has then the place and size the desktop gave it, and what
+// `alColocarse` lays out is in the first picture the desktop shows. That picture is the whole
+// window, and nothing of it is sent again for what was shown or moved before it. Call before
+// the window is shown.
 void antesDelPrimerMarco(QWidget& ventana, std::function<void()> alColocarse);
 
 // Tells, through `aviso`, whenever the room the desktop gives to the window may have changed:

@@ -111,7 +111,7 @@ using disenio::Comando;
 }
 
 ProgramaQt::ProgramaQt()
-    : ventana_(QPixmap(":/fondo.png")), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
+    : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
 }
@@ -123,6 +123,7 @@ void ProgramaQt::carga() {
 
 void ProgramaQt::muestra() {
     if (ventana_.colocacion() != Colocacion::Maximizada) {
+        antesDelPrimerMarco(ventana_, {});
         ventana_.show();
         return;
     }
@@ -133,6 +134,7 @@ void ProgramaQt::muestra() {
             ventana_.aplicaDisenio();
         }
         form_.carga();
+        ventana_.anticipaFoco();
         // What the start-up changed in the menu bar's size lays the window out again at once,
         // not in a later pass of the event loop that would paint a second picture.
         if (QLayout* disposicion = ventana_.layout())

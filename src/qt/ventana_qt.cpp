@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 namespace tkqt {
 
@@ -171,22 +172,40 @@ private:
 
 } // namespace
 
-Superficie::Superficie(QWidget* padre, QPixmap foto) : QWidget(padre), foto_(std::move(foto)) {
+std::future<QImage> cargaFoto() {
+    const auto lee = [] {
+        QImage foto(QStringLiteral(":/fondo.png"));
+        foto.convertTo(QImage::Format_RGB888);
+        return foto;
+    };
+    try {
+        return std::async(std::launch::async, lee);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, lee); // no thread to be had: read at first use
+    }
+}
+
+Superficie::Superficie(QWidget* padre, std::future<QImage> foto)
+    : QWidget(padre), llegando_(std::move(foto)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Superficie::paintEvent(QPaintEvent*) {
     // The photograph at its own size from the top-left corner, never scaled; a larger screen
     // gets a dark colour of the same evening tone around it.
+    if (llegando_.valid())
+        foto_ = llegando_.get();
     QPainter p(this);
     p.fillRect(rect(), color(disenio::fondoMasAlla));
     // Its pixels are the layout's: where the desktop's scale is lowered, so is the photograph's.
-    QPixmap foto = foto_;
-    foto.setDevicePixelRatio(twipsPorPixel / twipsPorPixelDiseno);
-    p.drawPixmap(QPointF(0, 0), foto);
+    // Set on the one copy there is, which is not copied for it.
+    const double razon = twipsPorPixel / twipsPorPixelDiseno;
+    if (foto_.devicePixelRatio() != razon)
+        foto_.setDevicePixelRatio(razon);
+    p.drawImage(QPointF(0, 0), foto_);
 }
 
-VentanaQt::VentanaQt(QPixmap foto) {
+VentanaQt::VentanaQt(std::future<QImage> foto) {
     // The packaged icon, drawn at the sizes desktops ask for.
     QIcon icono;
     for (const int lado : {16, 24, 32, 48, 64, 128})
@@ -274,6 +293,25 @@ void VentanaQt::creaControles() {
         control(d->nombre).setFocusPolicy(Qt::StrongFocus);
     for (std::size_t i = 0; i + 1 < porFoco.size(); ++i)
         setTabOrder(&control(porFoco[i]->nombre), &control(porFoco[i + 1]->nombre));
+}
+
+void VentanaQt::anticipaFoco() {
+    if (isActiveWindow())
+        return;
+    QWidget* foco = focusWidget();
+    if (!foco) {
+        // The first control along the Tab order, as activation chooses it.
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+                foco = w;
+                break;
+            }
+        if (!foco)
+            return;
+        foco->setFocus(Qt::ActiveWindowFocusReason); // an inactive window only notes it
+    }
+    if (auto* etiqueta = dynamic_cast<EtiquetaQt*>(foco))
+        etiqueta->muestraMarco();
 }
 
 void VentanaQt::creaMenu() {

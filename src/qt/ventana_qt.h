@@ -6,31 +6,39 @@
 #include "qt/controles_qt.h"
 #include "qt/escritorio_qt.h"
 
+#include <QImage>
 #include <QMainWindow>
-#include <QPixmap>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace tkqt {
 
+// The background photograph, read from the program's resources on a thread of its own, so
+// that it is decoded while the window is being built. Kept as 24-bit RGB, a quarter smaller
+// than the 32-bit pixels it is read into, and exactly the same colours: the photograph has no
+// transparency.
+std::future<QImage> cargaFoto();
+
 // The client area below the menu bar; every control's position is relative to it.
 class Superficie : public QWidget {
 public:
-    Superficie(QWidget* padre, QPixmap foto);
+    Superficie(QWidget* padre, std::future<QImage> foto);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap foto_;
+    std::future<QImage> llegando_; // until the first paint, which waits for it if need be
+    QImage foto_;
 };
 
 class VentanaQt : public QMainWindow, public tk::Ventana {
 public:
-    explicit VentanaQt(QPixmap foto);
+    explicit VentanaQt(std::future<QImage> foto);
 
     // Where the window goes on this desktop, and the work area it lies in (logical pixels, in
     // the screen's coordinates). Until this is called: at the origin of a work area at 0, 0.
@@ -39,6 +47,10 @@ public:
     // The controls' design sizes, positions and fonts, again from the tables: for when the
     // twips to the pixel have changed since the window was made.
     void aplicaDisenio();
+    // For a window that the desktop activates as it shows it: the control that activation
+    // gives the keyboard focus to is chosen now, and its focus frame is in the first picture,
+    // so that the activation changes nothing on screen.
+    void anticipaFoco();
 
     // Placed at the work area's origin, the window takes the frame the layout asks for; a
     // maximised one stays maximised (one that the user has restored is maximised again).
