@@ -1,15 +1,15 @@
 #!/usr/bin/python3
-"""arranque.py PROGRAM MINIMAL MARCOS_X11 MARCOS_WAYLAND [RUNS]
+"""arranque.py PROGRAM MINIMAL MARCOS_XCB MARCOS_WAYLAND [RUNS]
 
 Start-up of the program side by side with the smallest Qt program that opens the same window
 (MINIMAL), on the desktop that tests/e2e/entorno.sh set up (ENTORNO_ESCRITORIO): how many
 frames each paints at start-up, the time from launch until the last of them, and the peak
 memory, as medians over RUNS launches of each (default 10), taken in turns, and as ratios.
 
-Frames are counted where the desktop receives them: on X11 from what the window draws
-(MARCOS_X11 watches it through XDamage; one burst of drawing is one frame), on Wayland from
-the buffers the window commits (MARCOS_WAYLAND, loaded into the client, notes each). The
-start-up is over once no frame has come for QUIETO seconds after the first.
+Frames are noted as each program hands them to the desktop, by a library loaded into it: on
+X11 the images it sends to the X server, one frame per pass of its event loop (MARCOS_XCB), on
+Wayland the buffers its window commits (MARCOS_WAYLAND). The start-up is over once no frame
+has come for QUIETO seconds after the first.
 """
 
 import os
@@ -18,56 +18,15 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 # Start-up is over once the window has painted nothing for this long (seconds).
 QUIETO = 1.0
 # A run that shows no frame in this long has failed (seconds).
 LIMITE = 20.0
-# Rectangles drawn closer together than this (nanoseconds) belong to one frame: a paint sends
-# its whole region at once, a second paint comes only after another pass of the event loop.
-RAFAGA_NS = 3_000_000
 
 ESCRITORIO = os.environ.get("ENTORNO_ESCRITORIO", "ninguno")
 WAYLAND = ESCRITORIO == "weston"
-
-
-class VigiaX11:
-    """Reads marcos_x11: which windows a process owns, and the times of their rectangles."""
-
-    def __init__(self, orden):
-        self.proceso = subprocess.Popen([orden], stdout=subprocess.PIPE, text=True)
-        if self.proceso.stdout.readline().strip() != "listo":
-            sys.exit("marcos_x11 no arrancó")
-        self.cerrojo = threading.Lock()
-        self.duenio = {}  # window -> pid
-        self.rectangulos = []  # (ns, pid of the window's owner)
-        threading.Thread(target=self.lee, daemon=True).start()
-
-    def lee(self):
-        for linea in self.proceso.stdout:
-            partes = linea.split()
-            with self.cerrojo:
-                if partes[0] == "pid":
-                    self.duenio[int(partes[1])] = int(partes[2])
-                else:
-                    self.rectangulos.append((int(partes[0]), self.duenio.get(int(partes[1]))))
-
-    def marcos(self, pid):
-        with self.cerrojo:
-            tiempos = [t for t, p in self.rectangulos if p == pid]
-        return rafagas(sorted(tiempos))
-
-
-def rafagas(tiempos):
-    """The start of every burst of drawing."""
-    marcos = []
-    for t in tiempos:
-        if not marcos or t - ultimo > RAFAGA_NS:
-            marcos.append(t)
-        ultimo = t
-    return marcos
 
 
 def hijo_de(pid):
@@ -78,12 +37,10 @@ def hijo_de(pid):
         time.sleep(0.001)
 
 
-def una_vez(orden, vigia, shim):
+def una_vez(orden, shim):
     """(frames, ms from launch to the last frame, peak resident memory in KiB)."""
     with tempfile.NamedTemporaryFile("r") as memoria, tempfile.NamedTemporaryFile("r") as notas:
-        entorno = dict(os.environ)
-        if WAYLAND:
-            entorno.update(LD_PRELOAD=shim, MARCOS_SALIDA=notas.name)
+        entorno = dict(os.environ, LD_PRELOAD=shim, MARCOS_SALIDA=notas.name)
         inicio = time.monotonic_ns()
         tiempo = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", memoria.name] + orden,
                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -91,10 +48,8 @@ def una_vez(orden, vigia, shim):
         programa = hijo_de(tiempo.pid)
 
         def marcos():
-            if WAYLAND:
-                with open(notas.name) as f:
-                    return [int(l) for l in f if l.strip()]
-            return vigia.marcos(programa)
+            with open(notas.name) as f:
+                return [int(l) for l in f if l.strip()]
 
         while True:
             time.sleep(0.05)
@@ -114,21 +69,19 @@ def una_vez(orden, vigia, shim):
 def main():
     if len(sys.argv) not in (5, 6):
         sys.exit(__doc__)
-    programa, minimo, marcos_x11, shim = sys.argv[1:5]
+    programa, minimo, marcos_xcb, marcos_wayland = sys.argv[1:5]
     veces = int(sys.argv[5]) if len(sys.argv) == 6 else 10
-    vigia = None if WAYLAND else VigiaX11(marcos_x11)
+    shim = marcos_wayland if WAYLAND else marcos_xcb
     # The bare window is shown as the program shows itself: maximised where something manages
     # windows.
     ordenes = {"histograma": [programa],
                "Qt mínimo": [minimo] + (["--maximizada"] if ESCRITORIO != "ninguno" else [])}
     medidas = {n: [] for n in ordenes}
     for o in ordenes.values():
-        una_vez(o, vigia, shim)  # warm the file cache
+        una_vez(o, shim)  # warm the file cache
     for i in range(veces):
         for n in (list(ordenes) if i % 2 == 0 else list(reversed(ordenes))):
-            medidas[n].append(una_vez(ordenes[n], vigia, shim))
-    if vigia:
-        vigia.proceso.terminate()
+            medidas[n].append(una_vez(ordenes[n], shim))
 
     def med(n, k):
         return statistics.median(m[k] for m in medidas[n])

@@ -38,7 +38,7 @@ echo "== Arranque: marcos pintados, último marco y memoria máxima, frente a un
 for escritorio in ninguno xfwm4-panel openbox-dock weston; do
     ENTORNO_LIMITE=900 bash "$raiz/tests/e2e/entorno.sh" --escritorio "$escritorio" \
         /usr/bin/python3 "$raiz/bench/arranque.py" "$b/src/qt/histograma" "$b/bench/bench_minimo" \
-        "$b/bench/marcos_x11" "$b/bench/libmarcos_wayland.so" "${VECES:-10}"
+        "$b/bench/libmarcos_xcb.so" "$b/bench/libmarcos_wayland.so" "${VECES:-10}"
 done
 echo "== La página web en Chromium: tamaño, arranque frente a una página simple, comandos, memoria"
 instala_faltantes "${PAQUETES_WEB[@]}" "${PAQUETES_PRUEBAS_WEB[@]}"

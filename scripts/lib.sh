@@ -30,7 +30,7 @@ instala_faltantes() {
 # What building and running the program needs.
 PAQUETES_PROGRAMA=(g++ make cmake pkgconf qt6-base-dev libxcb1-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core)
 
-# What the tests add: GoogleTest, Google Benchmark and XDamage (the benchmarks, which count the
+# What the tests add: GoogleTest and Google Benchmark (the benchmarks, and what counts the
 # frames painted at start-up, are built with the tests), a virtual X server with a session bus
 # and the accessibility bus for driving the real program, tools to screenshot it, and the Orca
 # screen reader speaking Spanish through speech-dispatcher and espeak-ng in a PID namespace of
@@ -38,7 +38,7 @@ PAQUETES_PROGRAMA=(g++ make cmake pkgconf qt6-base-dev libxcb1-dev libgl-dev qt6
 # also serves as a dock, a Wayland compositor and Qt's Wayland platform); a real X server whose
 # outputs and resolutions change (Xorg with the dummy video driver, xrandr); the Liberation
 # fonts, as a machine without DejaVu has them.
-PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev libxcb-damage0-dev desktop-file-utils appstream dpkg-dev debootstrap procps xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core
+PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev debootstrap procps xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core
     python3 python3-pyatspi python3-gi imagemagick
     orca speech-dispatcher espeak-ng locales-all util-linux
     xfwm4 openbox tint2 weston qt6-wayland fonts-liberation2

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""un_marco.py BINARY MARCOS_WAYLAND
+"""un_marco.py BINARY MARCOS
 
-On Wayland (entorno.sh --escritorio weston), the program's first picture is its final one: the
-window hands the compositor exactly one frame at start-up. MARCOS_WAYLAND, loaded into the
-program, notes every buffer its window commits. The start-up is taken as over once no frame
-has come for a while after the first one; the test measures no time.
+The program's first picture is its final one: at start-up it hands the desktop exactly one
+frame. MARCOS, loaded into the program, notes every frame: on Wayland (entorno.sh --escritorio
+weston) libmarcos_wayland.so, each buffer the window commits; on X11 libmarcos_xcb.so, the
+images sent to the X server, one frame per pass of the event loop. The start-up is taken as over
+once no frame has come for a while after the first one; the test measures no time.
 """
 
 import os
