@@ -2,9 +2,9 @@
 // compositor: one line per commit of the window's surface that carries a new buffer, with the
 // time of CLOCK_MONOTONIC in nanoseconds, appended to the file that MARCOS_SALIDA names. The
 // client is not changed otherwise: every request still goes to libwayland as it came.
+#include "anota_marco.h"
+
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -30,22 +30,6 @@ constexpr std::uint32_t superficieXdg = 2; // xdg_wm_base.get_xdg_surface(id, su
 
 std::atomic<void*> ventana{nullptr}; // the wl_surface that became the window
 std::atomic<bool> conBuffer{false};  // a buffer attached since its last commit
-
-void anota() {
-    static const int fd = [] {
-        const char* ruta = std::getenv("MARCOS_SALIDA");
-        return ruta ? ::open(ruta, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600) : -1;
-    }();
-    if (fd < 0)
-        return;
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    char linea[48];
-    const int n = std::snprintf(linea, sizeof linea, "%lld\n",
-                                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-    if (n > 0) [[maybe_unused]]
-        auto escrito = ::write(fd, linea, static_cast<std::size_t>(n));
-}
 
 } // namespace
 
@@ -75,7 +59,7 @@ wl_proxy* wl_proxy_marshal_array_flags(wl_proxy* proxy, std::uint32_t opcode,
         if (opcode == adjunta)
             conBuffer = args[0].o != nullptr;
         else if (opcode == confirma && conBuffer.exchange(false))
-            anota();
+            anotaMarco();
     }
     return real(proxy, opcode, interfaz, version, flags, args);
 }

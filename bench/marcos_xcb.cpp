@@ -8,12 +8,12 @@
 // What is watched: the image requests of X's shared-memory and core protocols, through which
 // Qt's backing store sends what it painted, and the main thread's waits in poll and ppoll
 // (those of libxcb itself, for a reply, are within a pass).
+#include "anota_marco.h"
+
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,22 +31,6 @@ bool enHiloPrincipal() {
     return static_cast<pid_t>(::syscall(SYS_gettid)) == ::getpid();
 }
 
-void anota() {
-    static const int fd = [] {
-        const char* ruta = std::getenv("MARCOS_SALIDA");
-        return ruta ? ::open(ruta, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600) : -1;
-    }();
-    if (fd < 0)
-        return;
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    char linea[48];
-    const int n = std::snprintf(linea, sizeof linea, "%lld\n",
-                                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-    if (n > 0) [[maybe_unused]]
-        auto escrito = ::write(fd, linea, static_cast<std::size_t>(n));
-}
-
 // A wait of the event loop, not libxcb's own wait for a reply in the middle of a paint.
 bool esDelLazo(void* llamante) {
     if (!enHiloPrincipal())
@@ -57,7 +41,7 @@ bool esDelLazo(void* llamante) {
 
 void imagen() {
     if (enHiloPrincipal() && otraPasada.exchange(false))
-        anota();
+        anotaMarco();
 }
 
 // The real function of that name, looked up when first needed: in the process's global scope,
