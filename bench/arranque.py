@@ -7,8 +7,9 @@ frames each paints at start-up, the time from launch until the last of them, and
 memory, as medians over RUNS launches of each (default 10), taken in turns, and as ratios.
 
 Frames are noted as each program hands them to the desktop, by a library loaded into it: on
-X11 the images it sends to the X server, one frame per pass of its event loop (MARCOS_XCB), on
-Wayland the buffers its window commits (MARCOS_WAYLAND). The start-up is over once no frame
+X11 each paint of the window sent to the X server (MARCOS_XCB; what is sent again unpainted,
+when the server asks for a window it has lost, is no new frame), on Wayland the buffers its
+window commits (MARCOS_WAYLAND). The start-up is over once no frame
 has come for QUIETO seconds after the first.
 """
 

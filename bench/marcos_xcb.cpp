@@ -1,46 +1,28 @@
-// Loaded with LD_PRELOAD into an X11 client, it notes every frame the client hands to the X
-// server: one line, with the time of CLOCK_MONOTONIC in nanoseconds, appended to the file that
-// MARCOS_SALIDA names, for the first image sent after each pass of the client's event loop. A
-// frame may take several image requests (one per rectangle of what changed), all sent in one
-// go; a later frame always comes after the event loop has waited again. The client is not
-// changed otherwise: every call still goes on as it came.
+// Loaded with LD_PRELOAD into a Qt program on X11, it notes every frame the program paints and
+// hands to the X server: one line, with the time of CLOCK_MONOTONIC in nanoseconds, appended to
+// the file that MARCOS_SALIDA names, for the first image sent after each paint of the window's
+// backing store. A frame may take several image requests (one per rectangle of what changed).
+// What Qt sends again without painting, when the X server asks for a window whose contents it
+// has lost (an exposure), is the same picture, and no new frame. The program is not changed
+// otherwise: every call still goes on as it came.
 //
-// What is watched: the image requests of X's shared-memory and core protocols, through which
-// Qt's backing store sends what it painted, and the main thread's waits in poll and ppoll
-// (those of libxcb itself, for a reply, are within a pass).
+// What is watched: the start of each paint of a backing store (QBackingStore::beginPaint, which
+// Qt Widgets calls into Qt GUI), and the image requests of X's shared-memory and core protocols,
+// through which Qt sends what it painted.
 #include "anota_marco.h"
 
 #include <dlfcn.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
-// Set when the main thread has waited for events since the last image.
-std::atomic<bool> otraPasada{true};
-
-bool enHiloPrincipal() {
-    return static_cast<pid_t>(::syscall(SYS_gettid)) == ::getpid();
-}
-
-// A wait of the event loop, not libxcb's own wait for a reply in the middle of a paint.
-bool esDelLazo(void* llamante) {
-    if (!enHiloPrincipal())
-        return false;
-    Dl_info info{};
-    return !(dladdr(llamante, &info) && info.dli_fname && std::strstr(info.dli_fname, "libxcb"));
-}
+// Set when the window has been painted since the last image was sent.
+std::atomic<bool> pintado{false};
 
 void imagen() {
-    if (enHiloPrincipal() && otraPasada.exchange(false))
+    if (pintado.exchange(false))
         anotaMarco();
 }
 
@@ -91,20 +73,13 @@ CookieXcb xcb_put_image(xcb_connection_t* c, std::uint8_t format, std::uint32_t 
     return f(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
 }
 
-int poll(pollfd* fds, nfds_t n, int espera) {
-    using F = int (*)(pollfd*, nfds_t, int);
-    static const F f = real<F>("libc.so.6", "poll");
-    if (esDelLazo(__builtin_return_address(0)))
-        otraPasada = true;
-    return f(fds, n, espera);
-}
-
-int ppoll(pollfd* fds, nfds_t n, const timespec* espera, const sigset_t* mascara) {
-    using F = int (*)(pollfd*, nfds_t, const timespec*, const sigset_t*);
-    static const F f = real<F>("libc.so.6", "ppoll");
-    if (esDelLazo(__builtin_return_address(0)))
-        otraPasada = true;
-    return f(fds, n, espera, mascara);
+// QBackingStore::beginPaint(const QRegion&), by its linker name; the object and the region are
+// only passed on.
+void _ZN13QBackingStore10beginPaintERK7QRegion(void* almacen, const void* region) {
+    using F = void (*)(void*, const void*);
+    static const F f = real<F>("libQt6Gui.so.6", "_ZN13QBackingStore10beginPaintERK7QRegion");
+    pintado = true;
+    f(almacen, region);
 }
 
 } // extern "C"

@@ -3,8 +3,9 @@
 
 The program's first picture is its final one: at start-up it hands the desktop exactly one
 frame. MARCOS, loaded into the program, notes every frame: on Wayland (entorno.sh --escritorio
-weston) libmarcos_wayland.so, each buffer the window commits; on X11 libmarcos_xcb.so, the
-images sent to the X server, one frame per pass of the event loop. The start-up is taken as over
+weston) libmarcos_wayland.so, each buffer the window commits; on X11 libmarcos_xcb.so, each
+paint of the window sent to the X server (not what is sent again, unpainted, when the server
+asks for a window it has lost). The start-up is taken as over
 once no frame has come for a while after the first one; the test measures no time.
 """
 
