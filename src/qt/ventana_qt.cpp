@@ -298,19 +298,11 @@ void VentanaQt::creaControles() {
 void VentanaQt::anticipaFoco() {
     if (isActiveWindow())
         return;
-    QWidget* foco = focusWidget();
-    if (!foco) {
-        // The first control along the Tab order, as activation chooses it.
-        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
-                foco = w;
-                break;
-            }
-        if (!foco)
-            return;
-        foco->setFocus(Qt::ActiveWindowFocusReason); // an inactive window only notes it
-    }
-    if (auto* etiqueta = dynamic_cast<EtiquetaQt*>(foco))
+    // The first control along the Tab order, as activation chooses it; an inactive window
+    // only notes it.
+    if (!focusWidget())
+        focusNextPrevChild(true);
+    if (auto* etiqueta = dynamic_cast<EtiquetaQt*>(focusWidget()))
         etiqueta->muestraMarco();
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,6 +59,7 @@ void comoSiHubieraEmpezadoAsi(const FormularioFalso& f, const FormularioFalso& g
     EXPECT_FLOAT_EQ(f.ventana.height, g.ventana.height);
     EXPECT_FLOAT_EQ(f.Label1.top, g.Label1.top);
     EXPECT_FLOAT_EQ(f.Label1.left, g.Label1.left);
+    // Each control where it would be, and each panel with the lines it would show.
     const auto iguales = [](const auto& a, const auto& b) {
         EXPECT_EQ(a.visible, b.visible) << a.nombre();
         if (!b.visible)
@@ -68,24 +70,21 @@ void comoSiHubieraEmpezadoAsi(const FormularioFalso& f, const FormularioFalso& g
         EXPECT_FLOAT_EQ(a.height, b.height) << a.nombre();
         EXPECT_FLOAT_EQ(a.fontSize, b.fontSize) << a.nombre();
     };
-    iguales(f.List1, g.List1);
-    iguales(f.List2, g.List2);
-    iguales(f.List3, g.List3);
-    iguales(f.List4, g.List4);
-    iguales(f.List5, g.List5);
+    const std::pair<const falso::ListBoxFalso*, const falso::ListBoxFalso*> paneles[] = {
+        {&f.List1, &g.List1},
+        {&f.List2, &g.List2},
+        {&f.List3, &g.List3},
+        {&f.List4, &g.List4},
+        {&f.List5, &g.List5}};
+    for (const auto& [a, b] : paneles) {
+        iguales(*a, *b);
+        if (b->visible) {
+            EXPECT_EQ(a->items, b->items) << a->nombre();
+            EXPECT_EQ(a->topIndex, b->topIndex) << a->nombre();
+        }
+    }
     iguales(f.Picture1, g.Picture1);
     iguales(f.Picture2, g.Picture2);
-    const auto lineas = [](const falso::ListBoxFalso& a, const falso::ListBoxFalso& b) {
-        if (b.visible) {
-            EXPECT_EQ(a.items, b.items) << a.nombre();
-            EXPECT_EQ(a.topIndex, b.topIndex) << a.nombre();
-        }
-    };
-    lineas(f.List1, g.List1);
-    lineas(f.List2, g.List2);
-    lineas(f.List3, g.List3);
-    lineas(f.List4, g.List4);
-    lineas(f.List5, g.List5);
     EXPECT_EQ(f.menu(), g.menu());
     if (g.Picture1.visible) {
         EXPECT_EQ(dibujoActual(f.registro), dibujoActual(g.registro));
