@@ -1,7 +1,7 @@
 // The exercise record and its random generation: the uniform draw aleat, generaDatos and the
 // largest frequency.
-#include "toolkit/azar.h"
 #include "exercise/ejercicio.h"
+#include "toolkit/azar.h"
 #include "toolkit_falso.h"
 #include "tutor/tabla.h"
 

@@ -144,7 +144,8 @@ TEST_F(AjustaListas, EnunciadoAyudaYFinOrdenanPanelesYMenu) {
     EXPECT_EQ(menu(), (std::vector<bool>{true, true, false}));
     EXPECT_FALSE(List2.visible);
 
-    // The solution opens: List1 cut to 250 uy, List2 10 uy below it (260 uy below List1's top), 650 uy high.
+    // The solution opens: List1 cut to 250 uy, List2 10 uy below it (260 uy below List1's top), 650
+    // uy high.
     registro.clear();
     ajustaListas(Disposicion::Solucion, 4, p);
     EXPECT_EQ(sinOrden(registro), sinOrden({{"List1", Prop{"Height", 2736}},
