@@ -50,7 +50,22 @@ PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools fonts-dejavu-core)
 # What its tests add: Chromium driven through its driver by Selenium, and Firefox (driven by
 # puppeteer-core, from the npm registry).
 PAQUETES_PRUEBAS_WEB=(chromium chromium-driver python3-selenium firefox-esr)
-PUPPETEER=puppeteer-core@26.1.0
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUCLEOS="$(nproc 2>/dev/null || echo 2)"
+
+# What the page's tests take from the npm registry: puppeteer-core drives Firefox.
+PAQUETES_NPM=(puppeteer-core@26.1.0)
+
+# instala_npm DIRECTORIO: installs them into DIRECTORIO/node_modules when one is not there yet;
+# all together, as npm removes from that folder what it is not told to install.
+instala_npm() {
+    local destino="$1" p
+    for p in "${PAQUETES_NPM[@]}"; do
+        if [ ! -d "$destino/node_modules/${p%@*}" ]; then
+            npm install --prefix "$destino" --no-save --no-audit --no-fund --loglevel=error \
+                "${PAQUETES_NPM[@]}"
+            return
+        fi
+    done
+}
