@@ -73,6 +73,10 @@ if [ "$LECTOR" -eq 1 ] && [ -z "${ENTORNO_ESPACIO_PROPIO:-}" ]; then
 fi
 
 LIMITE="${ENTORNO_LIMITE:-120}"
+# How long each service of the desktop may take to start (seconds): on a machine whose cores
+# are all busy with other work an X server has been seen to take over 10 s; one that has not
+# started in this long will not.
+ARRANQUE=60
 LANZADOR_ATSPI=/usr/libexec/at-spi-bus-launcher
 
 falla() {
@@ -219,9 +223,9 @@ FIN
         -nolisten tcp -noreset -novtswitch -sharevts -logfile "$TEMPORAL/xorg.log" \
         3>"$TEMPORAL/pantalla" </dev/null >"$TEMPORAL/xorg.salida" 2>&1 &
     PIDS_PROPIOS+=("$!")
-    if ! espera_linea 20 "$TEMPORAL/pantalla"; then
+    if ! espera_linea "$ARRANQUE" "$TEMPORAL/pantalla"; then
         cat "$TEMPORAL/xorg.salida" "$TEMPORAL/xorg.log" >&2
-        falla "Xorg no arrancó en 20 s"
+        falla "Xorg no arrancó en $ARRANQUE s"
     fi
     DISPLAY=":$(head -n1 "$TEMPORAL/pantalla")"
     export DISPLAY
@@ -230,9 +234,9 @@ elif [ "$ESCRITORIO" != weston ]; then
     Xvfb -displayfd 3 -screen 0 "$PANTALLA_X" -nolisten tcp -noreset \
         3>"$TEMPORAL/pantalla" </dev/null >"$TEMPORAL/xvfb.log" 2>&1 &
     PIDS_PROPIOS+=("$!")
-    if ! espera_linea 10 "$TEMPORAL/pantalla"; then
+    if ! espera_linea "$ARRANQUE" "$TEMPORAL/pantalla"; then
         cat "$TEMPORAL/xvfb.log" >&2
-        falla "Xvfb no arrancó en 10 s"
+        falla "Xvfb no arrancó en $ARRANQUE s"
     fi
     DISPLAY=":$(head -n1 "$TEMPORAL/pantalla")"
     export DISPLAY
@@ -269,9 +273,9 @@ fi
 dbus-daemon --session --nofork --nopidfile --address="unix:dir=$XDG_RUNTIME_DIR" --print-address=4 \
     4>"$TEMPORAL/bus" </dev/null >"$TEMPORAL/dbus.log" 2>&1 &
 PIDS_PROPIOS+=("$!")
-if ! espera_linea 10 "$TEMPORAL/bus"; then
+if ! espera_linea "$ARRANQUE" "$TEMPORAL/bus"; then
     cat "$TEMPORAL/dbus.log" >&2
-    falla "el bus de sesión no arrancó en 10 s"
+    falla "el bus de sesión no arrancó en $ARRANQUE s"
 fi
 DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$TEMPORAL/bus")"
 export DBUS_SESSION_BUS_ADDRESS
@@ -282,7 +286,7 @@ export DBUS_SESSION_BUS_ADDRESS
 PID_ATSPI=$!
 PIDS_PROPIOS+=("$PID_ATSPI")
 direccion_atspi=""
-fin=$((SECONDS + 10))
+fin=$((SECONDS + ARRANQUE))
 while [ "$SECONDS" -lt "$fin" ]; do
     direccion_atspi="$(timeout 2 dbus-send --session --print-reply=literal --reply-timeout=1000 \
         --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')"
@@ -292,7 +296,7 @@ while [ "$SECONDS" -lt "$fin" ]; do
 done
 if [ -z "$direccion_atspi" ]; then
     cat "$TEMPORAL/atspi.log" >&2
-    falla "el bus de accesibilidad no respondió en 10 s"
+    falla "el bus de accesibilidad no respondió en $ARRANQUE s"
 fi
 
 # --- The desktop around the program.
@@ -346,18 +350,18 @@ case "$ESCRITORIO" in
             openbox --sm-disable </dev/null >"$TEMPORAL/gestor.log" 2>&1 &
         fi
         PIDS_PROPIOS+=("$!")
-        if ! espera_orden 20 gestor_listo; then
+        if ! espera_orden "$ARRANQUE" gestor_listo; then
             cat "$TEMPORAL/gestor.log" >&2
-            falla "el gestor de ventanas no arrancó en 20 s"
+            falla "el gestor de ventanas no arrancó en $ARRANQUE s"
         fi
         if [ "$ESCRITORIO" = xfwm4-panel ]; then
             panel_tint2 "bottom center horizontal" "100% 30"
         else
             panel_tint2 "center left vertical" "100% 64"
         fi
-        if ! espera_orden 20 area_reducida; then
+        if ! espera_orden "$ARRANQUE" area_reducida; then
             cat "$TEMPORAL/tint2.log" "$TEMPORAL/gestor.log" >&2
-            falla "el panel no reservó su sitio en 20 s"
+            falla "el panel no reservó su sitio en $ARRANQUE s"
         fi
         ;;
     weston)
@@ -369,9 +373,9 @@ case "$ESCRITORIO" in
         export WAYLAND_DISPLAY
         # Ready once its own panel is on the screen.
         panel_weston() { weston-debug scene-graph 2>/dev/null | grep -q 'panel for output'; }
-        if ! espera_orden 20 panel_weston; then
+        if ! espera_orden "$ARRANQUE" panel_weston; then
             cat "$TEMPORAL/weston.log" >&2
-            falla "weston no arrancó en 20 s"
+            falla "weston no arrancó en $ARRANQUE s"
         fi
         ;;
 esac
@@ -417,11 +421,11 @@ FIN
     HOME="$LECTOR_DIR/casa" speech-dispatcher -s -t 0 -C "$LECTOR_DIR/speechd" -S "$SOCKET_VOZ" \
         </dev/null >"$LECTOR_DIR/speechd.salida" 2>&1 &
     PIDS_PROPIOS+=("$!")
-    fin=$((SECONDS + 10))
+    fin=$((SECONDS + ARRANQUE))
     until [ -S "$SOCKET_VOZ" ]; do
         if [ "$SECONDS" -ge "$fin" ]; then
             cat "$LECTOR_DIR/speechd.salida" >&2
-            falla "speech-dispatcher no abrió su socket en 10 s"
+            falla "speech-dispatcher no abrió su socket en $ARRANQUE s"
         fi
         sleep 0.1
     done
