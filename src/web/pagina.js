@@ -19,6 +19,11 @@ var Pagina = {
     if (window.visualViewport)
       window.visualViewport.addEventListener('resize', Pagina.pideCambioDePantalla);
     Pagina.barra.addEventListener('keydown', Pagina.teclaBarra);
+    // The client area starts right under the menu bar, at the height the bar really takes with
+    // the fonts, the zoom and the viewport's width: measured again whenever it changes, after
+    // layout and before the frame is painted.
+    if (window.ResizeObserver) new ResizeObserver(Pagina.sigueBarra).observe(Pagina.barra);
+    else window.addEventListener('load', Pagina.sigueBarra);
     Pagina.barra.addEventListener('focusin', function (e) {
       if (!Pagina.barra.contains(e.relatedTarget)) {
         var r = e.relatedTarget;
@@ -32,6 +37,10 @@ var Pagina = {
   anchoVista: function () { return document.documentElement.clientWidth; },
   altoVista: function () { return document.documentElement.clientHeight; },
   altoBarra: function () { return Pagina.barra.offsetHeight; },
+  sigueBarra: function () {
+    var alto = Pagina.barra.getBoundingClientRect().height;
+    document.documentElement.style.setProperty('--alto-barra', alto + 'px');
+  },
   pideCambioDePantalla: function () {
     if (Pagina.cambioPedido || Pagina.terminado) return;
     Pagina.cambioPedido = true;

@@ -13,6 +13,8 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               which takes at most 1.5 MB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   fin         "Salir", and a run-time error on a screen too large for the paper
+  barra       the client area right under the menu bar, at densities that are no whole number
+              (as at a zoom) and with a bar made taller
 """
 
 import os
@@ -361,7 +363,41 @@ def fin(direccion, artefactos):
         paso("un error: su mensaje, y el fin cuando se acepta")
 
 
-CASOS = {f.__name__: f for f in (curso, aviso, densidad, servida, pantalla, fin)}
+def hueco_bajo_la_barra(n):
+    """CSS pixels between the menu bar's bottom edge and the client area's top edge."""
+    return n.js("return document.getElementById('superficie').getBoundingClientRect().top"
+                " - document.getElementById('barra').getBoundingClientRect().bottom")
+
+
+def barra(direccion, artefactos):
+    for razon in (1, 1.25, 2):
+        with navegador(ancho=1024, alto=768, razon=razon) as n:
+            n.abre(direccion)
+            alto = n.js("return document.getElementById('barra').getBoundingClientRect().height")
+            espera(lambda: hueco_bajo_la_barra(n) == 0,
+                   f"a densidad {razon}, el área empieza {hueco_bajo_la_barra(n)} px bajo la barra de {alto} px")
+            # The device pixels right under the bar show the photograph, not what lies beyond it.
+            _, _, filas = n.en_pantalla("superficie")
+            mas_alla = sum(1 for p in filas[0] if p == (38, 52, 74))
+            comprueba(mas_alla < len(filas[0]) // 10, f"a densidad {razon}, una franja bajo la barra: "
+                      f"{mas_alla} de {len(filas[0])} pixeles")
+            if razon == 1:
+                # A bar of another height (another font, a larger text size): the area follows
+                # it, and the panels with it.
+                n.js("document.querySelectorAll('#barra .item').forEach(e => e.style.padding = '9px 8px')")
+                espera(lambda: hueco_bajo_la_barra(n) == 0 and n.js(
+                    "return document.getElementById('superficie').getBoundingClientRect().top") > alto + 10,
+                       f"el área sigue a una barra más alta: {hueco_bajo_la_barra(n)}")
+                n.alt("e")
+                foco_en_nuevas(n, "List1", 0, "con la barra más alta, Alt+E")
+                comprueba(n.js("return document.getElementById('List1').getBoundingClientRect().top"
+                               " - document.getElementById('barra').getBoundingClientRect().bottom")
+                          == n.js("return document.getElementById('List1').offsetTop"),
+                          "el enunciado, a su distancia de la barra")
+            paso(f"densidad {razon}: el área empieza justo bajo la barra de {alto} px")
+
+
+CASOS = {f.__name__: f for f in (curso, aviso, densidad, servida, pantalla, fin, barra)}
 
 
 def main():
