@@ -15,6 +15,8 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
   fin         "Salir", and a run-time error on a screen too large for the paper
   barra       the client area right under the menu bar, at densities that are no whole number
               (as at a zoom) and with a bar made taller
+  nitidez     the squared paper on screen at densities of 1 and 2: grid, axes and bars in their
+              exact colours, each line as many device pixels wide as its pen has pixels
 """
 
 import os
@@ -397,7 +399,85 @@ def barra(direccion, artefactos):
             paso(f"densidad {razon}: el área empieza justo bajo la barra de {alto} px")
 
 
-CASOS = {f.__name__: f for f in (curso, aviso, densidad, servida, pantalla, fin, barra)}
+# The paper's colours, as the desktop draws them; a blend of two is a blurred line.
+PAPEL, REJILLA, EJE = (255, 255, 192), (200, 200, 200), (70, 70, 70)
+BORDES = ((0, 0, 140), (0, 0, 100))  # the first bar's edge, the others'
+
+
+def tramos(pixeles):
+    """The runs of one colour along a row or column: [(colour, first, length)]."""
+    salida = []
+    for i, c in enumerate(pixeles):
+        if salida and salida[-1][0] == c:
+            salida[-1][2] += 1
+        else:
+            salida.append([c, i, 1])
+    return [tuple(t) for t in salida]
+
+
+def anchos(pixeles, color):
+    return [largo for c, _, largo in tramos(pixeles) if c == color]
+
+
+def nitidez(direccion, artefactos):
+    for razon in (1, 2):
+        with navegador(ancho=1024, alto=768, razon=razon) as n:
+            n.abre(direccion)
+            n.alt("e")
+            for numero in range(2, 10):
+                n.alt("a")
+                espera(lambda: n.visible("List2") and n.foco()[0] == "List2"
+                       and len(n.lineas("List2")) > 0, f"el paso {numero}")
+            # Step 9 has drawn the paper, its grid, the title and the axes.
+            ancho, alto, filas = espera(
+                lambda: (lambda c: EJE in {p for f in c[2] for p in f} and c)(n.en_pantalla("Picture1")),
+                "los ejes en la pantalla")
+            lienzo = n.js("const c = document.getElementById('Picture1'); return [c.width, c.height]")
+            comprueba([ancho, alto] == lienzo,
+                      f"a densidad {razon}, un pixel del lienzo por pixel de la pantalla: {ancho} x {alto} "
+                      f"en pantalla para {lienzo}")
+            # Below the title, nothing but the paper, the grid and the axes, each in its colour.
+            debajo = filas[alto // 5:]
+            colores = {p for f in debajo for p in f}
+            comprueba(colores <= {PAPEL, REJILLA, EJE}, f"a densidad {razon}, colores mezclados en el papel: "
+                      f"{sorted(colores - {PAPEL, REJILLA, EJE})[:8]}")
+            # Across the middle, between two lines of the grid: every vertical line one device
+            # pixel wide, the vertical axis two.
+            medio = next(y for y in range(alto // 2, alto) if filas[y][0] == PAPEL)
+            fila = filas[medio]
+            rejilla = anchos(fila, REJILLA)
+            comprueba(len(rejilla) >= 10 and set(rejilla) == {1},
+                      f"a densidad {razon}, las líneas verticales de la rejilla: {rejilla}")
+            comprueba(anchos(fila, EJE) == [2], f"a densidad {razon}, el eje vertical: {anchos(fila, EJE)}")
+            eje_x = next(i for c, i, _ in tramos(fila) if c == EJE)
+            # Down a column between two vertical lines: the horizontal ones and the axis.
+            x = next(x for x in range(eje_x + 3, ancho) if fila[x] == PAPEL)
+            columna = [f[x] for f in debajo]
+            rejilla = anchos(columna, REJILLA)
+            comprueba(len(rejilla) >= 8 and set(rejilla) == {1},
+                      f"a densidad {razon}, las líneas horizontales de la rejilla: {rejilla}")
+            comprueba(anchos(columna, EJE) == [2], f"a densidad {razon}, el eje horizontal: {anchos(columna, EJE)}")
+            base = alto // 5 + next(i for c, i, _ in tramos(columna) if c == EJE)
+            paso(f"densidad {razon}: rejilla de un pixel y ejes de dos, en sus colores exactos")
+
+            # The finished histogram: the bars' fills and edges, exact too.
+            for numero in range(10, ULTIMO_PASO + 1):
+                n.alt("a")
+            espera(lambda: not dict(items(n))["Ayuda"], "el curso terminado")
+            _, _, filas = espera(
+                lambda: (lambda c: BORDES[1] in {p for f in c[2] for p in f} and c)(n.en_pantalla("Picture1")),
+                "las barras en la pantalla")
+            barras = [f[eje_x + 3:] for f in filas[alto // 5:base - 1]]
+            colores = {p for f in barras for p in f}
+            conocidos = {PAPEL, REJILLA, EJE, AZUL} | set(BORDES)
+            comprueba(colores <= conocidos and {AZUL, BORDES[1]} <= colores,
+                      f"a densidad {razon}, colores de las barras: {sorted(colores - conocidos)[:8]}")
+            if artefactos:
+                n.captura(os.path.join(artefactos, f"pagina_nitidez_{razon}.png"))
+            paso(f"densidad {razon}: las barras, en sus colores exactos")
+
+
+CASOS = {f.__name__: f for f in (curso, aviso, densidad, servida, pantalla, fin, barra, nitidez)}
 
 
 def main():
