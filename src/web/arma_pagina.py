@@ -18,7 +18,8 @@ def dato(ruta, tipo):
 def main(plantilla, foto, fuente, color, salida):
     with open(plantilla, encoding="utf-8") as f:
         texto = f.read()
-    for marca, valor in (("@FOTO@", dato(foto, "image/png")),
+    tipo_foto = "image/webp" if foto.endswith(".webp") else "image/png"
+    for marca, valor in (("@FOTO@", dato(foto, tipo_foto)),
                          ("@FUENTE@", dato(fuente, "font/woff")),
                          ("@MAS_ALLA@", color)):
         if marca not in texto:

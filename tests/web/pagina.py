@@ -10,7 +10,7 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
   aviso       narrow viewports: the notice read at start-up, only "Salir" available
   densidad    a density of 2: the picture painted in device pixels
   servida     over http, and inside an iframe of another page: nothing fetched but the page,
-              which takes at most 1.5 MB
+              which takes at most 400 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   fin         "Salir", and a run-time error on a screen too large for the paper
   barra       the client area right under the menu bar, at densities that are no whole number
@@ -252,8 +252,9 @@ def densidad(direccion, artefactos):
         paso(f"densidad 2: lienzo de {ancho} x {alto} para {css[0]} x {css[1]} pixeles CSS")
 
 
-# What a teacher can copy anywhere, mail, or put on a course page.
-TAMANO_MAXIMO = 1.5e6
+# What a teacher can copy anywhere, mail, or put on a course page, and what a browser reads and
+# parses quickly enough to start the program about as soon as a plain page shows its photograph.
+TAMANO_MAXIMO = 400e3
 
 
 def servida(direccion, artefactos):
