@@ -20,7 +20,8 @@ def main(plantilla, foto, fuente, color, salida):
         texto = f.read()
     tipo_foto = "image/webp" if foto.endswith(".webp") else "image/png"
     for marca, valor in (("@FOTO@", dato(foto, tipo_foto)),
-                         ("@FUENTE@", dato(fuente, "font/woff")),
+                         ("@FUENTE@", dato(fuente, "font/woff2" if fuente.endswith(".woff2")
+                                           else "font/woff")),
                          ("@MAS_ALLA@", color)):
         if marca not in texto:
             sys.exit(f"arma_pagina.py: la plantilla no tiene {marca}")
