@@ -45,8 +45,9 @@ PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpk
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 
 # What the web page's build adds: emscripten with Debian's acorn for its optimizer, Python and
-# fontTools to put the photograph and a cut-down DejaVu Sans inside the page.
-PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools fonts-dejavu-core)
+# fontTools to put the photograph and a cut-down DejaVu Sans inside the page (the font as WOFF2,
+# with Brotli), and cwebp (webp) for the photograph as WebP.
+PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools python3-brotli fonts-dejavu-core webp)
 # What its tests add: Chromium driven through its driver by Selenium, and Firefox (driven by
 # puppeteer-core, from the npm registry).
 PAQUETES_PRUEBAS_WEB=(chromium chromium-driver python3-selenium firefox-esr)

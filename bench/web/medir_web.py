@@ -2,17 +2,20 @@
 """medir_web.py PAGE [TIMES]
 
 Measures the web page in headless Chromium (a benchmark, not a test):
-  - its size, against the 1.5 MB it may take;
+  - its size, against the 400 kB it may take;
   - the time until it is ready (the program has started and Alt+E works), paired and
     interleaved with the time Chromium takes to paint a plain HTML page with the same
-    photograph and menu bar; medians of TIMES runs each (default 10);
+    photograph (the page's own WebP) and a menu bar of the same seven words, each load in a
+    browser of its own, at full CPU speed and with the CPU slowed 4 and 6 times as on a
+    low-end school laptop; medians of TIMES pairs each (default 10), with the main thread's
+    tasks of 50 ms or more during start-up (the longest, and the total blocking time: what
+    they take beyond 50 ms);
   - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
     each after a full garbage collection.
 """
 
-import base64
 import os
 import re
 import statistics
@@ -24,9 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from navegador import Navegador, espera  # noqa: E402
 
-LIMITE_TAMANO = 1.5 * 1000 * 1000
-RAIZ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-FOTO = os.path.join(RAIZ, "assets", "fondo.png")
+LIMITE_TAMANO = 400 * 1000
 MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
 TITULO = "Quillantar - Polvarin - Tembrali"
 
@@ -44,43 +45,66 @@ espera();
 """
 
 
-def pagina_simple(carpeta):
-    """A plain page: the photograph and a menu bar of the same seven words, nothing else."""
-    with open(FOTO, "rb") as f:
-        foto = base64.b64encode(f.read()).decode("ascii")
+def pagina_simple(pagina, carpeta):
+    """A plain page: the page's own photograph and a menu bar of the same seven words, nothing
+    else."""
+    with open(pagina, encoding="utf-8") as f:
+        foto = re.search(r"url\((data:image/[a-z]+;base64,[A-Za-z0-9+/=]+)\)", f.read()).group(1)
     items = "".join(f'<span style="padding:3px 8px">{m}</span>' for m in MENU)
     ruta = os.path.join(carpeta, "simple.html")
     with open(ruta, "w", encoding="utf-8") as f:
         f.write(f'<!doctype html><html lang="es"><meta charset="utf-8"><title>{TITULO}</title>'
                 '<body style="margin:0;background:#26344a">'
                 f'<div style="display:flex;background:#efefef;font:8.25pt Verdana,sans-serif">{items}</div>'
-                f'<div style="height:768px;background:url(data:image/png;base64,{foto}) no-repeat"></div>')
+                f'<div style="height:768px;background:url({foto}) no-repeat"></div>')
     return ruta
 
 
-def listo(n, direccion):
-    n.d.get("about:blank")
-    n.d.get(direccion)
-    return n.d.execute_async_script(LISTO, TITULO)
+# The main thread's long tasks, noted from the start of each page.
+TAREAS_LARGAS = """
+window.tareasLargas = [];
+try {
+  new PerformanceObserver(function (l) {
+    for (const e of l.getEntries()) window.tareasLargas.push([e.startTime, e.duration]);
+  }).observe({type: 'longtask', buffered: true});
+} catch (e) {}
+"""
+
+
+def una_carga(direccion, lento, programa):
+    """One load in a fresh browser: (ms to ready, the longest task before it, total blocking
+    time before it)."""
+    n = Navegador(ancho=1024, alto=768)
+    try:
+        n.d.get("about:blank")
+        n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
+        n.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TAREAS_LARGAS})
+        n.d.get(direccion)
+        listo = n.d.execute_async_script(LISTO, TITULO)
+        if programa:
+            n.alt("e")
+            espera(lambda: n.foco()[0] == "List1", "Alt+E, en cuanto está lista", limite=60)
+        largas = [d for t, d in n.js("return window.tareasLargas") if t < listo]
+    finally:
+        n.cierra()
+    return listo, max(largas, default=0), sum(d - 50 for d in largas)
 
 
 def arranque(pagina, carpeta, veces):
-    simple = pagina_simple(carpeta)
-    n = Navegador(ancho=1024, alto=768)
-    try:
-        listo(n, f"file://{pagina}")  # warm up both: the first run of a browser is slower
-        listo(n, f"file://{simple}")
+    simple = pagina_simple(pagina, carpeta)
+    for lento in (1, 4, 6):
         programa, plana = [], []
         for _ in range(veces):
-            programa.append(listo(n, f"file://{pagina}"))
-            n.alt("e")
-            espera(lambda: n.foco()[0] == "List1", "Alt+E, en cuanto está lista")
-            plana.append(listo(n, f"file://{simple}"))
-    finally:
-        n.cierra()
-    p, s = statistics.median(programa), statistics.median(plana)
-    print(f"lista (Alt+E funciona): {p:.0f} ms; página simple pintada: {s:.0f} ms; "
-          f"{p / s:.2f} x (objetivo: 1.5 x como mucho)")
+            programa.append(una_carga(f"file://{pagina}", lento, True))
+            plana.append(una_carga(f"file://{simple}", lento, False))
+        p, s = (statistics.median(m[0] for m in medidas) for medidas in (programa, plana))
+        print(f"CPU {lento} x más lenta: lista (Alt+E funciona) en {p:.0f} ms; página simple "
+              f"pintada en {s:.0f} ms; {p / s:.2f} x (objetivo: 1.2 x como mucho)")
+        for nombre, medidas in (("la página", programa), ("la página simple", plana)):
+            larga = statistics.median(m[1] for m in medidas)
+            bloqueo = statistics.median(m[2] for m in medidas)
+            print(f"    {nombre}: tarea más larga {larga:.0f} ms, tiempo bloqueado {bloqueo:.0f} ms "
+                  f"(medianas; tareas de 50 ms o más antes de estar lista)")
 
 
 # One command with everything it causes before the next frame: the program's work, the
@@ -163,7 +187,7 @@ def main():
     pagina = os.path.abspath(sys.argv[1])
     veces = int(sys.argv[2]) if len(sys.argv) == 3 else 10
     tamano = os.path.getsize(pagina)
-    print(f"tamaño: {tamano / 1e6:.2f} MB (objetivo: {LIMITE_TAMANO / 1e6:.1f} MB como mucho)")
+    print(f"tamaño: {tamano / 1e3:.0f} kB (objetivo: {LIMITE_TAMANO / 1e3:.0f} kB como mucho)")
     with tempfile.TemporaryDirectory() as carpeta:
         arranque(pagina, carpeta, veces)
     comandos(pagina)

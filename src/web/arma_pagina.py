@@ -18,8 +18,10 @@ def dato(ruta, tipo):
 def main(plantilla, foto, fuente, color, salida):
     with open(plantilla, encoding="utf-8") as f:
         texto = f.read()
-    for marca, valor in (("@FOTO@", dato(foto, "image/png")),
-                         ("@FUENTE@", dato(fuente, "font/woff")),
+    tipo_foto = "image/webp" if foto.endswith(".webp") else "image/png"
+    for marca, valor in (("@FOTO@", dato(foto, tipo_foto)),
+                         ("@FUENTE@", dato(fuente, "font/woff2" if fuente.endswith(".woff2")
+                                           else "font/woff")),
                          ("@MAS_ALLA@", color)):
         if marca not in texto:
             sys.exit(f"arma_pagina.py: la plantilla no tiene {marca}")

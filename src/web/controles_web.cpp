@@ -122,7 +122,7 @@ void DibujoWeb::pinta() const {
     pagina_empieza(indice(), fondo_.c_str());
     for (const auto& operacion : dibujo_) {
         if (const auto* t = std::get_if<Trazo>(&operacion)) {
-            // The draw width counts pixels of the layout, which are CSS pixels here.
+            // The draw width counts the pen's pixels: the page gives each a device pixel.
             pagina_traza(pixelesF(t->x1), pixelesF(t->y1), pixelesF(t->x2), pixelesF(t->y2),
                          t->color.c_str(), t->relleno == tk::Relleno::Lleno ? 1 : 0, t->grosor);
         } else {

@@ -19,6 +19,11 @@ var Pagina = {
     if (window.visualViewport)
       window.visualViewport.addEventListener('resize', Pagina.pideCambioDePantalla);
     Pagina.barra.addEventListener('keydown', Pagina.teclaBarra);
+    // The client area starts right under the menu bar, at the height the bar really takes with
+    // the fonts, the zoom and the viewport's width: measured again whenever it changes, after
+    // layout and before the frame is painted.
+    if (window.ResizeObserver) new ResizeObserver(Pagina.sigueBarra).observe(Pagina.barra);
+    else window.addEventListener('load', Pagina.sigueBarra);
     Pagina.barra.addEventListener('focusin', function (e) {
       if (!Pagina.barra.contains(e.relatedTarget)) {
         var r = e.relatedTarget;
@@ -32,6 +37,10 @@ var Pagina = {
   anchoVista: function () { return document.documentElement.clientWidth; },
   altoVista: function () { return document.documentElement.clientHeight; },
   altoBarra: function () { return Pagina.barra.offsetHeight; },
+  sigueBarra: function () {
+    var alto = Pagina.barra.getBoundingClientRect().height;
+    document.documentElement.style.setProperty('--alto-barra', alto + 'px');
+  },
   pideCambioDePantalla: function () {
     if (Pagina.cambioPedido || Pagina.terminado) return;
     Pagina.cambioPedido = true;
@@ -67,6 +76,7 @@ var Pagina = {
       e.tabIndex = 0;
       e.addEventListener('keydown', Pagina.teclaDibujo);
       e.addEventListener('focus', function () { e.parte = -1; });
+      Pagina.sigueLienzo(e, i);
     } else if (tipo === 0) {
       e = document.createElement('div');
       e.className = 'lista';
@@ -247,13 +257,33 @@ var Pagina = {
       if (!Pagina.terminado) Module._histograma_pinta(i);
     });
   },
-  // Starts a repaint: the canvas takes the box's size in device pixels, its units are CSS
-  // pixels, and the whole box shows its background.
+  // The canvas' size in the device pixels the browser shows it on, where the browser tells
+  // it (at a zoom or a density that is no whole number a box's CSS size times the ratio is not
+  // it): a canvas whose pixels are the screen's is copied to it unscaled, and its lines stay
+  // crisp. When it changes, the picture is painted again before the frame is.
+  sigueLienzo: function (e, i) {
+    if (!window.ResizeObserver) return;
+    new ResizeObserver(function (cambios) {
+      var t = cambios[0].devicePixelContentBoxSize;
+      if (!t) return;
+      e.dispositivo = [t[0].inlineSize, t[0].blockSize];
+      if ((e.width !== t[0].inlineSize || e.height !== t[0].blockSize) && !e.hidden &&
+          !Pagina.terminado)
+        Module._histograma_pinta(i);
+    }).observe(e, {box: 'device-pixel-content-box'});
+  },
+  // Starts a repaint: the canvas takes the box's size in device pixels, the units of text are
+  // CSS pixels, and the whole box shows its background.
   empieza: function (i, fondo) {
     var e = Pagina.controles[i];
     var razon = window.devicePixelRatio || 1;
     var ancho = Math.max(1, Math.round(e.clientWidth * razon));
     var alto = Math.max(1, Math.round(e.clientHeight * razon));
+    if (e.dispositivo && e.dispositivo[0] > 0 && e.dispositivo[1] > 0 &&
+        Math.abs(e.dispositivo[0] - ancho) <= 1 && Math.abs(e.dispositivo[1] - alto) <= 1) {
+      ancho = e.dispositivo[0];
+      alto = e.dispositivo[1];
+    }
     if (e.width !== ancho) e.width = ancho;
     if (e.height !== alto) e.height = alto;
     var c = e.getContext('2d', {alpha: false});
@@ -263,28 +293,49 @@ var Pagina = {
     Pagina.lienzo = c;
     Pagina.lienzoAncho = e.clientWidth;
     Pagina.lienzoAlto = e.clientHeight;
+    // Device pixels to the CSS pixel, as this canvas really has them.
+    Pagina.escalaX = e.clientWidth > 0 ? ancho / e.clientWidth : razon;
+    Pagina.escalaY = e.clientHeight > 0 ? alto / e.clientHeight : razon;
   },
+  // Lines and boxes on whole device pixels, as the desktop draws them: a line is as many
+  // device pixels wide as its pen has pixels, on the pixels that hold its points (a pen of two
+  // straddles them), and takes in both its ends; a filled box covers the pixels inside its
+  // corners. No pixel is shared with the background, so every colour is exact.
   traza: function (x1, y1, x2, y2, color, lleno, grosor) {
     var c = Pagina.lienzo;
-    var x = Math.min(x1, x2), y = Math.min(y1, y2);
-    var ancho = Math.abs(x2 - x1), alto = Math.abs(y2 - y1);
+    var sx = Pagina.escalaX, sy = Pagina.escalaY;
+    var izq = Math.min(x1, x2) * sx, der = Math.max(x1, x2) * sx;
+    var arr = Math.min(y1, y2) * sy, aba = Math.max(y1, y2) * sy;
+    c.save();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillStyle = color;
     if (lleno) {
-      c.fillStyle = color;
-      c.fillRect(x, y, ancho, alto);
-      return;
-    }
-    c.strokeStyle = color;
-    c.lineWidth = grosor;
-    c.lineCap = 'square';
-    c.lineJoin = 'miter';
-    c.beginPath();
-    if (ancho === 0 || alto === 0) {
-      c.moveTo(x1, y1);
-      c.lineTo(x2, y2);
+      var l = Math.round(izq), t = Math.round(arr);
+      c.fillRect(l, t, Math.round(der) - l, Math.round(aba) - t);
     } else {
-      c.rect(x, y, ancho, alto);
+      var w = Math.max(1, Math.round(grosor));
+      // The first pixel of the pen's width whose middle is at a.
+      var desde = function (a) { return Math.round(a - w / 2); };
+      var horizontal = function (y) {
+        var l = desde(izq);
+        c.fillRect(l, desde(y), desde(der) + w - l, w);
+      };
+      var vertical = function (x) {
+        var t = desde(arr);
+        c.fillRect(desde(x), t, w, desde(aba) + w - t);
+      };
+      if (aba === arr) {
+        horizontal(arr);
+      } else if (der === izq) {
+        vertical(izq);
+      } else {
+        horizontal(arr);
+        horizontal(aba);
+        vertical(izq);
+        vertical(der);
+      }
     }
-    c.stroke();
+    c.restore();
   },
   // A text with its top-left corner at (x, y); one that would run past the right or bottom
   // edge is moved in just enough to be read whole.

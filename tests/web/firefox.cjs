@@ -2,7 +2,8 @@
 //
 // The web page in Firefox (Debian's firefox-esr, driven over WebDriver BiDi by puppeteer-core),
 // by keyboard only: Alt and a command's letter run it here too, also Alt+D, which is Firefox's
-// own key for its address bar; the arrows walk the menu bar. Exits 77 (skipped) when
+// own key for its address bar; the arrows walk the menu bar. The client area starts right under
+// the menu bar, also at densities that are no whole number. Exits 77 (skipped) when
 // puppeteer-core is not installed (./scripts/test installs it from the npm registry).
 'use strict';
 
@@ -45,6 +46,33 @@ async function espera(pagina, condicion, que, ...argumentos) {
   }
 }
 
+// The client area starts right under the menu bar (once the page has laid itself out).
+function bajoLaBarra() {
+  return document.getElementById('superficie').getBoundingClientRect().top ===
+         document.getElementById('barra').getBoundingClientRect().bottom;
+}
+
+// The client area starts right under the menu bar at densities that are no whole number, as at
+// a zoom, where the bar's height is no whole number of pixels either.
+async function barra(direccion) {
+  for (const razon of ['1.25', '1.5']) {
+    const navegador = await puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+      protocol: 'webDriverBiDi', args: ['--width=1100', '--height=900'],
+      extraPrefsFirefox: {'layout.css.devPixelsPerPx': razon}});
+    try {
+      const p = await navegador.newPage();
+      await p.goto(direccion);
+      await espera(p, (t) => document.title === t, 'el arranque', TITULO);
+      await espera(p, bajoLaBarra, `a densidad ${razon}, el área justo bajo la barra de menús`);
+      const alto = await p.evaluate(() => document.getElementById('barra').getBoundingClientRect().height);
+      paso(`densidad ${razon}: el área empieza justo bajo la barra de ${alto} px`);
+    } finally {
+      await navegador.close();
+    }
+  }
+}
+
 async function prueba(direccion) {
   const navegador = await puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
@@ -54,6 +82,8 @@ async function prueba(direccion) {
     await p.setViewport({width: 1024, height: 768});
     await p.goto(direccion);
     await espera(p, (t) => document.title === t, 'el arranque', TITULO);
+    await espera(p, bajoLaBarra, 'el área, justo bajo la barra de menús');
+    paso('el área empieza justo bajo la barra de menús');
 
     await alt(p, 'e');
     await espera(p, () => {
@@ -98,6 +128,7 @@ async function main() {
   fs.copyFileSync(process.argv[2], copia);
   try {
     await prueba(`file://${copia}`);
+    await barra(`file://${copia}`);
     console.log('firefox: bien');
   } catch (e) {
     console.error(`FALLO: ${e.message}`);

@@ -9,8 +9,10 @@ import contextlib
 import functools
 import http.server
 import json
+import struct
 import threading
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -128,6 +130,16 @@ class Navegador:
             return [c.width, c.height, btoa(s)];""", id_)
         return ancho, alto, base64.b64decode(datos)
 
+    def en_pantalla(self, id_):
+        """What the screen shows of an element, as the browser composes it: (width, height,
+        rows of (r, g, b) tuples) in device pixels."""
+        caja = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left, r.top, r.width, r.height]", id_)
+        imagen = self.d.execute_cdp_cmd("Page.captureScreenshot", {
+            "format": "png", "clip": {"x": caja[0], "y": caja[1], "width": caja[2],
+                                      "height": caja[3], "scale": 1}})
+        return lee_png(base64.b64decode(imagen["data"]))
+
     def peticiones(self):
         """Every address the page asked the network for since the last call."""
         direcciones = []
@@ -142,6 +154,47 @@ class Navegador:
 
     def errores_de_consola(self):
         return [e["message"] for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
+
+
+def lee_png(datos):
+    """(width, height, rows of (r, g, b)) of a PNG of 8-bit RGB or RGBA, not interlaced, as
+    the browser's screenshots are."""
+    pos, bloques, cabecera = 8, [], None
+    while pos < len(datos):
+        largo, tipo = struct.unpack(">I4s", datos[pos:pos + 8])
+        cuerpo = datos[pos + 8:pos + 8 + largo]
+        if tipo == b"IHDR":
+            cabecera = struct.unpack(">IIBBBBB", cuerpo)
+        elif tipo == b"IDAT":
+            bloques.append(cuerpo)
+        pos += 12 + largo
+    ancho, alto, bits, color, _, _, entrelazado = cabecera
+    if bits != 8 or color not in (2, 6) or entrelazado:
+        raise Fallo(f"PNG que no se sabe leer: {cabecera}")
+    n = 3 if color == 2 else 4
+    crudo = zlib.decompress(b"".join(bloques))
+    paso = ancho * n
+    filas, anterior = [], bytearray(paso)
+    for y in range(alto):
+        filtro = crudo[y * (paso + 1)]
+        fila = bytearray(crudo[y * (paso + 1) + 1:(y + 1) * (paso + 1)])
+        for i in range(paso):
+            a = fila[i - n] if i >= n else 0
+            b = anterior[i]
+            c = anterior[i - n] if i >= n else 0
+            if filtro == 1:
+                fila[i] = (fila[i] + a) & 255
+            elif filtro == 2:
+                fila[i] = (fila[i] + b) & 255
+            elif filtro == 3:
+                fila[i] = (fila[i] + (a + b) // 2) & 255
+            elif filtro == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                fila[i] = (fila[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        filas.append([tuple(fila[i:i + 3]) for i in range(0, paso, n)])
+        anterior = fila
+    return ancho, alto, filas
 
 
 @contextlib.contextmanager

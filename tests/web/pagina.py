@@ -10,9 +10,13 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
   aviso       narrow viewports: the notice read at start-up, only "Salir" available
   densidad    a density of 2: the picture painted in device pixels
   servida     over http, and inside an iframe of another page: nothing fetched but the page,
-              which takes at most 1.5 MB
+              which takes at most 400 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   fin         "Salir", and a run-time error on a screen too large for the paper
+  barra       the client area right under the menu bar, at densities that are no whole number
+              (as at a zoom) and with a bar made taller
+  nitidez     the squared paper on screen at densities of 1 and 2: grid, axes and bars in their
+              exact colours, each line as many device pixels wide as its pen has pixels
 """
 
 import os
@@ -248,8 +252,9 @@ def densidad(direccion, artefactos):
         paso(f"densidad 2: lienzo de {ancho} x {alto} para {css[0]} x {css[1]} pixeles CSS")
 
 
-# What a teacher can copy anywhere, mail, or put on a course page.
-TAMANO_MAXIMO = 1.5e6
+# What a teacher can copy anywhere, mail, or put on a course page, and what a browser reads and
+# parses quickly enough to start the program about as soon as a plain page shows its photograph.
+TAMANO_MAXIMO = 400e3
 
 
 def servida(direccion, artefactos):
@@ -361,7 +366,119 @@ def fin(direccion, artefactos):
         paso("un error: su mensaje, y el fin cuando se acepta")
 
 
-CASOS = {f.__name__: f for f in (curso, aviso, densidad, servida, pantalla, fin)}
+def hueco_bajo_la_barra(n):
+    """CSS pixels between the menu bar's bottom edge and the client area's top edge."""
+    return n.js("return document.getElementById('superficie').getBoundingClientRect().top"
+                " - document.getElementById('barra').getBoundingClientRect().bottom")
+
+
+def barra(direccion, artefactos):
+    for razon in (1, 1.25, 2):
+        with navegador(ancho=1024, alto=768, razon=razon) as n:
+            n.abre(direccion)
+            alto = n.js("return document.getElementById('barra').getBoundingClientRect().height")
+            espera(lambda: hueco_bajo_la_barra(n) == 0,
+                   f"a densidad {razon}, el área empieza {hueco_bajo_la_barra(n)} px bajo la barra de {alto} px")
+            # The device pixels right under the bar show the photograph, not what lies beyond it.
+            _, _, filas = n.en_pantalla("superficie")
+            mas_alla = sum(1 for p in filas[0] if p == (38, 52, 74))
+            comprueba(mas_alla < len(filas[0]) // 10, f"a densidad {razon}, una franja bajo la barra: "
+                      f"{mas_alla} de {len(filas[0])} pixeles")
+            if razon == 1:
+                # A bar of another height (another font, a larger text size): the area follows
+                # it, and the panels with it.
+                n.js("document.querySelectorAll('#barra .item').forEach(e => e.style.padding = '9px 8px')")
+                espera(lambda: hueco_bajo_la_barra(n) == 0 and n.js(
+                    "return document.getElementById('superficie').getBoundingClientRect().top") > alto + 10,
+                       f"el área sigue a una barra más alta: {hueco_bajo_la_barra(n)}")
+                n.alt("e")
+                foco_en_nuevas(n, "List1", 0, "con la barra más alta, Alt+E")
+                comprueba(n.js("return document.getElementById('List1').getBoundingClientRect().top"
+                               " - document.getElementById('barra').getBoundingClientRect().bottom")
+                          == n.js("return document.getElementById('List1').offsetTop"),
+                          "el enunciado, a su distancia de la barra")
+            paso(f"densidad {razon}: el área empieza justo bajo la barra de {alto} px")
+
+
+# The paper's colours, as the desktop draws them; a blend of two is a blurred line.
+PAPEL, REJILLA, EJE = (255, 255, 192), (200, 200, 200), (70, 70, 70)
+BORDES = ((0, 0, 140), (0, 0, 100))  # the first bar's edge, the others'
+
+
+def tramos(pixeles):
+    """The runs of one colour along a row or column: [(colour, first, length)]."""
+    salida = []
+    for i, c in enumerate(pixeles):
+        if salida and salida[-1][0] == c:
+            salida[-1][2] += 1
+        else:
+            salida.append([c, i, 1])
+    return [tuple(t) for t in salida]
+
+
+def anchos(pixeles, color):
+    return [largo for c, _, largo in tramos(pixeles) if c == color]
+
+
+def nitidez(direccion, artefactos):
+    for razon in (1, 2):
+        with navegador(ancho=1024, alto=768, razon=razon) as n:
+            n.abre(direccion)
+            n.alt("e")
+            for numero in range(2, 10):
+                n.alt("a")
+                espera(lambda: n.visible("List2") and n.foco()[0] == "List2"
+                       and len(n.lineas("List2")) > 0, f"el paso {numero}")
+            # Step 9 has drawn the paper, its grid, the title and the axes.
+            ancho, alto, filas = espera(
+                lambda: (lambda c: EJE in {p for f in c[2] for p in f} and c)(n.en_pantalla("Picture1")),
+                "los ejes en la pantalla")
+            lienzo = n.js("const c = document.getElementById('Picture1'); return [c.width, c.height]")
+            comprueba([ancho, alto] == lienzo,
+                      f"a densidad {razon}, un pixel del lienzo por pixel de la pantalla: {ancho} x {alto} "
+                      f"en pantalla para {lienzo}")
+            # Below the title, nothing but the paper, the grid and the axes, each in its colour.
+            debajo = filas[alto // 5:]
+            colores = {p for f in debajo for p in f}
+            comprueba(colores <= {PAPEL, REJILLA, EJE}, f"a densidad {razon}, colores mezclados en el papel: "
+                      f"{sorted(colores - {PAPEL, REJILLA, EJE})[:8]}")
+            # Across the middle, between two lines of the grid: every vertical line one device
+            # pixel wide, the vertical axis two.
+            medio = next(y for y in range(alto // 2, alto) if filas[y][0] == PAPEL)
+            fila = filas[medio]
+            rejilla = anchos(fila, REJILLA)
+            comprueba(len(rejilla) >= 10 and set(rejilla) == {1},
+                      f"a densidad {razon}, las líneas verticales de la rejilla: {rejilla}")
+            comprueba(anchos(fila, EJE) == [2], f"a densidad {razon}, el eje vertical: {anchos(fila, EJE)}")
+            eje_x = next(i for c, i, _ in tramos(fila) if c == EJE)
+            # Down a column between two vertical lines: the horizontal ones and the axis.
+            x = next(x for x in range(eje_x + 3, ancho) if fila[x] == PAPEL)
+            columna = [f[x] for f in debajo]
+            rejilla = anchos(columna, REJILLA)
+            comprueba(len(rejilla) >= 8 and set(rejilla) == {1},
+                      f"a densidad {razon}, las líneas horizontales de la rejilla: {rejilla}")
+            comprueba(anchos(columna, EJE) == [2], f"a densidad {razon}, el eje horizontal: {anchos(columna, EJE)}")
+            base = alto // 5 + next(i for c, i, _ in tramos(columna) if c == EJE)
+            paso(f"densidad {razon}: rejilla de un pixel y ejes de dos, en sus colores exactos")
+
+            # The finished histogram: the bars' fills and edges, exact too.
+            for numero in range(10, ULTIMO_PASO + 1):
+                n.alt("a")
+            espera(lambda: not dict(items(n))["Ayuda"], "el curso terminado")
+            _, _, filas = espera(
+                lambda: (lambda c: BORDES[1] in {p for f in c[2] for p in f} and c)(n.en_pantalla("Picture1")),
+                "las barras en la pantalla")
+            barras = [f[eje_x + 3:] for f in filas[alto // 5:base - 1]]
+            colores = {p for f in barras for p in f}
+            conocidos = {PAPEL, REJILLA, EJE, AZUL} | set(BORDES)
+            comprueba(colores <= conocidos and {AZUL, BORDES[1]} <= colores,
+                      f"a densidad {razon}, colores de las barras: {sorted(colores - conocidos)[:8]}")
+            if artefactos:
+                n.captura(os.path.join(artefactos, f"pagina_nitidez_{razon}.png"))
+            paso(f"densidad {razon}: las barras, en sus colores exactos")
+
+
+CASOS = {f.__name__: f for f in (curso, aviso, densidad, servida, pantalla, fin, barra, nitidez)}
 
 
 def main():
