@@ -16,6 +16,10 @@ var Pagina = {
     window.addEventListener('keydown', Pagina.teclaGlobal, true);
     window.addEventListener('keyup', Pagina.sueltaGlobal, true);
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
+    document.addEventListener('focusin', Pagina.aLaVista);
+    document.getElementById('fin-otra-vez').addEventListener('click', function () {
+      location.reload();
+    });
     if (window.visualViewport)
       window.visualViewport.addEventListener('resize', Pagina.pideCambioDePantalla);
     Pagina.barra.addEventListener('keydown', Pagina.teclaBarra);
@@ -28,9 +32,63 @@ var Pagina = {
   },
 
   // --- The screen -------------------------------------------------------------------------
-  // The viewport without scroll bars; the page never scrolls, so there are none.
-  anchoVista: function () { return document.documentElement.clientWidth; },
-  altoVista: function () { return document.documentElement.clientHeight; },
+  // The whole viewport, with the room of any scroll bar the page shows now, so that the size
+  // does not change when they come or go.
+  anchoVista: function () {
+    var d = document.documentElement;
+    return d.clientWidth + (d.scrollHeight > d.clientHeight ? Pagina.grosorBarras() : 0);
+  },
+  altoVista: function () {
+    var d = document.documentElement;
+    return d.clientHeight + (d.scrollWidth > d.clientWidth ? Pagina.grosorBarras() : 0);
+  },
+  grosorBarras: function () {
+    if (Pagina.grosor === undefined) {
+      var p = document.createElement('div');
+      p.style.cssText = 'position:absolute;top:-200px;width:100px;height:100px;overflow:scroll';
+      document.body.appendChild(p);
+      Pagina.grosor = p.offsetWidth - p.clientWidth;
+      p.remove();
+    }
+    return Pagina.grosor;
+  },
+  // The program laid out for ancho x alto: the viewport, or, larger than it, a page that
+  // scrolls both ways.
+  area: function (ancho, alto, desplaza) {
+    document.documentElement.classList.toggle('desplaza', desplaza);
+    var s = document.getElementById('ventana').style;
+    s.width = desplaza ? ancho + 'px' : '';
+    s.height = desplaza ? alto + 'px' : '';
+  },
+  // The focused element, or the visible part of a focused line, brought into the viewport
+  // (clear of the menu bar, which stays on top); a list's own scrolling is the program's.
+  aLaVista: function (ev) {
+    var e = ev.target;
+    if (!(e instanceof Element) || !document.documentElement.classList.contains('desplaza'))
+      return;
+    var r = e.getBoundingClientRect();
+    var izquierda = r.left, arriba = r.top, derecha = r.right, abajo = r.bottom;
+    if (e.getAttribute('role') === 'option') {
+      var l = e.parentElement.getBoundingClientRect();
+      izquierda = Math.max(izquierda, l.left);
+      derecha = Math.min(derecha, l.right);
+      arriba = Math.max(arriba, l.top);
+      abajo = Math.min(abajo, l.bottom);
+    }
+    // What is seen, in the coordinates of the layout viewport: pinch-zoomed, a part of it.
+    var v = window.visualViewport;
+    var x0 = v ? v.offsetLeft : 0, y0 = v ? v.offsetTop : 0;
+    var x1 = x0 + (v ? v.width : document.documentElement.clientWidth);
+    var y1 = y0 + (v ? v.height : document.documentElement.clientHeight);
+    if (!Pagina.barra.contains(e)) y0 = Math.max(y0, Pagina.barra.getBoundingClientRect().bottom);
+    // Too large to be seen whole, its top-left corner is what is shown.
+    var dx = 0, dy = 0;
+    if (izquierda < x0) dx = izquierda - x0;
+    else if (derecha > x1) dx = Math.min(derecha - x1, izquierda - x0);
+    if (arriba < y0) dy = arriba - y0;
+    else if (abajo > y1) dy = Math.min(abajo - y1, arriba - y0);
+    if (dx || dy) window.scrollBy(dx, dy);
+  },
   altoBarra: function () { return Pagina.barra.offsetHeight; },
   pideCambioDePantalla: function () {
     if (Pagina.cambioPedido || Pagina.terminado) return;

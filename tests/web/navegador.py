@@ -40,17 +40,29 @@ def espera(condicion, que, limite=ESPERA):
 
 
 class Navegador:
-    """A headless Chromium whose viewport is ancho x alto CSS pixels at razon device pixels each."""
+    """A headless Chromium whose viewport is ancho x alto CSS pixels at razon device pixels each.
+    movil: a phone's or tablet's browser (the page's viewport meta applies); tactil: a touch
+    screen, the pointer coarse; antes: a script run in every page before its own;
+    preferencias: of its profile."""
 
-    def __init__(self, ancho=1024, alto=768, razon=1):
+    def __init__(self, ancho=1024, alto=768, razon=1, movil=False, tactil=False, antes=None,
+                 preferencias=None):
         opciones = webdriver.ChromeOptions()
         opciones.binary_location = CHROMIUM
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                   "--force-renderer-accessibility", "--hide-scrollbars",
                   f"--force-device-scale-factor={razon}", "--lang=es"):
             opciones.add_argument(a)
+        if preferencias:
+            opciones.add_experimental_option("prefs", preferencias)
         opciones.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.d = webdriver.Chrome(service=Service(DRIVER), options=opciones)
+        self.razon, self.movil = (razon if movil else 0), movil
+        if antes:
+            self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": antes})
+        if tactil:
+            self.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                   {"enabled": True, "maxTouchPoints": 5})
         self.viewport(ancho, alto)
 
     def cierra(self):
@@ -59,7 +71,7 @@ class Navegador:
     def viewport(self, ancho, alto):
         """Makes the viewport exactly ancho x alto CSS pixels, as a window of that size has."""
         self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": ancho, "height": alto, "deviceScaleFactor": 0, "mobile": False})
+            "width": ancho, "height": alto, "deviceScaleFactor": self.razon, "mobile": self.movil})
 
     def abre(self, direccion):
         self.d.get(direccion)
@@ -74,6 +86,11 @@ class Navegador:
 
     def tecla(self, *teclas):
         ActionChains(self.d).send_keys(*teclas).perform()
+
+    def toca(self, x, y):
+        """A finger's tap at (x, y), CSS pixels of the viewport."""
+        for tipo, puntos in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": tipo, "touchPoints": puntos})
 
     # --- What has the focus ----------------------------------------------------------------
     def foco(self):
@@ -154,14 +171,23 @@ def navegador(**kw):
 
 
 class _Silencioso(http.server.SimpleHTTPRequestHandler):
+    cabeceras = {}
+
     def log_message(self, *args):
         pass
 
+    def end_headers(self):
+        for nombre, valor in self.cabeceras.items():
+            self.send_header(nombre, valor)
+        super().end_headers()
+
 
 @contextlib.contextmanager
-def servidor(carpeta):
-    """A static server of carpeta on the loopback address; yields its base address."""
-    manejador = functools.partial(_Silencioso, directory=carpeta)
+def servidor(carpeta, cabeceras=None):
+    """A static server of carpeta on the loopback address, sending cabeceras (a dict of HTTP
+    headers) with every answer; yields its base address."""
+    clase = type("Manejador", (_Silencioso,), {"cabeceras": dict(cabeceras or {})})
+    manejador = functools.partial(clase, directory=carpeta)
     s = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
     hilo = threading.Thread(target=s.serve_forever, daemon=True)
     hilo.start()
