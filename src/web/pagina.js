@@ -116,6 +116,14 @@ var Pagina = {
       e.className = 'dibujo';
       e.setAttribute('role', 'img');
       e.setAttribute('aria-label', nombreAccesible);
+      // The picture's parts as a list of their own right after it, seen by nobody, read in order
+      // with the arrow keys in a screen reader's browse mode as well (an image's children are
+      // not read, and a canvas' are never laid out, so they would be read as one line).
+      e.lista = document.createElement('ul');
+      e.lista.id = nombre + '-partes';
+      e.lista.className = 'fuera';
+      e.lista.setAttribute('aria-label', 'Partes del dibujo');
+      e.lista.hidden = !visible;
       var d = document.createElement('div');
       d.id = nombre + '-descripcion';
       d.hidden = true;
@@ -151,12 +159,19 @@ var Pagina = {
     e.style.zIndex = z;
     e.hidden = !visible;
     Pagina.superficie.appendChild(e);
+    if (e.lista) Pagina.superficie.appendChild(e.lista);
     Pagina.controles[i] = e;
   },
   geometria: function (i, x, y, ancho, alto) {
     var s = Pagina.controles[i].style;
     s.left = x + 'px';
     s.top = y + 'px';
+    // The picture's parts where the picture is, for a magnifier that follows a screen reader.
+    var l = Pagina.controles[i].lista;
+    if (l) {
+      l.style.left = s.left;
+      l.style.top = s.top;
+    }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
   },
@@ -166,6 +181,10 @@ var Pagina = {
     if (v === !e.hidden) return;
     var devuelve = !v && e.contains(document.activeElement);
     e.hidden = !v;
+    if (e.lista) {
+      e.lista.hidden = !v;
+      if (v) Pagina.listaPartes(e);
+    }
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
@@ -358,13 +377,22 @@ var Pagina = {
     c.textBaseline = 'alphabetic';
     c.fillText(texto, x, y + sube);
   },
-  // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
-  // its parts, each read alone.
+  // The picture as a navigable figure: focused, its summary is read; the arrow keys then walk
+  // its parts, each read alone; the same parts are its list, for a screen reader's browse mode.
   describe: function (i, resumen, partes) {
     var e = Pagina.controles[i];
     e.descripcion.textContent = resumen;
     e.partes = partes ? partes.split('\n') : [];
     e.parte = -1;
+    Pagina.listaPartes(e);
+  },
+  // Made anew each time, and again when the picture is shown.
+  listaPartes: function (e) {
+    e.lista.replaceChildren.apply(e.lista, (e.partes || []).map(function (p) {
+      var l = document.createElement('li');
+      l.textContent = p;
+      return l;
+    }));
   },
   teclaDibujo: function (ev) {
     var e = ev.currentTarget;

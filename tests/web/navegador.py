@@ -131,6 +131,33 @@ class Navegador:
     def nodos(self, rol):
         return [n for n in self.arbol() if n[0] == rol]
 
+    def debajo(self, rol, nombre):
+        """The nodes under the first node of that role and name, in the tree's order, as
+        (role, text of the node and all its descendants); ignored nodes left out."""
+        nodos = self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        por_id = {n["nodeId"]: n for n in nodos}
+
+        def rol_de(n):
+            return n.get("role", {}).get("value")
+
+        def texto(n):
+            if rol_de(n) == "StaticText":
+                return n.get("name", {}).get("value", "")
+            return "".join(texto(por_id[h]) for h in n.get("childIds", []) if h in por_id)
+
+        def recorre(n):
+            for h in n.get("childIds", []):
+                if h in por_id:
+                    hijo = por_id[h]
+                    if not hijo.get("ignored") and rol_de(hijo) not in ("StaticText", "InlineTextBox"):
+                        yield rol_de(hijo), texto(hijo)
+                    yield from recorre(hijo)
+
+        for n in nodos:
+            if not n.get("ignored") and rol_de(n) == rol and n.get("name", {}).get("value") == nombre:
+                return list(recorre(n))
+        return None
+
     def captura(self, ruta):
         self.d.save_screenshot(ruta)
 

@@ -40,6 +40,7 @@ NOMBRES = {"List1": "Enunciado del ejercicio", "List2": "Pasos de la solución",
            "List3": "Créditos", "List4": "Descripción del ejercicio",
            "List5": "Aviso de resolución de pantalla"}
 DIBUJO = "Histograma en papel cuadriculado"
+PARTES = "Partes del dibujo"
 PIE = "Cerros de Serrandel, V Región"
 ULTIMO_PASO = 16
 AZUL = (0, 0, 255)  # the fill of every bar
@@ -142,6 +143,15 @@ def curso(direccion, artefactos):
         comprueba(imagenes and imagenes[0][3], f"el dibujo es una imagen descrita: {imagenes}")
         comprueba(cuenta_color(n, "Picture1", AZUL) > 1000, "el histograma tiene sus barras azules")
         paso(f"el dibujo: «{imagenes[0][3][:70]}…»")
+        # Its parts are elements of their own, in order, for a screen reader's browse mode: a
+        # list right after the picture, the same parts the arrow keys say one by one.
+        partes = n.js("return document.getElementById('Picture1').partes")
+        debajo = n.debajo("list", PARTES)
+        comprueba(debajo == [("listitem", p) for p in partes], f"las partes, una lista: {debajo[:3]}")
+        comprueba(len(partes) > 5 and partes[-1].startswith("Rectángulo"), f"las partes: {partes[-2:]}")
+        orden = [x[1] for x in n.arbol() if (x[0], x[1]) in (("image", DIBUJO), ("list", PARTES))]
+        comprueba(orden == [DIBUJO, PARTES], f"la lista, justo tras el dibujo: {orden}")
+        paso(f"las {len(partes)} partes del dibujo, elementos de una lista tras él")
         # Focused, the arrows walk its parts, each said alone.
         n.js("document.getElementById('Picture1').focus()")
         n.tecla(Keys.ARROW_DOWN)
