@@ -64,7 +64,8 @@ var Pagina = {
   // (clear of the menu bar, which stays on top); a list's own scrolling is the program's.
   aLaVista: function (ev) {
     var e = ev.target;
-    if (!(e instanceof Element) || !document.documentElement.classList.contains('desplaza'))
+    if (Pagina.quieto || !(e instanceof Element) ||
+        !document.documentElement.classList.contains('desplaza'))
       return;
     var r = e.getBoundingClientRect();
     var izquierda = r.left, arriba = r.top, derecha = r.right, abajo = r.bottom;
@@ -530,8 +531,12 @@ var Pagina = {
   // page that has not the keyboard (a frame of a course page): the focus stays where it is.
   enfocaInicio: function () {
     var pie = document.getElementById('Label1');
-    if (document.hasFocus() && document.activeElement === document.body && pie && !pie.hidden)
+    if (document.hasFocus() && document.activeElement === document.body && pie && !pie.hidden) {
+      // The page opens at its top, with the menu bar, wherever the caption lies.
+      Pagina.quieto = true;
       pie.focus({preventScroll: true});
+      Pagina.quieto = false;
+    }
   },
 
   // --- The window -------------------------------------------------------------------------

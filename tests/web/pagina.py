@@ -285,6 +285,15 @@ def vista(direccion, artefactos):
             comprueba(medida == [area_ancho, area_alto], f"{que}: la página mide {medida}, no "
                       f"{area_ancho} x {area_alto}")
             comprueba(not n.visible("List5") and not n.visible("Picture2"), f"{que}: sin aviso")
+            comprueba(n.js("return [scrollX, scrollY]") == [0, 0], f"{que}: se abre arriba, con la barra")
+            # Pinch-zoom stays the student's: the page never forbids enlarging it.
+            escala = n.js("return document.querySelector('meta[name=viewport]').content")
+            comprueba("user-scalable=no" not in escala and "maximum-scale" not in escala,
+                      f"{que}: el viewport deja ampliar: {escala}")
+            # The client area starts under the menu bar, also where the bar is a finger's height.
+            bordes = n.js("return [document.getElementById('barra').getBoundingClientRect().bottom,"
+                          " document.getElementById('superficie').getBoundingClientRect().top]")
+            comprueba(bordes[1] >= bordes[0], f"{que}: la barra y el área, {bordes}")
             comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
                       f"{que}: al arrancar: {items(n)}")
             # Scrolled to its far corner, the page shows it.
