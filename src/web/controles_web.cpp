@@ -1,7 +1,9 @@
 #include "web/controles_web.h"
 
+#include "app/disenio.h"
 #include "web/pagina.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tkweb {
@@ -166,12 +168,32 @@ void ItemMenuWeb::setEnabled(bool enabled) {
 
 // --- Screen ---------------------------------------------------------------------------------
 
+namespace {
+// A viewport lower than this part of the notice's width (650 CSS pixels) leaves no room for
+// the statement and the steps under each other.
+constexpr float proporcionAltoMinimo = 0.75F;
+} // namespace
+
+PantallaWeb::Area PantallaWeb::area(int ancho, int alto, int grosorBarras) {
+    const bool basta = twips(ancho) >= disenio::medidas::anchoMinimo &&
+                       twips(alto) >= disenio::medidas::anchoMinimo * proporcionAltoMinimo;
+    if (basta)
+        return {ancho, alto, false};
+    // A scroll bar along one edge takes its thickness from the other direction, which then
+    // scrolls too only if what is left is smaller than the design screen.
+    const bool horizontal =
+        ancho < anchoDiseno || (alto < altoDiseno && ancho - grosorBarras < anchoDiseno);
+    const bool vertical = alto < altoDiseno || (horizontal && alto - grosorBarras < altoDiseno);
+    return {std::max(anchoDiseno, vertical ? ancho - grosorBarras : ancho),
+            std::max(altoDiseno, horizontal ? alto - grosorBarras : alto), true};
+}
+
 bool PantallaWeb::actualiza() {
-    const int ancho = pagina_ancho_vista();
-    const int alto = pagina_alto_vista();
-    const bool cambio = ancho != ancho_ || alto != alto_;
-    ancho_ = ancho;
-    alto_ = alto;
+    const Area a = area(pagina_ancho_vista(), pagina_alto_vista(), pagina_grosor_barras());
+    pagina_area(a.ancho, a.alto, a.desplaza);
+    const bool cambio = a.ancho != ancho_ || a.alto != alto_;
+    ancho_ = a.ancho;
+    alto_ = a.alto;
     return cambio;
 }
 

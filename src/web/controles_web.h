@@ -154,14 +154,30 @@ private:
     bool habilitado_;
 };
 
-// "The screen" of the layout: the browser's viewport, in twips, as it was when last read.
+// The screen the page was designed for, in CSS pixels.
+inline constexpr int anchoDiseno = 1024;
+inline constexpr int altoDiseno = 768;
+
+// "The screen" of the layout, in twips, as it was when last read: the browser's viewport, or,
+// where the viewport is too small for the exercise, the design screen (grown to the viewport in
+// a direction where that is larger), which the page then scrolls. A small viewport is a phone,
+// a tablet upright, a small frame or a zoomed page, none of them a screen to reconfigure; the
+// desktop program keeps its notice.
 class PantallaWeb : public tk::Pantalla {
 public:
     PantallaWeb() { actualiza(); }
     float Width() const override { return twips(ancho_); }
     float Height() const override { return twips(alto_); }
-    // Reads the viewport again; true when its size changed.
+    // Reads the viewport again and gives the page the size to lay out; true when it changed.
     bool actualiza();
+
+    // The layout for a viewport of ancho x alto CSS pixels whose scroll bars, where it has
+    // them, are grosorBarras thick (0 where they float over the page).
+    struct Area {
+        int ancho, alto; // CSS pixels
+        bool desplaza;   // larger than the viewport: the page scrolls
+    };
+    static Area area(int ancho, int alto, int grosorBarras);
 
 private:
     int ancho_ = 0, alto_ = 0; // CSS pixels

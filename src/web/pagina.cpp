@@ -8,6 +8,10 @@ EM_JS(void, pagina_inicia, (), { Pagina.inicia(); });
 EM_JS(int, pagina_ancho_vista, (), { return Pagina.anchoVista(); });
 EM_JS(int, pagina_alto_vista, (), { return Pagina.altoVista(); });
 EM_JS(int, pagina_alto_barra, (), { return Pagina.altoBarra(); });
+EM_JS(int, pagina_grosor_barras, (), { return Pagina.grosorBarras(); });
+EM_JS(void, pagina_area, (int ancho, int alto, int desplaza), {
+  Pagina.area(ancho, alto, desplaza !== 0);
+});
 EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,
                                   const char* tinta, const char* familia, double puntos,
                                   int visible, int z, const char* nombreAccesible), {

@@ -8,6 +8,11 @@ void pagina_inicia();
 int pagina_ancho_vista();
 int pagina_alto_vista();
 int pagina_alto_barra();
+// The thickness of the page's scroll bars, CSS pixels: 0 where they float over the page.
+int pagina_grosor_barras();
+// The size the program is laid out for, CSS pixels; desplaza: larger than the viewport, which
+// then scrolls.
+void pagina_area(int ancho, int alto, int desplaza);
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
                          const char* familia, double puntos, int visible, int z,
                          const char* nombreAccesible);

@@ -16,6 +16,10 @@ var Pagina = {
     window.addEventListener('keydown', Pagina.teclaGlobal, true);
     window.addEventListener('keyup', Pagina.sueltaGlobal, true);
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
+    document.addEventListener('focusin', Pagina.aLaVista);
+    document.getElementById('fin-otra-vez').addEventListener('click', function () {
+      location.reload();
+    });
     if (window.visualViewport)
       window.visualViewport.addEventListener('resize', Pagina.pideCambioDePantalla);
     Pagina.barra.addEventListener('keydown', Pagina.teclaBarra);
@@ -33,9 +37,64 @@ var Pagina = {
   },
 
   // --- The screen -------------------------------------------------------------------------
-  // The viewport without scroll bars; the page never scrolls, so there are none.
-  anchoVista: function () { return document.documentElement.clientWidth; },
-  altoVista: function () { return document.documentElement.clientHeight; },
+  // The whole viewport, with the room of any scroll bar the page shows now, so that the size
+  // does not change when they come or go.
+  anchoVista: function () {
+    var d = document.documentElement;
+    return d.clientWidth + (d.scrollHeight > d.clientHeight ? Pagina.grosorBarras() : 0);
+  },
+  altoVista: function () {
+    var d = document.documentElement;
+    return d.clientHeight + (d.scrollWidth > d.clientWidth ? Pagina.grosorBarras() : 0);
+  },
+  grosorBarras: function () {
+    if (Pagina.grosor === undefined) {
+      var p = document.createElement('div');
+      p.style.cssText = 'position:absolute;top:-200px;width:100px;height:100px;overflow:scroll';
+      document.body.appendChild(p);
+      Pagina.grosor = p.offsetWidth - p.clientWidth;
+      p.remove();
+    }
+    return Pagina.grosor;
+  },
+  // The program laid out for ancho x alto: the viewport, or, larger than it, a page that
+  // scrolls both ways.
+  area: function (ancho, alto, desplaza) {
+    document.documentElement.classList.toggle('desplaza', desplaza);
+    var s = document.getElementById('ventana').style;
+    s.width = desplaza ? ancho + 'px' : '';
+    s.height = desplaza ? alto + 'px' : '';
+  },
+  // The focused element, or the visible part of a focused line, brought into the viewport
+  // (clear of the menu bar, which stays on top); a list's own scrolling is the program's.
+  aLaVista: function (ev) {
+    var e = ev.target;
+    if (Pagina.quieto || !(e instanceof Element) ||
+        !document.documentElement.classList.contains('desplaza'))
+      return;
+    var r = e.getBoundingClientRect();
+    var izquierda = r.left, arriba = r.top, derecha = r.right, abajo = r.bottom;
+    if (e.getAttribute('role') === 'option') {
+      var l = e.parentElement.getBoundingClientRect();
+      izquierda = Math.max(izquierda, l.left);
+      derecha = Math.min(derecha, l.right);
+      arriba = Math.max(arriba, l.top);
+      abajo = Math.min(abajo, l.bottom);
+    }
+    // What is seen, in the coordinates of the layout viewport: pinch-zoomed, a part of it.
+    var v = window.visualViewport;
+    var x0 = v ? v.offsetLeft : 0, y0 = v ? v.offsetTop : 0;
+    var x1 = x0 + (v ? v.width : document.documentElement.clientWidth);
+    var y1 = y0 + (v ? v.height : document.documentElement.clientHeight);
+    if (!Pagina.barra.contains(e)) y0 = Math.max(y0, Pagina.barra.getBoundingClientRect().bottom);
+    // Too large to be seen whole, its top-left corner is what is shown.
+    var dx = 0, dy = 0;
+    if (izquierda < x0) dx = izquierda - x0;
+    else if (derecha > x1) dx = Math.min(derecha - x1, izquierda - x0);
+    if (arriba < y0) dy = arriba - y0;
+    else if (abajo > y1) dy = Math.min(abajo - y1, arriba - y0);
+    if (dx || dy) window.scrollBy(dx, dy);
+  },
   altoBarra: function () { return Pagina.barra.offsetHeight; },
   sigueBarra: function () {
     var alto = Pagina.barra.getBoundingClientRect().height;
@@ -67,6 +126,14 @@ var Pagina = {
       e.className = 'dibujo';
       e.setAttribute('role', 'img');
       e.setAttribute('aria-label', nombreAccesible);
+      // The picture's parts as a list of their own right after it, seen by nobody, read in order
+      // with the arrow keys in a screen reader's browse mode as well (an image's children are
+      // not read, and a canvas' are never laid out, so they would be read as one line).
+      e.lista = document.createElement('ul');
+      e.lista.id = nombre + '-partes';
+      e.lista.className = 'fuera';
+      e.lista.setAttribute('aria-label', 'Partes del dibujo');
+      e.lista.hidden = !visible;
       var d = document.createElement('div');
       d.id = nombre + '-descripcion';
       d.hidden = true;
@@ -103,12 +170,19 @@ var Pagina = {
     e.style.zIndex = z;
     e.hidden = !visible;
     Pagina.superficie.appendChild(e);
+    if (e.lista) Pagina.superficie.appendChild(e.lista);
     Pagina.controles[i] = e;
   },
   geometria: function (i, x, y, ancho, alto) {
     var s = Pagina.controles[i].style;
     s.left = x + 'px';
     s.top = y + 'px';
+    // The picture's parts where the picture is, for a magnifier that follows a screen reader.
+    var l = Pagina.controles[i].lista;
+    if (l) {
+      l.style.left = s.left;
+      l.style.top = s.top;
+    }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
   },
@@ -118,6 +192,10 @@ var Pagina = {
     if (v === !e.hidden) return;
     var devuelve = !v && e.contains(document.activeElement);
     e.hidden = !v;
+    if (e.lista) {
+      e.lista.hidden = !v;
+      if (v) Pagina.listaPartes(e);
+    }
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
@@ -351,13 +429,22 @@ var Pagina = {
     c.textBaseline = 'alphabetic';
     c.fillText(texto, x, y + sube);
   },
-  // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
-  // its parts, each read alone.
+  // The picture as a navigable figure: focused, its summary is read; the arrow keys then walk
+  // its parts, each read alone; the same parts are its list, for a screen reader's browse mode.
   describe: function (i, resumen, partes) {
     var e = Pagina.controles[i];
     e.descripcion.textContent = resumen;
     e.partes = partes ? partes.split('\n') : [];
     e.parte = -1;
+    Pagina.listaPartes(e);
+  },
+  // Made anew each time, and again when the picture is shown.
+  listaPartes: function (e) {
+    e.lista.replaceChildren.apply(e.lista, (e.partes || []).map(function (p) {
+      var l = document.createElement('li');
+      l.textContent = p;
+      return l;
+    }));
   },
   teclaDibujo: function (ev) {
     var e = ev.currentTarget;
@@ -495,8 +582,12 @@ var Pagina = {
   // page that has not the keyboard (a frame of a course page): the focus stays where it is.
   enfocaInicio: function () {
     var pie = document.getElementById('Label1');
-    if (document.hasFocus() && document.activeElement === document.body && pie && !pie.hidden)
+    if (document.hasFocus() && document.activeElement === document.body && pie && !pie.hidden) {
+      // The page opens at its top, with the menu bar, wherever the caption lies.
+      Pagina.quieto = true;
       pie.focus({preventScroll: true});
+      Pagina.quieto = false;
+    }
   },
 
   // --- The window -------------------------------------------------------------------------

@@ -3,7 +3,10 @@
 // The web page in Firefox (Debian's firefox-esr, driven over WebDriver BiDi by puppeteer-core),
 // by keyboard only: Alt and a command's letter run it here too, also Alt+D, which is Firefox's
 // own key for its address bar; the arrows walk the menu bar. The client area starts right under
-// the menu bar, also at densities that are no whole number. Exits 77 (skipped) when
+// the menu bar, also at densities that are no whole number. A phone's viewport scrolls, with
+// the focused line in view; served with the README's Content-Security-Policy the page runs, and
+// where it cannot start (a stricter policy, WebAssembly switched off) it says why. Exits 77
+// (skipped) when
 // puppeteer-core is not installed (./scripts/test installs it from the npm registry).
 'use strict';
 
@@ -15,6 +18,7 @@ try {
   process.exit(77);
 }
 const fs = require('fs');
+const http = require('http');
 const os = require('os');
 const path = require('path');
 
@@ -117,6 +121,86 @@ async function prueba(direccion) {
   }
 }
 
+// A server of the one page, sending the policy given, if any; resolves to its address.
+function servidor(copia, politica) {
+  const s = http.createServer((pedido, respuesta) => {
+    const cabeceras = {'Content-Type': 'text/html; charset=utf-8'};
+    if (politica) cabeceras['Content-Security-Policy'] = politica;
+    respuesta.writeHead(200, cabeceras);
+    respuesta.end(fs.readFileSync(copia));
+  });
+  return new Promise((listo) => s.listen(0, '127.0.0.1', () => listo(s)));
+}
+
+// The start-up message, as the student sees it.
+function mensaje() {
+  const e = document.getElementById('arranque');
+  return e && !e.hidden && getComputedStyle(e).visibility === 'visible' ? e.innerText : '';
+}
+
+async function pocoEspacio(direccion) {
+  const navegador = await puppeteer.launch({
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+    protocol: 'webDriverBiDi'});
+  try {
+    const p = await navegador.newPage();
+    await p.setViewport({width: 390, height: 844});
+    await p.goto(direccion);
+    await espera(p, (t) => document.title === t, 'el arranque', TITULO);
+    await espera(p, () => document.documentElement.scrollWidth === 1024,
+                 'en 390 x 844, la página de 1024 de ancho se desplaza');
+    await p.evaluate(() => window.scrollTo(10000, 10000));
+    await alt(p, 'e');
+    await espera(p, () => {
+      const a = document.activeElement;
+      const r = a.getBoundingClientRect();
+      return a.parentElement.id === 'List1' && r.left >= 0 && r.left < innerWidth && r.top >= 0 &&
+             r.bottom <= innerHeight;
+    }, 'Alt+E: la primera línea del enunciado, a la vista');
+    paso('390 x 844: la página se desplaza y la línea enfocada se ve');
+  } finally {
+    await navegador.close();
+  }
+}
+
+async function servida(copia, csp) {
+  const politica = fs.readFileSync(csp, 'utf8').trim().replace(/^Content-Security-Policy:\s*/, '');
+  const casos = [
+    ['la política del README', politica, {}, ''],
+    ['una política sin wasm-unsafe-eval', politica.replace("'wasm-unsafe-eval' ", ''), {},
+     'no deja funcionar el programa'],
+    ['WebAssembly desactivado', '', {'javascript.options.wasm': false}, 'WebAssembly desactivado'],
+  ];
+  for (const [que, cabecera, preferencias, esperado] of casos) {
+    const s = await servidor(copia, cabecera);
+    const navegador = await puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+      protocol: 'webDriverBiDi', extraPrefsFirefox: preferencias});
+    try {
+      const p = await navegador.newPage();
+      await p.setViewport({width: 1024, height: 768});
+      await p.goto(`http://127.0.0.1:${s.address().port}/histograma.html`);
+      if (!esperado) {
+        await espera(p, (t) => document.title === t, `${que}: el arranque`, TITULO);
+        await alt(p, 'e');
+        await espera(p, () => document.activeElement.parentElement.id === 'List1',
+                     `${que}: Alt+E, el enunciado`);
+        paso(`${que}: funciona`);
+      } else {
+        await espera(p, (t) => {
+          const e = document.getElementById('arranque');
+          return document.title === 'Histograma' && e && !e.hidden &&
+                 getComputedStyle(e).visibility === 'visible' && e.innerText.includes(t);
+        }, `${que}: «${esperado}»`, esperado);
+        paso(`${que}: ${(await p.evaluate(mensaje)).replace(/\s+/g, ' ').slice(0, 80)}…`);
+      }
+    } finally {
+      await navegador.close();
+      s.close();
+    }
+  }
+}
+
 async function main() {
   if (process.argv.length !== 3) {
     console.error('uso: node firefox.cjs PAGINA');
@@ -129,6 +213,8 @@ async function main() {
   try {
     await prueba(`file://${copia}`);
     await barra(`file://${copia}`);
+    await pocoEspacio(`file://${copia}`);
+    await servida(copia, path.join(path.dirname(process.argv[2]), 'histograma.csp'));
     console.log('firefox: bien');
   } catch (e) {
     console.error(`FALLO: ${e.message}`);

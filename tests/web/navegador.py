@@ -42,17 +42,29 @@ def espera(condicion, que, limite=ESPERA):
 
 
 class Navegador:
-    """A headless Chromium whose viewport is ancho x alto CSS pixels at razon device pixels each."""
+    """A headless Chromium whose viewport is ancho x alto CSS pixels at razon device pixels each.
+    movil: a phone's or tablet's browser (the page's viewport meta applies); tactil: a touch
+    screen, the pointer coarse; antes: a script run in every page before its own;
+    preferencias: of its profile."""
 
-    def __init__(self, ancho=1024, alto=768, razon=1):
+    def __init__(self, ancho=1024, alto=768, razon=1, movil=False, tactil=False, antes=None,
+                 preferencias=None):
         opciones = webdriver.ChromeOptions()
         opciones.binary_location = CHROMIUM
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                   "--force-renderer-accessibility", "--hide-scrollbars",
                   f"--force-device-scale-factor={razon}", "--lang=es"):
             opciones.add_argument(a)
+        if preferencias:
+            opciones.add_experimental_option("prefs", preferencias)
         opciones.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.d = webdriver.Chrome(service=Service(DRIVER), options=opciones)
+        self.razon, self.movil = (razon if movil else 0), movil
+        if antes:
+            self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": antes})
+        if tactil:
+            self.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                   {"enabled": True, "maxTouchPoints": 5})
         self.viewport(ancho, alto)
 
     def cierra(self):
@@ -61,7 +73,7 @@ class Navegador:
     def viewport(self, ancho, alto):
         """Makes the viewport exactly ancho x alto CSS pixels, as a window of that size has."""
         self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": ancho, "height": alto, "deviceScaleFactor": 0, "mobile": False})
+            "width": ancho, "height": alto, "deviceScaleFactor": self.razon, "mobile": self.movil})
 
     def abre(self, direccion):
         self.d.get(direccion)
@@ -76,6 +88,11 @@ class Navegador:
 
     def tecla(self, *teclas):
         ActionChains(self.d).send_keys(*teclas).perform()
+
+    def toca(self, x, y):
+        """A finger's tap at (x, y), CSS pixels of the viewport."""
+        for tipo, puntos in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": tipo, "touchPoints": puntos})
 
     # --- What has the focus ----------------------------------------------------------------
     def foco(self):
@@ -115,6 +132,33 @@ class Navegador:
 
     def nodos(self, rol):
         return [n for n in self.arbol() if n[0] == rol]
+
+    def debajo(self, rol, nombre):
+        """The nodes under the first node of that role and name, in the tree's order, as
+        (role, text of the node and all its descendants); ignored nodes left out."""
+        nodos = self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        por_id = {n["nodeId"]: n for n in nodos}
+
+        def rol_de(n):
+            return n.get("role", {}).get("value")
+
+        def texto(n):
+            if rol_de(n) == "StaticText":
+                return n.get("name", {}).get("value", "")
+            return "".join(texto(por_id[h]) for h in n.get("childIds", []) if h in por_id)
+
+        def recorre(n):
+            for h in n.get("childIds", []):
+                if h in por_id:
+                    hijo = por_id[h]
+                    if not hijo.get("ignored") and rol_de(hijo) not in ("StaticText", "InlineTextBox"):
+                        yield rol_de(hijo), texto(hijo)
+                    yield from recorre(hijo)
+
+        for n in nodos:
+            if not n.get("ignored") and rol_de(n) == rol and n.get("name", {}).get("value") == nombre:
+                return list(recorre(n))
+        return None
 
     def captura(self, ruta):
         self.d.save_screenshot(ruta)
@@ -207,14 +251,23 @@ def navegador(**kw):
 
 
 class _Silencioso(http.server.SimpleHTTPRequestHandler):
+    cabeceras = {}
+
     def log_message(self, *args):
         pass
 
+    def end_headers(self):
+        for nombre, valor in self.cabeceras.items():
+            self.send_header(nombre, valor)
+        super().end_headers()
+
 
 @contextlib.contextmanager
-def servidor(carpeta):
-    """A static server of carpeta on the loopback address; yields its base address."""
-    manejador = functools.partial(_Silencioso, directory=carpeta)
+def servidor(carpeta, cabeceras=None):
+    """A static server of carpeta on the loopback address, sending cabeceras (a dict of HTTP
+    headers) with every answer; yields its base address."""
+    clase = type("Manejador", (_Silencioso,), {"cabeceras": dict(cabeceras or {})})
+    manejador = functools.partial(clase, directory=carpeta)
     s = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
     hilo = threading.Thread(target=s.serve_forever, daemon=True)
     hilo.start()

@@ -7,11 +7,17 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
 
   curso       a whole course at 1024 x 768 from file://: menu bar, panels and lines as a screen
               reader finds them, where the focus goes, the drawing, the information panels
-  aviso       narrow viewports: the notice read at start-up, only "Salir" available
+  vista       small viewports (phones and tablets with touch, small frames, zoom from 50 to
+              400 % as a device scale factor): the exercise laid out for 1024 x 768 or the
+              viewport where larger, the page scrolling, every command reachable, the focused
+              line brought into view; on a touch screen, menu items a finger can hit
   densidad    a density of 2: the picture painted in device pixels
   servida     over http, and inside an iframe of another page: nothing fetched but the page,
               which takes at most 400 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
+  arranque    a server with the README's Content-Security-Policy: the program runs; where it
+              cannot start (stricter policies, WebAssembly or JavaScript off, a damaged or
+              truncated file), one legible message saying why and what to do
   fin         "Salir", and a run-time error on a screen too large for the paper
   barra       the client area right under the menu bar, at densities that are no whole number
               (as at a zoom) and with a bar made taller
@@ -25,6 +31,7 @@ import shutil
 import sys
 import tempfile
 import time
+import unicodedata
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
@@ -37,9 +44,8 @@ NOMBRES = {"List1": "Enunciado del ejercicio", "List2": "Pasos de la solución",
            "List3": "Créditos", "List4": "Descripción del ejercicio",
            "List5": "Aviso de resolución de pantalla"}
 DIBUJO = "Histograma en papel cuadriculado"
+PARTES = "Partes del dibujo"
 PIE = "Cerros de Serrandel, V Región"
-AVISO = ["", "  PARA  UTILIZAR  ESTE  RECURSO  DIDACTICO", "    DEBE  CONFIGURAR  LA  PANTALLA  CON",
-         "      RESOLUCION  1024 X 768  PIXELES"]
 ULTIMO_PASO = 16
 AZUL = (0, 0, 255)  # the fill of every bar
 
@@ -141,6 +147,15 @@ def curso(direccion, artefactos):
         comprueba(imagenes and imagenes[0][3], f"el dibujo es una imagen descrita: {imagenes}")
         comprueba(cuenta_color(n, "Picture1", AZUL) > 1000, "el histograma tiene sus barras azules")
         paso(f"el dibujo: «{imagenes[0][3][:70]}…»")
+        # Its parts are elements of their own, in order, for a screen reader's browse mode: a
+        # list right after the picture, the same parts the arrow keys say one by one.
+        partes = n.js("return document.getElementById('Picture1').partes")
+        debajo = n.debajo("list", PARTES)
+        comprueba(debajo == [("listitem", p) for p in partes], f"las partes, una lista: {debajo[:3]}")
+        comprueba(len(partes) > 5 and partes[-1].startswith("Rectángulo"), f"las partes: {partes[-2:]}")
+        orden = [x[1] for x in n.arbol() if (x[0], x[1]) in (("image", DIBUJO), ("list", PARTES))]
+        comprueba(orden == [DIBUJO, PARTES], f"la lista, justo tras el dibujo: {orden}")
+        paso(f"las {len(partes)} partes del dibujo, elementos de una lista tras él")
         # Focused, the arrows walk its parts, each said alone.
         n.js("document.getElementById('Picture1').focus()")
         n.tecla(Keys.ARROW_DOWN)
@@ -215,24 +230,141 @@ def curso(direccion, artefactos):
         paso("Borrar vuelve al estado del arranque")
 
 
-def aviso(direccion, artefactos):
-    for ancho, alto, rojo in ((800, 600, False), (640, 480, True)):
-        with navegador(ancho=ancho, alto=alto) as n:
+# The design screen, CSS pixels, and the viewport below which the page lays the program out for
+# it and scrolls: narrower than the desktop's notice width (13000 twips at 15 to the pixel), or
+# lower than three quarters of it.
+DISENO = (1024, 768)
+ANCHO_AVISO = 13000 / 15
+# A finger's target, CSS pixels each way.
+DEDO = 44
+# (what, viewport width and height in CSS pixels, device pixels to the CSS pixel, a phone's or
+# tablet's browser with a touch screen)
+VISTAS = [
+    ("teléfono vertical", 390, 844, 3, True),
+    ("teléfono apaisado", 844, 390, 3, True),
+    ("tableta vertical", 768, 1024, 2, True),
+    ("tableta vertical grande", 800, 1280, 2, True),
+    ("marco de 800 x 600", 800, 600, 1, False),
+    ("1024 x 768 al 200 %", 512, 384, 2, False),
+    ("1366 x 768 al 200 %", 683, 384, 2, False),
+    ("1280 x 1024 al 400 %", 320, 256, 4, False),
+    ("1024 x 768 al 50 %", 2048, 1536, 0.5, False),
+]
+
+
+def area_esperada(ancho, alto):
+    if ancho >= ANCHO_AVISO and alto >= ANCHO_AVISO * 3 / 4:
+        return ancho, alto, False
+    return max(DISENO[0], ancho), max(DISENO[1], alto), True
+
+
+def a_la_vista(n):
+    """Whether what has the focus is seen: a line, its part inside its list, within what the
+    viewport shows (below the menu bar, which stays on top); too large, its top-left corner."""
+    return n.js("""
+        const a = document.activeElement;
+        let r = a.getBoundingClientRect();
+        let [x0, y0, x1, y1] = [r.left, r.top, r.right, r.bottom];
+        if (a.getAttribute('role') === 'option') {
+          const l = a.parentElement.getBoundingClientRect();
+          [x0, y0, x1, y1] = [Math.max(x0, l.left), Math.max(y0, l.top), Math.min(x1, l.right),
+                              Math.min(y1, l.bottom)];
+        }
+        const v = visualViewport;
+        const arriba = document.getElementById('barra').contains(a) ? v.offsetTop
+            : Math.max(v.offsetTop, document.getElementById('barra').getBoundingClientRect().bottom);
+        const e = 1;
+        const horizontal = x0 >= v.offsetLeft - e &&
+            (x1 <= v.offsetLeft + v.width + e || x0 <= v.offsetLeft + e);
+        const vertical = y0 >= arriba - e && (y1 <= v.offsetTop + v.height + e || y0 <= arriba + e);
+        return horizontal && vertical;""")
+
+
+def vista(direccion, artefactos):
+    for que, ancho, alto, razon, tactil in VISTAS:
+        with navegador(ancho=ancho, alto=alto, razon=razon, movil=tactil, tactil=tactil) as n:
             n.abre(direccion)
-            comprueba(n.lineas("List5") == AVISO, f"el aviso: {n.lineas('List5')}")
-            espera(lambda: n.foco()[:2] == ("List5", 1), f"el aviso tiene el foco: {n.foco()}")
-            comprueba(disponibles(n) == ["Salir"], f"solo Salir: {items(n)}")
-            altos = n.js("return Array.from(document.getElementById('List5').children)"
-                         ".map(o => o.offsetHeight)")
-            comprueba(len(set(altos)) == 1 and altos[0] > 0, f"cada línea, también la vacía, una fila: {altos}")
-            comprueba(n.visible("Picture2") == rojo, "el panel rojo, solo bajo 800 pixeles")
+            area_ancho, area_alto, desplaza = area_esperada(ancho, alto)
+            medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
+            comprueba(medida == [area_ancho, area_alto], f"{que}: la página mide {medida}, no "
+                      f"{area_ancho} x {area_alto}")
+            comprueba(not n.visible("List5") and not n.visible("Picture2"), f"{que}: sin aviso")
+            comprueba(n.js("return [scrollX, scrollY]") == [0, 0], f"{que}: se abre arriba, con la barra")
+            # Pinch-zoom stays the student's: the page never forbids enlarging it.
+            escala = n.js("return document.querySelector('meta[name=viewport]').content")
+            comprueba("user-scalable=no" not in escala and "maximum-scale" not in escala,
+                      f"{que}: el viewport deja ampliar: {escala}")
+            # The client area starts under the menu bar, also where the bar is a finger's height.
+            bordes = n.js("return [document.getElementById('barra').getBoundingClientRect().bottom,"
+                          " document.getElementById('superficie').getBoundingClientRect().top]")
+            comprueba(bordes[1] >= bordes[0], f"{que}: la barra y el área, {bordes}")
+            comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
+                      f"{que}: al arrancar: {items(n)}")
+            # Scrolled to its far corner, the page shows it.
+            n.js("window.scrollTo(100000, 100000)")
+            hasta = n.js("return [scrollX, scrollY]")
+            comprueba(hasta == [area_ancho - ancho, area_alto - alto],
+                      f"{que}: se desplaza hasta {hasta}")
+            # Every command is there to be tapped or clicked, and large enough for a finger on
+            # a touch screen.
+            for i, nombre in enumerate(MENU):
+                alcanza = n.js("""
+                    const e = document.querySelectorAll('#barra .item')[arguments[0]];
+                    e.scrollIntoView({block: 'nearest', inline: 'nearest'});
+                    const r = e.getBoundingClientRect();
+                    const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+                    return [e.contains(document.elementFromPoint(x, y)), r.width, r.height];""", i)
+                comprueba(alcanza[0], f"{que}: «{nombre}» se alcanza")
+                if tactil:
+                    comprueba(min(alcanza[1:]) >= DEDO, f"{que}: «{nombre}» mide {alcanza[1:]}")
+            # A course: each line that takes the focus is brought into view, also after the
+            # student has scrolled elsewhere.
             n.alt("e")
-            espera(lambda: n.js("return document.activeElement.textContent") == "Ejercicio",
-                   "Alt+E enfoca Ejercicio, no disponible")
-            comprueba(not n.visible("List1"), "no hay ejercicio")
+            foco_en_nuevas(n, "List1", 0, f"{que}: Alt+E")
+            comprueba(a_la_vista(n), f"{que}: la primera línea del enunciado, a la vista")
+            for numero in range(2, 6):
+                antes = len(n.lineas("List2")) if n.visible("List2") else 0
+                n.alt("a")
+                foco_en_nuevas(n, "List2", antes, f"{que}: paso {numero}")
+                comprueba(a_la_vista(n), f"{que}: el paso {numero}, a la vista")
+            n.js("window.scrollTo(100000, 100000)")
+            n.tecla(Keys.ARROW_UP)
+            espera(lambda: a_la_vista(n), f"{que}: con la flecha, la línea vuelve a la vista")
+            for _ in range(6):
+                n.tecla(Keys.TAB)
+                if n.foco()[0] == "Picture1":
+                    break
+            comprueba(n.foco()[0] == "Picture1" and a_la_vista(n), f"{que}: Tab, el dibujo a la vista")
+            n.js("window.scrollTo(0, 0)")
+            n.alt("d")
+            foco_en_nuevas(n, "List4", 0, f"{que}: Alt+D")
+            comprueba(a_la_vista(n), f"{que}: la descripción, a la vista")
+            n.js("window.scrollTo(0, 100000)")
+            n.alt("d")
+            espera(lambda: n.foco()[0] == "Picture1", f"{que}: cerrada la descripción, el dibujo")
+            comprueba(a_la_vista(n), f"{que}: de vuelta en el dibujo, a la vista")
+            # The text keeps its size: zoomed, it grows with the page.
+            letra = n.js("return getComputedStyle(document.getElementById('List1')).fontSize")
+            comprueba(letra == "14.6667px", f"{que}: la letra del enunciado, {letra}")
+            if tactil:
+                # A tap on a command runs it and leaves no hover colour on its item.
+                x, y = n.js("""
+                    const e = document.querySelectorAll('#barra .item')[4];
+                    e.scrollIntoView({block: 'nearest', inline: 'nearest'});
+                    const r = e.getBoundingClientRect();
+                    return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];""")
+                n.toca(x, y)
+                foco_en_nuevas(n, "List4", 0, f"{que}: Descripción tocada")
+                fondos = n.js("return [getComputedStyle(document.querySelectorAll('#barra .item')[4])"
+                              ".backgroundColor, getComputedStyle(document.getElementById('barra'))"
+                              ".backgroundColor]")
+                comprueba(fondos[0] == "rgba(0, 0, 0, 0)", f"{que}: tras tocar, el elemento tiene {fondos}")
             if artefactos:
-                n.captura(os.path.join(artefactos, f"pagina_aviso_{ancho}x{alto}.png"))
-            paso(f"{ancho} x {alto}: aviso leído, solo Salir, panel rojo {'sí' if rojo else 'no'}")
+                nombre = unicodedata.normalize("NFKD", que.replace("%", "por ciento").lower())
+                nombre = re.sub(r"[^a-z0-9]+", "_", nombre.encode("ascii", "ignore").decode())
+                n.captura(os.path.join(artefactos, f"pagina_vista_{nombre}.png"))
+            paso(f"{que}: {area_ancho} x {area_alto}{' desplazable' if desplaza else ''}, "
+                 "todo a la vista y al alcance")
 
 
 def densidad(direccion, artefactos):
@@ -262,7 +394,8 @@ def servida(direccion, artefactos):
     tamano = os.path.getsize(os.path.join(carpeta, "histograma.html"))
     comprueba(tamano <= TAMANO_MAXIMO, f"la página ocupa {tamano} bytes, más de {TAMANO_MAXIMO:.0f}")
     with open(os.path.join(carpeta, "curso.html"), "w", encoding="utf-8") as f:
-        f.write('<!doctype html><html lang="es"><title>Curso</title>'
+        # With an icon of its own, so that its request for one is not counted as the page's.
+        f.write('<!doctype html><html lang="es"><title>Curso</title><link rel="icon" href="data:,">'
                 '<h1>Estadística descriptiva</h1>'
                 '<iframe src="histograma.html" width="1024" height="768" title="Histograma"></iframe>')
     with servidor(carpeta) as base, navegador(ancho=1100, alto=900) as n:
@@ -274,7 +407,9 @@ def servida(direccion, artefactos):
         foco_en_nuevas(n, "List1", 0, "servida: Alt+E")
         pedidas = n.peticiones()
         comprueba(pedidas == [f"{base}/histograma.html"], f"la página no pide nada más: {pedidas}")
-        paso("servida por http: funciona y no pide nada más")
+        icono = n.js("return document.querySelector('link[rel=icon]').href")
+        comprueba(icono.startswith("data:image/svg+xml;base64,"), f"el icono, dentro: {icono[:40]}")
+        paso("servida por http: funciona, con su icono dentro, y no pide nada más (tampoco favicon.ico)")
 
         n.d.get(f"{base}/curso.html")
         marco = espera(lambda: n.d.find_elements("tag name", "iframe"), "el marco")[0]
@@ -322,15 +457,21 @@ def pantalla(direccion, artefactos):
             n.captura(os.path.join(artefactos, "pagina_redimensionada_1280x1024.png"))
         paso("1280 x 1024: todo en las nuevas unidades, con el ejercicio, los pasos y el dibujo")
 
+        # A small viewport is no screen to reconfigure: the exercise stays, laid out for 1024 x
+        # 768, and the page scrolls.
         n.viewport(800, 600)
-        espera(lambda: n.visible("List5") and not n.visible("List1"), "en una pantalla estrecha, el aviso")
-        comprueba(disponibles(n) == ["Salir"], f"solo Salir: {items(n)}")
+        espera(lambda: n.js("return document.getElementById('List1').offsetWidth") == round(480 * 1024 / 1000),
+               "en un viewport pequeño, el enunciado a 480 ux de 1024 pixeles")
+        comprueba(not n.visible("List5") and n.visible("List1"), "sin aviso, el ejercicio sigue")
+        comprueba(n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
+                  == list(DISENO), "la página, de 1024 x 768, se desplaza")
+        comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda), "el mismo ejercicio")
         n.viewport(1024, 768)
-        espera(lambda: not n.visible("List5") and n.visible("List1"), "de vuelta, el ejercicio")
+        espera(lambda: n.js("return document.documentElement.className") == "", "de vuelta, sin desplazarse")
         comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda), "el mismo ejercicio")
         n.alt("a")
         foco_en_nuevas(n, "List2", len(ayuda), "el curso sigue con Alt+A")
-        paso("800 x 600: el aviso; de vuelta a 1024 x 768, el ejercicio donde estaba")
+        paso("800 x 600: el ejercicio, desplazable; de vuelta a 1024 x 768, donde estaba")
 
 
 def fin(direccion, artefactos):
@@ -478,13 +619,153 @@ def nitidez(direccion, artefactos):
             paso(f"densidad {razon}: las barras, en sus colores exactos")
 
 
-CASOS = {f.__name__: f for f in (curso, aviso, densidad, servida, pantalla, fin, barra, nitidez)}
+# The README's line of the Content-Security-Policy, where each 'sha256-…' stands for the page's
+# hashes of that directive.
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+CABECERA = "Content-Security-Policy:"
+# What the student reads where the program cannot start: the box's title, and a part of its text.
+NO_ARRANCA = "Histograma no puede arrancar"
+NO_EJECUTADO = "no ha ejecutado el programa"
+POLITICA = "no deja funcionar el programa"
+SIN_WASM = "WebAssembly desactivado"
+SIN_JS = "JavaScript desactivado"
+DANADO = "está dañado. Cópielo de nuevo"
+INCOMPLETO = "está incompleto. Cópielo de nuevo"
+# Text at least this size, CSS pixels, and this contrast against its background (WCAG AA).
+LETRA_LEGIBLE = 16
+CONTRASTE_LEGIBLE = 4.5
+
+
+def politicas(pagina):
+    """The README's policy with this build's hashes, checked against the line the build
+    writes next to the page; and its directives by name."""
+    with open(README, encoding="utf-8") as f:
+        lineas = [x.strip() for x in f if x.strip().startswith(CABECERA)]
+    comprueba(len(lineas) == 1, f"el README da una línea {CABECERA}: {lineas}")
+    with open(os.path.splitext(pagina)[0] + ".csp", encoding="utf-8") as f:
+        construida = f.read().strip()
+    directivas = {d.split()[0]: d for d in construida[len(CABECERA):].split(";") if d.strip()}
+    lectura = {d.split()[0]: d for d in lineas[0][len(CABECERA):].split(";") if d.strip()}
+    for nombre, d in lectura.items():
+        hashes = " ".join(x for x in directivas.get(nombre, "").split() if x.startswith("'sha256-"))
+        lectura[nombre] = d.replace("'sha256-…'", hashes)
+    comprueba(lectura == directivas, f"la línea del README es la que escribe la compilación: {lectura}")
+    return construida[len(CABECERA):].strip(), directivas
+
+
+def legible(n, selector, pseudo=None):
+    """The text of what the student reads, if it is seen whole in the viewport, large enough
+    and with enough contrast on what lies behind it; otherwise None."""
+    return n.js("""
+        const [selector, pseudo] = arguments;
+        const e = selector === 'body' ? document.body : document.querySelector(selector);
+        if (!e) return null;
+        const s = getComputedStyle(e, pseudo);
+        if (s.display === 'none' || s.visibility !== 'visible') return null;
+        let texto;
+        if (pseudo) {
+          texto = s.content.replace(/^"|"$/g, '').replace(/\\A ?/gi, ' ');
+        } else {
+          const r = e.getBoundingClientRect();
+          if (r.width === 0 || r.left < 0 || r.top < 0 || r.right > innerWidth ||
+              r.bottom > innerHeight) return null;
+          texto = e.innerText;
+        }
+        if (parseFloat(s.fontSize) < arguments[2]) return null;
+        const rgb = (c) => c.match(/[\d.]+/g).map(Number);
+        let fondo = null;
+        for (let a = e; a && !fondo; a = a.parentElement) {
+          const c = rgb(getComputedStyle(a, a === e ? pseudo : null).backgroundColor);
+          if (c.length < 4 || c[3] > 0) fondo = c;
+        }
+        const luz = (c) => {
+          const l = c.slice(0, 3).map((v) => v / 255)
+              .map((v) => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4));
+          return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+        };
+        const [l1, l2] = [luz(rgb(s.color)), luz(fondo || [255, 255, 255])];
+        const contraste = (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05);
+        return contraste >= arguments[3] ? texto : null;""", selector, pseudo, LETRA_LEGIBLE,
+        CONTRASTE_LEGIBLE)
+
+
+def arranque(direccion, artefactos):
+    carpeta = os.path.dirname(direccion[len("file://"):])
+    with open(os.path.join(carpeta, "histograma.html"), encoding="utf-8") as f:
+        html = f.read()
+    politica, directivas = politicas(ORIGINAL)
+
+    # Served with the README's policy, the program runs, and the policy blocks nothing.
+    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, navegador() as n:
+        n.abre(f"{base}/histograma.html")
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "con la cabecera del README: Alt+E")
+        n.alt("a")
+        foco_en_nuevas(n, "List2", 0, "con la cabecera del README: Alt+A")
+        espera(lambda: cuenta_color(n, "Picture1", (0, 0, 0)) > 0, "el papel dibujado")
+        comprueba(legible(n, "#arranque") is None, "ningún mensaje de arranque")
+        comprueba(n.errores_de_consola() == [], f"nada bloqueado: {n.errores_de_consola()}")
+        paso("servida con la cabecera del README: funciona y la política no bloquea nada")
+
+    sin = lambda nombre: politica.replace(directivas[nombre] + "; ", "")
+    # The page's own script (up to the WebAssembly's data:) and photograph (in its style sheet).
+    wasm = html.index("AGFzbQ")
+    foto = html.index("data:image/png;base64,") + 5000
+    # (what goes wrong, its HTTP headers, a script before the page's and Chromium's
+    # preferences, the page, what is read, where)
+    casos = [
+        ("una política sin 'wasm-unsafe-eval'",
+         {"Content-Security-Policy": politica.replace("'wasm-unsafe-eval' ", "")}, None, None, html,
+         POLITICA, "#arranque"),
+        ("una política que bloquea los estilos",
+         {"Content-Security-Policy": sin("style-src")}, None, None, html, POLITICA, "#arranque"),
+        ("default-src 'self'", {"Content-Security-Policy": "default-src 'self'"}, None, None, html,
+         NO_EJECUTADO, "#arranque"),
+        ("default-src 'self' y estilos en línea",
+         {"Content-Security-Policy": "default-src 'self'; style-src 'unsafe-inline'; img-src data:"},
+         None, None, html, NO_EJECUTADO, "#arranque"),
+        # As where a school locks it off: no WebAssembly at all.
+        ("WebAssembly desactivado", {}, "delete globalThis.WebAssembly", None, html, SIN_WASM,
+         "#arranque"),
+        ("JavaScript desactivado", {}, None, {"profile.managed_default_content_settings.javascript": 2},
+         html, SIN_JS, ".sin-script"),
+        ("su WebAssembly dañado", {}, None, None, html[:wasm] + "AGFzbR" + html[wasm + 6:], DANADO,
+         "#arranque"),
+        ("su script dañado", {}, None, None, html.replace("var Pagina=", "var Pagina=)", 1),
+         NO_EJECUTADO, "#arranque"),
+        ("cortado en la fotografía", {}, None, None, html[:foto], INCOMPLETO, None),
+        ("cortado en el programa", {}, None, None, html[:wasm + 20000], NO_EJECUTADO, "#arranque"),
+    ]
+    for que, cabeceras, antes, preferencias, pagina, esperado, donde in casos:
+        with tempfile.TemporaryDirectory() as otra:
+            with open(os.path.join(otra, "histograma.html"), "w", encoding="utf-8") as f:
+                f.write(pagina)
+            with servidor(otra, cabeceras) as base, \
+                    navegador(antes=antes, preferencias=preferencias) as n:
+                n.d.get(f"{base}/histograma.html")
+                texto = espera(lambda: legible(n, donde) if donde else legible(n, "body", "::before"),
+                               f"{que}: un mensaje legible")
+                comprueba(NO_ARRANCA in texto and esperado in texto, f"{que}: el mensaje dice «{texto}»")
+                comprueba(n.js("return document.title") == "Histograma", f"{que}: no arrancó")
+                if artefactos:
+                    nombre = unicodedata.normalize("NFKD", que.lower()).encode("ascii", "ignore")
+                    nombre = re.sub(r"[^a-z0-9]+", "_", nombre.decode()).strip("_")
+                    n.captura(os.path.join(artefactos, f"pagina_arranque_{nombre}.png"))
+                paso(f"{que}: «{' '.join(texto.split())[:90]}…»")
+
+
+CASOS = {f.__name__: f for f in (curso, vista, densidad, servida, pantalla, fin, arranque, barra,
+                                           nitidez)}
+# The page as built, next to the policy the build writes for it.
+ORIGINAL = None
 
 
 def main():
     if len(sys.argv) not in (3, 4) or sys.argv[1] not in CASOS:
         sys.exit(__doc__)
+    global ORIGINAL
     caso, pagina = sys.argv[1], os.path.abspath(sys.argv[2])
+    ORIGINAL = pagina
     artefactos = sys.argv[3] if len(sys.argv) == 4 else None
     if artefactos:
         os.makedirs(artefactos, exist_ok=True)

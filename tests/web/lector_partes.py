@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""lector_partes.py NAVEGADOR PAGE [ORCA.log]
+
+The finished picture read with the Orca screen reader in its browse mode (its default in a web
+page, as NVDA's and JAWS's): the arrow keys, which Orca keeps for itself there, read the
+picture's parts one by one, as elements of the page, with no switch to focus mode. NAVEGADOR is
+chromium or firefox.
+
+Runs inside `entorno.sh --lector` (tests/e2e), as lector_web.py does.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+import lector  # noqa: E402
+from lector import Fallo, paso  # noqa: E402
+from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, Voz, xdotool  # noqa: E402
+
+TITULO = "Quillantar - Polvarin - Tembrali"
+PIE = "Cerros de Serrandel, V Región"
+ULTIMO_PASO = "Observación: Un histograma"
+DIBUJO = "Histograma en papel cuadriculado"
+# The first parts of the finished picture, in order.
+PARTES = ["Hoja cuadriculada de", "Título:", "Eje vertical", "Eje horizontal"]
+# What Orca 43 says entering a list in browse mode.
+LISTA = "Lista con"
+PASOS = 16
+
+
+def chromium(pagina, perfil):
+    # A profile that offers no translation of the page: its bubble would take the keyboard.
+    os.makedirs(os.path.join(perfil, "Default"), exist_ok=True)
+    with open(os.path.join(perfil, "Default", "Preferences"), "w", encoding="utf-8") as f:
+        json.dump({"translate": {"enabled": False}, "browser": {"has_seen_welcome_page": True}}, f)
+    return ["/usr/bin/chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+            "--disable-gpu", "--force-renderer-accessibility", "--lang=es",
+            "--password-store=basic", "--disable-features=Translate,TranslateUI,MediaRouter",
+            f"--user-data-dir={perfil}", "--window-position=0,0", "--window-size=1024,768",
+            f"file://{pagina}"], {}
+
+
+def firefox(pagina, perfil):
+    # A profile with its accessibility on, no first-run pages and the page's Alt keys its own.
+    with open(os.path.join(perfil, "user.js"), "w", encoding="utf-8") as f:
+        for nombre, valor in (("accessibility.force_disabled", -1),
+                              ("browser.aboutwelcome.enabled", False),
+                              ("browser.startup.homepage_override.mstone", "ignore"),
+                              ("datareporting.policy.dataSubmissionEnabled", False),
+                              ("browser.shell.checkDefaultBrowser", False),
+                              ("intl.locale.requested", "es-ES")):
+            f.write(f"user_pref({json.dumps(nombre)}, {json.dumps(valor)});\n")
+    return ["/usr/bin/firefox-esr", "--no-remote", "--profile", perfil, "--width", "1024",
+            "--height", "768", f"file://{pagina}"], {"GNOME_ACCESSIBILITY": "1", "MOZ_CRASHREPORTER_DISABLE": "1"}
+
+
+NAVEGADORES = {"chromium": chromium, "firefox": firefox}
+
+
+def pulsa(voz, tecla, frases, que, proceso):
+    voz.marca()
+    paso(f"tecla {tecla}")
+    xdotool("key", "--clearmodifiers", tecla)
+    voz.espera(frases, RESPUESTA, que, proceso)
+
+
+def prueba(navegador, pagina, voz):
+    with tempfile.TemporaryDirectory() as perfil:
+        orden, entorno = NAVEGADORES[navegador](pagina, perfil)
+        voz.marca()
+        proceso = subprocess.Popen(orden, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, env={**os.environ, **entorno})
+        try:
+            def ventana():
+                try:
+                    return xdotool("search", "--onlyvisible", "--name", TITULO).split()
+                except subprocess.CalledProcessError:
+                    return None
+            ventanas = lector.espera(ventana, 90, f"la ventana de {navegador} con la página", proceso)
+            xdotool("windowfocus", "--sync", ventanas[0])
+            voz.espera([PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
+            voz.marca()
+            for _ in range(PASOS - 1):
+                xdotool("key", "--clearmodifiers", "alt+a")
+            voz.espera([ULTIMO_PASO], RESPUESTA, "el último paso", proceso)
+            # Tab to the picture: its name and summary.
+            voz.marca()
+            for _ in range(4):
+                xdotool("key", "--clearmodifiers", "Tab")
+                try:
+                    voz.espera([DIBUJO], 4, "el dibujo con Tab", proceso)
+                    break
+                except Fallo:
+                    continue
+            voz.espera([DIBUJO], RESPUESTA, "el dibujo con Tab", proceso)
+            paso(f"Orca: {voz.nuevo()!r}")
+            # Orca's browse mode, whatever mode it took on its own: Orca+A switches.
+            for _ in range(3):
+                voz.marca()
+                xdotool("key", "--clearmodifiers", "Insert+a")
+                voz.espera(["Modo"], RESPUESTA, "Orca+A cambia de modo", proceso)
+                if "navegación" in voz.nuevo()[-1]:
+                    break
+            paso(f"Orca: {voz.nuevo()!r}")
+            # Orca's own walk: it enters the list (which the page's announcement of a part in
+            # focus mode never says), and each Down reads the next part.
+            pulsa(voz, "Down", [LISTA, PARTES[0]], "flecha abajo: la lista, su primera parte",
+                  proceso)
+            for parte in PARTES[1:]:
+                pulsa(voz, "Down", [parte], f"flecha abajo: «{parte}…»", proceso)
+        finally:
+            proceso.terminate()
+            try:
+                proceso.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                proceso.kill()
+
+
+def main():
+    if len(sys.argv) not in (3, 4) or sys.argv[1] not in NAVEGADORES:
+        sys.exit(__doc__)
+    voz = Voz(os.environ["ENTORNO_LECTOR_REGISTRO"])
+    resultado = 0
+    with tempfile.TemporaryDirectory() as carpeta:
+        pagina = os.path.join(carpeta, "histograma.html")
+        shutil.copyfile(sys.argv[2], pagina)
+        try:
+            lector.espera(lambda: voz.todo(), ARRANQUE_ORCA, "Orca no habló al arrancar")
+            prueba(sys.argv[1], pagina, voz)
+            print(f"lector_partes {sys.argv[1]}: bien")
+        except Fallo as error:
+            print(f"FALLO: {error}", file=sys.stderr)
+            print("Lo último que dijo Orca:", voz.todo()[-30:], file=sys.stderr)
+            resultado = 1
+    if len(sys.argv) == 4:
+        os.makedirs(os.path.dirname(sys.argv[3]) or ".", exist_ok=True)
+        shutil.copyfile(voz.ruta, sys.argv[3])
+    return resultado
+
+
+if __name__ == "__main__":
+    sys.exit(main())
