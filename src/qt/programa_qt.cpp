@@ -169,6 +169,14 @@ void ProgramaQt::reajusta() {
     const bool maximizada = ventana_.windowState() & Qt::WindowMaximized;
     if (colocacion == Colocacion::Maximizada && areaSoloAlMaximizar() && maximizada)
         area = QRect(area.topLeft(), ventana_.frameGeometry().size());
+    reajustaEn(colocacion, area);
+}
+
+void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
+    QScreen* primaria = QGuiApplication::primaryScreen();
+    if (fin() || !primaria)
+        return;
+    const bool maximizada = ventana_.windowState() & Qt::WindowMaximized;
     const double antes = twipsPorPixel;
     const bool otroEscritorio = colocacion != ventana_.colocacion() || area != pantalla_.area();
     pantalla_.fijaArea(area);
@@ -181,6 +189,7 @@ void ProgramaQt::reajusta() {
     // The window's own focus, which it keeps also while inactive (no window manager gives it
     // the keyboard), taken before the window may be hidden below and the panels are.
     const QPointer<QWidget> foco = ventana_.focusWidget();
+    const int enfoques = ListaQt::enfoquesDados();
 
     if (colocacion == Colocacion::Maximizada) {
         // Maximised again on the primary screen: a window manager that has just started, or
@@ -201,7 +210,10 @@ void ProgramaQt::reajusta() {
 
     ventana_.aplicaDisenio();
     form_.reajusta();
-    if (foco && foco->isVisible() && foco->window() == &ventana_)
+    // Back where it was, unless the layout gave the focus to a line itself (the notice of a
+    // narrow screen, which a screen reader must read).
+    if (ListaQt::enfoquesDados() == enfoques && foco && foco->isVisible() &&
+        foco->window() == &ventana_)
         foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();

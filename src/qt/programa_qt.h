@@ -46,11 +46,16 @@ public:
     // the main window's layout made again for its work area. The keyboard focus stays where
     // it was.
     void reajusta();
+    // The same for a given placement and work area (logical pixels, in the screen's
+    // coordinates), whatever the primary screen says.
+    void reajustaEn(Colocacion colocacion, QRect area);
     // The exit status, once the program has been ended (possibly before the event loop).
     std::optional<int> fin() const { return ventana_.fin(); }
 
     VentanaQt& ventana() { return ventana_; }
     Form1& form() { return form_; }
+    // The random source, which a test seeds to give two windows the same exercise.
+    tk::AzarReloj& azar() { return azar_; }
 
 private:
     // Made first: the twips to the pixel that the window's controls are made with come from it.

@@ -292,12 +292,51 @@ def servida(direccion, artefactos):
         paso("dentro de un iframe de otra página: funciona y no pide nada más")
 
 
+def colocacion(n):
+    """Where each control that shows lies, in CSS pixels, with its font size; of the picture only
+    its place, since its size follows the exercise."""
+    return n.js("""
+        const r = {};
+        for (const id of ['List1', 'List2', 'List3', 'List4', 'List5', 'Picture1', 'Picture2',
+                          'Label1']) {
+          const e = document.getElementById(id);
+          if (!e || e.hidden) continue;
+          const c = [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight,
+                     getComputedStyle(e).fontSize];
+          r[id] = id === 'Picture1' ? c.slice(0, 2) : c;
+        }
+        return r;""")
+
+
+def curso_hasta(n, pasos):
+    n.alt("e")
+    espera(lambda: n.visible("List1"), "el enunciado")
+    for _ in range(2, pasos + 1):
+        antes = len(n.lineas("List2"))
+        n.alt("a")
+        espera(lambda: len(n.lineas("List2")) > antes, "el paso siguiente")
+
+
+def como_al_arrancar(direccion, n, ancho, alto, pasos):
+    """The page laid out again for ancho x alto places every control where a page started at
+    that size places it after the same course (on a screen wide enough for it)."""
+    with navegador(ancho=ancho, alto=alto) as fresca:
+        fresca.abre(direccion)
+        if ancho * 15 >= 13000:
+            curso_hasta(fresca, pasos)
+        esperada = colocacion(fresca)
+    vista = colocacion(n)
+    comprueba(vista == esperada, f"{ancho} x {alto}: {vista}, al arrancar así: {esperada}")
+    pie, pasos_ = vista["Label1"], vista.get("List2")
+    comprueba(not pasos_ or pie[1] >= pasos_[1] + pasos_[3],
+              f"{ancho} x {alto}: el pie de foto, bajo los pasos: {pie}, {pasos_}")
+    paso(f"{ancho} x {alto}: cada control donde lo pone un arranque a ese tamaño")
+
+
 def pantalla(direccion, artefactos):
     with navegador(ancho=1024, alto=768) as n:
         n.abre(direccion)
-        n.alt("e")
-        for _ in range(2, 10):
-            n.alt("a")
+        curso_hasta(n, 9)
         enunciado, ayuda = n.lineas("List1"), n.lineas("List2")
         donde = n.foco()
         dibujo = cuenta_color(n, "Picture1", (0, 0, 0))
@@ -316,13 +355,26 @@ def pantalla(direccion, artefactos):
         if artefactos:
             n.captura(os.path.join(artefactos, "pagina_redimensionada_1280x1024.png"))
         paso("1280 x 1024: todo en las nuevas unidades, con el ejercicio, los pasos y el dibujo")
+        como_al_arrancar(direccion, n, 1280, 1024, 9)
+        n.viewport(1280, 800)
+        espera(lambda: n.js("return document.getElementById('List1').offsetWidth") == round(480 * 1280 / 1000)
+               and n.js("return document.documentElement.clientHeight") == 800, "1280 x 800")
+        como_al_arrancar(direccion, n, 1280, 800, 9)
 
-        n.viewport(800, 600)
-        espera(lambda: n.visible("List5") and not n.visible("List1"), "en una pantalla estrecha, el aviso")
-        comprueba(disponibles(n) == ["Salir"], f"solo Salir: {items(n)}")
-        n.viewport(1024, 768)
-        espera(lambda: not n.visible("List5") and n.visible("List1"), "de vuelta, el ejercicio")
-        comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda), "el mismo ejercicio")
+        # Narrow and wide again, twice: the notice takes the focus each time, so that a screen
+        # reader reads it, and gives it back to the line the student was on.
+        for vez, (ancho, alto) in enumerate(((800, 600), (866, 700)), 1):
+            n.viewport(ancho, alto)
+            espera(lambda: n.visible("List5") and not n.visible("List1"), "en una pantalla estrecha, el aviso")
+            comprueba(disponibles(n) == ["Salir"], f"solo Salir: {items(n)}")
+            espera(lambda: n.foco()[:2] == ("List5", 1), f"{ancho} x {alto}: el aviso tiene el foco: {n.foco()}")
+            como_al_arrancar(direccion, n, ancho, alto, 9)
+            n.viewport(1024, 768)
+            espera(lambda: not n.visible("List5") and n.visible("List1"), "de vuelta, el ejercicio")
+            comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda), "el mismo ejercicio")
+            espera(lambda: n.foco() == donde, f"de vuelta, el foco en {donde}, no en {n.foco()}")
+            paso(f"{ancho} x {alto} y de vuelta, vez {vez}: el aviso con el foco, luego la línea del alumno")
+        como_al_arrancar(direccion, n, 1024, 768, 9)
         n.alt("a")
         foco_en_nuevas(n, "List2", len(ayuda), "el curso sigue con Alt+A")
         paso("800 x 600: el aviso; de vuelta a 1024 x 768, el ejercicio donde estaba")
