@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,7 @@ std::vector<Aviso> retenidos;
 constexpr const char* sinPantalla =
     "histograma: no se encontró ninguna pantalla gráfica (X11 o Wayland) donde mostrar la "
     "ventana.\n";
+constexpr char variableEscala[] = "QT_SCALE_FACTOR";
 
 void retiene(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     // Every platform plugin that ends the start-up found no screen to work on: one that cannot
@@ -60,7 +62,7 @@ void retiene(QtMsgType tipo, const QMessageLogContext& contexto, const QString& 
 // Qt takes QT_SCALE_FACTOR as it comes: zero, a negative number or nan leave it with no
 // window size it can use, and the process waits forever with nothing on screen.
 void descartaEscalaInvalida() {
-    static constexpr char variable[] = "QT_SCALE_FACTOR";
+    static constexpr const char* variable = variableEscala;
     if (qEnvironmentVariableIsEmpty(variable))
         return;
     const QByteArray valor = qgetenv(variable);
@@ -75,10 +77,17 @@ void descartaEscalaInvalida() {
     qunsetenv(variable);
 }
 
-} // namespace
+// Whether the scale Qt took from QT_SCALE_FACTOR serves on the primary screen. A ratio under
+// one can leave the logical geometry beyond any whole number: it is not read then.
+bool escalaDeLaVariableSirve() {
+    const QScreen* primaria = QGuiApplication::primaryScreen();
+    const double razon = primaria->devicePixelRatio();
+    return escalaSirve(razon, razon >= 1 ? QSizeF(primaria->availableGeometry().size()) : QSizeF());
+}
 
-std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
-    descartaEscalaInvalida();
+// The application, made with what Qt says meanwhile held back; ends the process where there is
+// no screen.
+std::unique_ptr<QApplication> creaAplicacion(int& argc, char** argv) {
     retenidos.clear();
     anterior = qInstallMessageHandler(retiene);
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -89,6 +98,41 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
         std::fputs(sinPantalla, stderr);
         app.reset();
         std::exit(EXIT_FAILURE);
+    }
+    return app;
+}
+
+} // namespace
+
+bool escalaSirve(double razon, QSizeF area) {
+    // The layout's pixels never smaller than the screen's, as the program's own rule has it.
+    if (!std::isfinite(razon) || razon < 1 || !std::isfinite(area.width()) ||
+        !std::isfinite(area.height()) || area.isEmpty())
+        return false;
+    // Controls are placed on whole logical pixels: at more than two of the layout's pixels to
+    // one, the layout's narrowest gaps (five pixels between panels) would close.
+    static constexpr double maximoPorPixel = 2;
+    return twipsPorPixelPara(area, razon) <= maximoPorPixel * twipsPorPixelDiseno;
+}
+
+std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
+    descartaEscalaInvalida();
+    // The arguments as given, for a second application: Qt takes its own out of them.
+    static int argcCopia = argc;
+    static std::vector<char*> argvCopia(argv, argv + argc + 1);
+    auto app = creaAplicacion(argc, argv);
+    if (!qEnvironmentVariableIsEmpty(variableEscala) && !escalaDeLaVariableSirve()) {
+        // Qt reads the variable as the application is made: made again without it.
+        std::fprintf(stderr,
+                     "histograma: se ignora QT_SCALE_FACTOR=\"%s\", una escala con la que la "
+                     "ventana no cabe en la pantalla o no se puede leer; se usa la escala del "
+                     "escritorio.\n",
+                     qgetenv(variableEscala).constData());
+        app.reset();
+        qunsetenv(variableEscala);
+        argc = argcCopia;
+        std::copy(argvCopia.begin(), argvCopia.end(), argv);
+        app = creaAplicacion(argc, argv);
     }
     for (const Aviso& a : retenidos)
         anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);
