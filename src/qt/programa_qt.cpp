@@ -5,8 +5,10 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <sys/stat.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +47,9 @@ std::vector<Aviso> retenidos;
 constexpr const char* sinPantalla =
     "histograma: no se encontró ninguna pantalla gráfica (X11 o Wayland) donde mostrar la "
     "ventana.\n";
+constexpr const char* sinServidorX =
+    "histograma: se perdió la conexión con la pantalla gráfica (el servidor X terminó); el "
+    "programa se cierra.\n";
 constexpr char variableEscala[] = "QT_SCALE_FACTOR";
 
 void retiene(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
@@ -102,6 +107,21 @@ std::unique_ptr<QApplication> creaAplicacion(int& argc, char** argv) {
     return app;
 }
 
+// The X server's connection, once the application has one; read by vigilaConexion on any
+// thread, written before it is installed.
+xcb_connection_t* conexionX = nullptr;
+
+// Qt's X11 platform ends the process with an English line of its own when the connection to
+// the X server breaks (the server ended or was killed), and tells it as a message first: any
+// message while the connection is broken ends the program with the Spanish line instead.
+void vigilaConexion(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (conexionX && xcb_connection_has_error(conexionX)) {
+        std::fputs(sinServidorX, stderr);
+        std::_Exit(EXIT_FAILURE); // nothing is left to tidy on a screen that is gone
+    }
+    anterior(tipo, contexto, texto);
+}
+
 } // namespace
 
 bool escalaSirve(double razon, QSizeF area) {
@@ -137,6 +157,10 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
     for (const Aviso& a : retenidos)
         anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);
     retenidos.clear();
+    if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) {
+        conexionX = x11->connection();
+        anterior = qInstallMessageHandler(vigilaConexion);
+    }
     return app;
 }
 
