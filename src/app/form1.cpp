@@ -73,20 +73,25 @@ void Form1::reajustaPantalla() {
     const bool conAviso = c.List5.Visible();
     const Vista antes = conAviso ? apartada_ : vista();
     ajustaPantalla();
-    iniciaPantalla();
     const float anchoPantalla = c.Screen.Width();
-    if (anchoPantalla < medidas::anchoPanelRojo)
-        c.Picture2.setVisible(true);
-    if (anchoPantalla < medidas::anchoMinimo) {
+    const bool estrecha = anchoPantalla < medidas::anchoMinimo;
+    // The notice takes the focus while the line the student is on still shows, so that the
+    // toolkit keeps that line as the place to give the focus back to when the notice closes.
+    if (estrecha) {
         if (conAviso)
             colocaAviso();
         else
             muestraAviso(antes);
-        return;
     }
+    iniciaPantalla();
+    if (anchoPantalla < medidas::anchoPanelRojo)
+        c.Picture2.setVisible(true);
+    if (estrecha)
+        return;
+    restaura(antes);
+    // Closed once the panels are back: the focus returns to the line the student was on.
     if (conAviso)
         c.List5.setVisible(false);
-    restaura(antes);
 }
 
 void Form1::restaura(const Vista& v) {
@@ -155,7 +160,13 @@ void Form1::iniciaPantalla() {
     c.List2.setLeft(c.List1.Left());
     c.List2.setWidth(c.List1.Width());
 
-    c.Label1.setTop(c.Me.Height() - c.Label1.Height() - medidas::alturaPie * uy);
+    // The caption's height as the start-up read it, before the caption had its text: every
+    // later layout places it from that same height, where a fresh start at that size would.
+    if (!altoPieLeido_) {
+        altoPie_ = c.Label1.Height();
+        altoPieLeido_ = true;
+    }
+    c.Label1.setTop(c.Me.Height() - altoPie_ - medidas::alturaPie * uy);
     c.Label1.setLeft(medidas::izquierdaPie * ux);
     c.Label1.setCaption("Cerros de Serrandel, V Región");
 

@@ -123,6 +123,8 @@ private:
     Controles c;
     bool terminando_ = false; // an error was shown or the program was ended
     bool cargado_ = false;    // the start-up has run: until then there is nothing to lay out again
+    float altoPie_ = 0;       // twips: the caption's height before it had its text
+    bool altoPieLeido_ = false;
     // While the notice shows: what it covers, at the moment a screen became too narrow (at
     // start-up: nothing open, the commands as at start-up on a wide screen).
     Vista apartada_;

@@ -146,6 +146,7 @@ void ListaQt::enfocaLinea(int indice) {
     // The line first, so that a list that already has the focus announces it; one that gets
     // the focus now announces it on entering (focusInEvent).
     haceActual(indice);
+    ++enfoques_;
     if (!hasFocus())
         anterior_ = QApplication::focusWidget();
     setFocus(Qt::OtherFocusReason);
@@ -207,8 +208,13 @@ void ListaQt::focusInEvent(QFocusEvent* e) {
 void ListaQt::anunciaLineaActual() {
     // Once the focus has settled, the current line is made current again; only if the list
     // still has the focus and is still on that line.
+    // Once only, however many panels closed behind this one in the same command.
+    if (anunciando_)
+        return;
+    anunciando_ = true;
     const int antes = currentIndex().row();
     QTimer::singleShot(0, this, [this, antes] {
+        anunciando_ = false;
         const int fila = currentIndex().row();
         if (!hasFocus() || fila < 0 || fila != antes)
             return;

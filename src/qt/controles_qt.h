@@ -105,6 +105,9 @@ public:
     void setTopIndex(int indice) override;
     void enfocaLinea(int indice) override;
     void setLineaHablada(int indice, const std::string& texto) override;
+    // How many times the program has given a list the focus (enfocaLinea), so that a caller
+    // can tell whether a call of the logic chose where the focus goes.
+    static int enfoquesDados() { return enfoques_; }
     // A panel that closes while it has the focus gives it back to where it was before the
     // panel took it, if that is still there: the student goes on where they were.
     void setVisible(bool v) override;
@@ -121,6 +124,8 @@ private:
     void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
+    static inline int enfoques_ = 0;
+    bool anunciando_ = false;    // a reading of the current line is on its way
     int topPendiente_ = -1;      // asked for while hidden; -1: none
     QPointer<QWidget> anterior_; // had the focus before enfocaLinea took it
     QAbstractItemDelegate* delegado_;
@@ -198,7 +203,9 @@ public:
     void setLeft(float t) override { move(pixeles(t), y()); }
     void setTop(float t) override { move(x(), pixeles(t)); }
     void setCaption(const std::string& texto) override;
-    float Height() const override { return twips(height()); }
+    // A label with no caption yet takes no room, as the toolkit's labels size themselves to
+    // their captions (a QLabel keeps one line's height for no text).
+    float Height() const override { return text().isEmpty() ? 0 : twips(height()); }
     // The focus frame shown before the focus comes, for a window about to be activated.
     void muestraMarco();
 

@@ -5,9 +5,12 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <sys/stat.h>
+#include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,10 @@ std::vector<Aviso> retenidos;
 constexpr const char* sinPantalla =
     "histograma: no se encontró ninguna pantalla gráfica (X11 o Wayland) donde mostrar la "
     "ventana.\n";
+constexpr const char* sinServidorX =
+    "histograma: se perdió la conexión con la pantalla gráfica (el servidor X terminó); el "
+    "programa se cierra.\n";
+constexpr char variableEscala[] = "QT_SCALE_FACTOR";
 
 void retiene(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
     // Every platform plugin that ends the start-up found no screen to work on: one that cannot
@@ -60,7 +67,7 @@ void retiene(QtMsgType tipo, const QMessageLogContext& contexto, const QString& 
 // Qt takes QT_SCALE_FACTOR as it comes: zero, a negative number or nan leave it with no
 // window size it can use, and the process waits forever with nothing on screen.
 void descartaEscalaInvalida() {
-    static constexpr char variable[] = "QT_SCALE_FACTOR";
+    static constexpr const char* variable = variableEscala;
     if (qEnvironmentVariableIsEmpty(variable))
         return;
     const QByteArray valor = qgetenv(variable);
@@ -75,10 +82,17 @@ void descartaEscalaInvalida() {
     qunsetenv(variable);
 }
 
-} // namespace
+// Whether the scale Qt took from QT_SCALE_FACTOR serves on the primary screen. A ratio under
+// one can leave the logical geometry beyond any whole number: it is not read then.
+bool escalaDeLaVariableSirve() {
+    const QScreen* primaria = QGuiApplication::primaryScreen();
+    const double razon = primaria->devicePixelRatio();
+    return escalaSirve(razon, razon >= 1 ? QSizeF(primaria->availableGeometry().size()) : QSizeF());
+}
 
-std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
-    descartaEscalaInvalida();
+// The application, made with what Qt says meanwhile held back; ends the process where there is
+// no screen.
+std::unique_ptr<QApplication> creaAplicacion(int& argc, char** argv) {
     retenidos.clear();
     anterior = qInstallMessageHandler(retiene);
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -90,9 +104,63 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
         app.reset();
         std::exit(EXIT_FAILURE);
     }
+    return app;
+}
+
+// The X server's connection, once the application has one; read by vigilaConexion on any
+// thread, written before it is installed.
+xcb_connection_t* conexionX = nullptr;
+
+// Qt's X11 platform ends the process with an English line of its own when the connection to
+// the X server breaks (the server ended or was killed), and tells it as a message first: any
+// message while the connection is broken ends the program with the Spanish line instead.
+void vigilaConexion(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (conexionX && xcb_connection_has_error(conexionX)) {
+        std::fputs(sinServidorX, stderr);
+        std::_Exit(EXIT_FAILURE); // nothing is left to tidy on a screen that is gone
+    }
+    anterior(tipo, contexto, texto);
+}
+
+} // namespace
+
+bool escalaSirve(double razon, QSizeF area) {
+    // The layout's pixels never smaller than the screen's, as the program's own rule has it.
+    if (!std::isfinite(razon) || razon < 1 || !std::isfinite(area.width()) ||
+        !std::isfinite(area.height()) || area.isEmpty())
+        return false;
+    // Controls are placed on whole logical pixels: at more than two of the layout's pixels to
+    // one, the layout's narrowest gaps (five pixels between panels) would close.
+    static constexpr double maximoPorPixel = 2;
+    return twipsPorPixelPara(area, razon) <= maximoPorPixel * twipsPorPixelDiseno;
+}
+
+std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
+    descartaEscalaInvalida();
+    // The arguments as given, for a second application: Qt takes its own out of them.
+    static int argcCopia = argc;
+    static std::vector<char*> argvCopia(argv, argv + argc + 1);
+    auto app = creaAplicacion(argc, argv);
+    if (!qEnvironmentVariableIsEmpty(variableEscala) && !escalaDeLaVariableSirve()) {
+        // Qt reads the variable as the application is made: made again without it.
+        std::fprintf(stderr,
+                     "histograma: se ignora QT_SCALE_FACTOR=\"%s\", una escala con la que la "
+                     "ventana no cabe en la pantalla o no se puede leer; se usa la escala del "
+                     "escritorio.\n",
+                     qgetenv(variableEscala).constData());
+        app.reset();
+        qunsetenv(variableEscala);
+        argc = argcCopia;
+        std::copy(argvCopia.begin(), argvCopia.end(), argv);
+        app = creaAplicacion(argc, argv);
+    }
     for (const Aviso& a : retenidos)
         anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);
     retenidos.clear();
+    if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) {
+        conexionX = x11->connection();
+        anterior = qInstallMessageHandler(vigilaConexion);
+    }
     return app;
 }
 
@@ -169,6 +237,14 @@ void ProgramaQt::reajusta() {
     const bool maximizada = ventana_.windowState() & Qt::WindowMaximized;
     if (colocacion == Colocacion::Maximizada && areaSoloAlMaximizar() && maximizada)
         area = QRect(area.topLeft(), ventana_.frameGeometry().size());
+    reajustaEn(colocacion, area);
+}
+
+void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
+    QScreen* primaria = QGuiApplication::primaryScreen();
+    if (fin() || !primaria)
+        return;
+    const bool maximizada = ventana_.windowState() & Qt::WindowMaximized;
     const double antes = twipsPorPixel;
     const bool otroEscritorio = colocacion != ventana_.colocacion() || area != pantalla_.area();
     pantalla_.fijaArea(area);
@@ -181,6 +257,7 @@ void ProgramaQt::reajusta() {
     // The window's own focus, which it keeps also while inactive (no window manager gives it
     // the keyboard), taken before the window may be hidden below and the panels are.
     const QPointer<QWidget> foco = ventana_.focusWidget();
+    const int enfoques = ListaQt::enfoquesDados();
 
     if (colocacion == Colocacion::Maximizada) {
         // Maximised again on the primary screen: a window manager that has just started, or
@@ -201,7 +278,10 @@ void ProgramaQt::reajusta() {
 
     ventana_.aplicaDisenio();
     form_.reajusta();
-    if (foco && foco->isVisible() && foco->window() == &ventana_)
+    // Back where it was, unless the layout gave the focus to a line itself (the notice of a
+    // narrow screen, which a screen reader must read).
+    if (ListaQt::enfoquesDados() == enfoques && foco && foco->isVisible() &&
+        foco->window() == &ventana_)
         foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();

@@ -22,7 +22,16 @@ void sinBusPropio();
 // The application on the desktop's graphical screen. Where there is none (no X11 or Wayland
 // display, or one that cannot be reached), it says so in one Spanish line on standard error
 // and ends the process with status 1, instead of Qt's abort.
+// A QT_SCALE_FACTOR that is a number but cannot serve is ignored too, with one Spanish line:
+// the application is then made again at the desktop's own scale. Where the X server's
+// connection breaks later, the program ends with one Spanish line and status 1.
 std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv);
+
+// Whether a scale of `razon` device pixels to the logical pixel, leaving a work area of `area`
+// logical pixels, lets the program lay its window out: at least one device pixel to the pixel,
+// and a work area that the program's own rule (twipsPorPixelPara) fits the layout in without
+// spreading one logical pixel over more than two of the layout's.
+bool escalaSirve(double razon, QSizeF area);
 
 // Fonts the program asks for by name that a Debian machine lacks are replaced by the
 // metric-wise closest free font installed with it. Call once, after the application exists.
@@ -46,11 +55,16 @@ public:
     // the main window's layout made again for its work area. The keyboard focus stays where
     // it was.
     void reajusta();
+    // The same for a given placement and work area (logical pixels, in the screen's
+    // coordinates), whatever the primary screen says.
+    void reajustaEn(Colocacion colocacion, QRect area);
     // The exit status, once the program has been ended (possibly before the event loop).
     std::optional<int> fin() const { return ventana_.fin(); }
 
     VentanaQt& ventana() { return ventana_; }
     Form1& form() { return form_; }
+    // The random source, which a test seeds to give two windows the same exercise.
+    tk::AzarReloj& azar() { return azar_; }
 
 private:
     // Made first: the twips to the pixel that the window's controls are made with come from it.

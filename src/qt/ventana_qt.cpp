@@ -382,10 +382,13 @@ void VentanaQt::setHeight(float t) {
         return sigueMaximizada();
     resize(width(), pixeles(t));
 }
+// The menu bar and the client area, without any title bar and borders. Maximised, those differ
+// from one desktop to another, and the layout keeps a margin of its own below the photograph's
+// caption; placed by the program, nothing draws them, or only once the window shows (the
+// offscreen platform), so that a layout made before the window shows and one made after give
+// the same places.
 float VentanaQt::Height() const {
-    if (colocacion_ == Colocacion::Maximizada)
-        return twips(height());
-    return twips(frameGeometry().height());
+    return twips(height());
 }
 
 void VentanaQt::setCaption(const std::string& texto) {

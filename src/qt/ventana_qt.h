@@ -58,10 +58,8 @@ public:
     void setTop(float t) override;
     void setWidth(float t) override;
     void setHeight(float t) override;
-    // The window's outer height as the layout sees it. Placed by the program, the whole frame.
-    // Maximised, the height of the menu bar and the client area without the desktop's title
-    // bar and borders: those differ from one desktop to another, and the layout keeps a
-    // margin of its own below the photograph's caption.
+    // The window's outer height as the layout sees it: the menu bar and the client area,
+    // without any title bar and borders (see the definition).
     float Height() const override;
     void setCaption(const std::string& texto) override;
     void muestraError(const std::string& titulo, const std::string& texto) override;

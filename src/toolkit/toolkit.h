@@ -55,7 +55,9 @@ public:
     virtual void setTopIndex(int indice) = 0;
     // Makes line indice (counted from 0) the current line and gives the list the keyboard
     // focus, so that a screen reader reads that line. Nothing scrolls, and nothing else that
-    // can be seen changes but the focus frame on that line.
+    // can be seen changes but the focus frame on that line. The list notes where the focus
+    // was: hidden while it has the focus, it gives it back there, or further back along the
+    // lists that took it from one another, to the first control that shows.
     virtual void enfocaLinea(int indice) = 0;
     // The name screen readers give line indice (counted from 0) instead of its shown text, for
     // a line whose meaning is not in its characters. Shown nowhere.
@@ -91,7 +93,7 @@ public:
     virtual void setLeft(float twips) = 0;
     virtual void setTop(float twips) = 0;
     virtual void setCaption(const std::string& texto) = 0;
-    // The label sizes itself to its caption.
+    // The label sizes itself to its caption; with no caption it takes no room.
     virtual float Height() const = 0;
 };
 

@@ -9,6 +9,7 @@ var Pagina = {
   terminado: false,
   errorAbierto: false,
   finPendiente: null,
+  enfoques: 0,   // how many times the program has given a list the focus
 
   inicia: function () {
     Pagina.barra = document.getElementById('barra');
@@ -107,11 +108,13 @@ var Pagina = {
       Pagina.cambioPedido = false;
       if (Pagina.terminado) return;
       // The layout hides the panels and shows them again in their new places: the student
-      // stays on the line they were on.
+      // stays on the line they were on, unless the layout gave the focus to a line itself (the
+      // notice of a narrow screen, which a screen reader must read).
       var donde = document.activeElement;
+      var enfoques = Pagina.enfoques;
       Module._histograma_pantalla_cambia();
-      if (donde && donde !== document.activeElement && document.contains(donde) &&
-          !Pagina.oculto(donde))
+      if (enfoques === Pagina.enfoques && donde && donde !== document.activeElement &&
+          document.contains(donde) && !Pagina.oculto(donde))
         donde.focus({preventScroll: true});
     });
   },
@@ -276,6 +279,7 @@ var Pagina = {
   },
   enfoca: function (i, indice) {
     var e = Pagina.controles[i];
+    Pagina.enfoques += 1;
     if (!e.contains(document.activeElement)) e.anterior = Pagina.dondeEsta();
     var o = Pagina.haceActual(e, indice);
     (o || e).focus({preventScroll: true});

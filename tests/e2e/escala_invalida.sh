@@ -2,9 +2,11 @@
 # escala_invalida.sh BINARY
 #
 # Meant to run inside `entorno.sh` on a bare X server of 1024 x 768. A QT_SCALE_FACTOR that is
-# not a positive number (zero, negative, nan, infinite, not a number at all) is ignored: the
-# program says so in one Spanish line on standard error, and shows its window at the desktop's
-# own scale, as large as the screen, as if the variable were not set.
+# not a positive number (zero, negative, nan, infinite, not a number at all), or a number with
+# which the window would not fit or could not be read (far too large, far too small, under one
+# on this screen), is ignored: the program says so in one Spanish line on standard error, and
+# shows its window at the desktop's own scale, as large as the screen, as if the variable were
+# not set.
 set -uo pipefail
 
 if [ "$#" -ne 1 ]; then
@@ -26,8 +28,8 @@ trap limpia EXIT
 
 fallos=0
 caso() {
-    local valor="$1"
-    local esperado="histograma: se ignora QT_SCALE_FACTOR=\"$valor\", que no es un número positivo; se usa la escala del escritorio."
+    local valor="$1" porque="$2"
+    local esperado="histograma: se ignora QT_SCALE_FACTOR=\"$valor\", $porque; se usa la escala del escritorio."
     env QT_SCALE_FACTOR="$valor" "$binario" </dev/null >"$trabajo/salida" 2>"$trabajo/errores" &
     programa=$!
     local ventana="" ancho=""
@@ -52,6 +54,9 @@ caso() {
 }
 
 for valor in 0 -1 nan inf abc; do
-    caso "$valor"
+    caso "$valor" "que no es un número positivo"
+done
+for valor in 1e9 1e5 3 1e-300 0.5 0.005; do
+    caso "$valor" "una escala con la que la ventana no cabe en la pantalla o no se puede leer"
 done
 exit "$((fallos > 0))"

@@ -5,11 +5,12 @@ Meant to run inside `entorno.sh --xorg --pantalla 1280x1024`: a real X server wh
 change during a course, as in a classroom where a projector is set up. The course is at its
 tenth step with the description open; then, one after the other, the resolution drops to
 1024 x 768, a projector is plugged in left of the primary screen, the primary screen is
-unplugged, the remaining screen is set too narrow for the exercise and wide again, a window
-manager with a task bar starts and ends. After each change the window must lie on a screen
+unplugged, the remaining screen is set too narrow for the exercise and wide again, twice, a
+window manager with a task bar starts and ends. After each change the window must lie on a screen
 that exists, inside the room it leaves to windows (maximised while a window manager runs), and
 show what it showed before, inside the window: the statement, the help, the drawing, the
-description and the caption; on the narrow screen, the notice and only "Salir". "Borrar" then
+description and the caption; on the narrow screen, the notice, with the keyboard focus, and
+only "Salir"; wide again, the focus back on the step line it was on. "Borrar" then
 keeps the window in its place; the program ends with "Salir" and status 0.
 """
 
@@ -106,6 +107,17 @@ def con_foco(ventana):
             if lector.tiene(lista, pyatspi.STATE_FOCUSED)]
 
 
+def linea_con_foco(ventana):
+    """The list that holds the keyboard focus and its focused line: (name, index), or None."""
+    import pyatspi
+    for lista in lector.listas(ventana):
+        if lector.tiene(lista, pyatspi.STATE_FOCUSED):
+            lineas = (lista.getChildAtIndex(i) for i in range(lista.childCount))
+            return lista.name, next((i for i, linea in enumerate(lineas)
+                                     if lector.tiene(linea, pyatspi.STATE_FOCUSED)), None)
+    return None
+
+
 def xrandr(*argumentos):
     paso("xrandr " + " ".join(argumentos))
     orden("xrandr", *argumentos)
@@ -148,20 +160,34 @@ def prueba(proceso):
     xrandr("--output", PRINCIPAL, "--off")
     espera_sitio("pantalla principal desenchufada", proceso, ventana, ventana_x, CURSO)
 
-    xrandr("--output", PROYECTOR, "--mode", "800x600")
-    espera_sitio("pantalla estrecha", proceso, ventana, ventana_x, [escritorio.PIE])
-    aviso = lector.espera(
-        lambda: next((a for a in lector.listas(ventana)
-                      if a.name == AVISO and lector.muestra(a)), None),
-        10, "no apareció el aviso", proceso)
-    paso(f"aviso con {aviso.childCount} líneas")
-    for nombre in escritorio.MENU:
-        if lector.habilitado(items[nombre]) != (nombre == "Salir"):
-            raise Fallo(f'con el aviso, "{nombre}" habilitado: {lector.habilitado(items[nombre])}')
+    # Too narrow and wide again, twice: the notice takes the focus whenever it shows, so that a
+    # screen reader reads it, and gives it back to the step line the student was on.
+    linea = lector.espera(lambda: linea_con_foco(ventana), 10, "ninguna lista tiene el foco",
+                          proceso)
+    if linea[0] != escritorio.AYUDA or linea[1] is None:
+        raise Fallo(f"antes de estrecharse la pantalla el foco está en {linea}")
+    for vez in (1, 2):
+        xrandr("--output", PROYECTOR, "--mode", "800x600")
+        espera_sitio(f"pantalla estrecha, vez {vez}", proceso, ventana, ventana_x, [escritorio.PIE])
+        aviso = lector.espera(
+            lambda: next((a for a in lector.listas(ventana)
+                          if a.name == AVISO and lector.muestra(a)), None),
+            10, "no apareció el aviso", proceso)
+        paso(f"aviso con {aviso.childCount} líneas")
+        for nombre in escritorio.MENU:
+            if lector.habilitado(items[nombre]) != (nombre == "Salir"):
+                raise Fallo(f'con el aviso, "{nombre}" habilitado: {lector.habilitado(items[nombre])}')
+        lector.espera(lambda: con_foco(ventana) == [AVISO], 10,
+                      f"el aviso no tiene el foco, vez {vez}: {con_foco(ventana)}", proceso)
+        paso(f"el aviso tiene el foco, vez {vez}")
 
-    xrandr("--output", PROYECTOR, "--mode", "1024x768")
-    espera_sitio("ancha otra vez", proceso, ventana, ventana_x, CURSO)
-    escritorio.item_habilitado(items, "Ayuda", proceso)
+        xrandr("--output", PROYECTOR, "--mode", "1024x768")
+        espera_sitio(f"ancha otra vez, vez {vez}", proceso, ventana, ventana_x, CURSO)
+        escritorio.item_habilitado(items, "Ayuda", proceso)
+        lector.espera(lambda: linea_con_foco(ventana) == linea, 10,
+                      f"de vuelta, el foco no está en {linea} sino en {linea_con_foco(ventana)}",
+                      proceso)
+        paso(f"de vuelta, el foco en la línea {linea[1]} de la solución, vez {vez}")
 
     paso("arranca openbox con una barra de tareas")
     gestor = subprocess.Popen(["openbox", "--sm-disable"], stdin=subprocess.DEVNULL,

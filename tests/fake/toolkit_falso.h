@@ -226,9 +226,12 @@ public:
         caption = t;
         anota(Caption{t});
     }
-    float Height() const override { return height; }
+    float Height() const override { return caption.empty() ? alturaSinTexto : height; }
 
     float left = 0, top = 0, height = 360;
+    // With no caption yet: both toolkits' labels take no room then; as tall as with one unless
+    // a test says so.
+    float alturaSinTexto = 360;
     std::string caption;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +109,8 @@ class ReajusteDePantalla : public testing::TestWithParam<Caso> {};
 TEST_P(ReajusteDePantalla, QuedaComoSiElCursoHubieraEmpezadoEnLaNuevaPantalla) {
     const Caso& c = GetParam();
     FormularioFalso f(c.anchoAntes, c.altoAntes);
+    // The caption sizes itself to its text, and has none before the start-up gives it one.
+    f.Label1.alturaSinTexto = 0;
     f.form.Form_Load();
     recorre(f, c.recorrido);
     const std::size_t antes = f.registro.size();
@@ -118,6 +121,7 @@ TEST_P(ReajusteDePantalla, QuedaComoSiElCursoHubieraEmpezadoEnLaNuevaPantalla) {
             << *it;
 
     FormularioFalso g(c.anchoDespues, c.altoDespues);
+    g.Label1.alturaSinTexto = 0;
     g.form.Form_Load();
     recorre(g, c.recorrido);
     comoSiHubieraEmpezadoAsi(f, g);
@@ -190,6 +194,73 @@ TEST(ReajusteAPantallaEstrecha, ElAvisoTapaElCursoYElCursoVuelve) {
     f.form.ejecuta(Comando::Ayuda);
     ancha.form.ejecuta(Comando::Ayuda);
     comoSiHubieraEmpezadoAsi(f, ancha);
+}
+
+// Where the keyboard focus is after these calls, as both toolkits give it: a list that takes it
+// notes where it was; a list hidden while it has it gives it back along the lists it was taken
+// from, to the first one that shows. Only lists are followed. Empty: none of them has it.
+std::pair<std::string, int> focoTrasLasLlamadas(const falso::Registro& r) {
+    std::map<std::string, bool> visible;
+    std::map<std::string, int> actual;
+    std::map<std::string, std::string> anterior;
+    std::string foco;
+    for (const falso::Llamada& l : r) {
+        if (const auto* e = std::get_if<falso::Enfoca>(&l.op)) {
+            actual[l.control] = e->linea;
+            if (foco != l.control)
+                anterior[l.control] = std::exchange(foco, l.control);
+        } else if (const auto* p = std::get_if<falso::Prop>(&l.op); p && p->nombre == "Visible") {
+            visible[l.control] = p->valor != 0;
+            if (p->valor != 0 || foco != l.control)
+                continue;
+            std::string destino = anterior[l.control];
+            foco.clear();
+            for (int paso = 0; paso < 8 && !destino.empty(); ++paso, destino = anterior[destino])
+                if (destino != l.control && visible[destino]) {
+                    foco = destino;
+                    break;
+                }
+        }
+    }
+    if (foco.empty() || !actual.contains(foco))
+        return {};
+    return {foco, actual[foco]};
+}
+
+// Through a narrow screen and back, twice: the notice takes the focus each time it shows, so
+// that a screen reader reads it, and gives it back to the step line the student was on.
+TEST(ReajusteAPantallaEstrecha, ElAvisoTomaElFocoYLoDevuelveALaLineaDelAlumno) {
+    FormularioFalso f(ancho1024, alto1024);
+    f.form.Form_Load();
+    recorre(f, hastaElPaso(5));
+    const auto linea = focoTrasLasLlamadas(f.registro);
+    ASSERT_EQ(linea.first, "List2");
+    const std::pair<std::string, int> aviso{"List5", 1}; // its first line with text
+    for (int vez = 1; vez <= 2; ++vez) {
+        cambiaPantalla(f, ancho800, alto800);
+        EXPECT_EQ(focoTrasLasLlamadas(f.registro), aviso) << "estrecha, vez " << vez;
+        cambiaPantalla(f, ancho1024, alto1024);
+        EXPECT_EQ(focoTrasLasLlamadas(f.registro), linea) << "ancha, vez " << vez;
+    }
+    // Narrower still while the notice shows: it keeps the focus.
+    cambiaPantalla(f, ancho800, alto800);
+    cambiaPantalla(f, ancho640, alto640);
+    EXPECT_EQ(focoTrasLasLlamadas(f.registro), aviso);
+}
+
+// The caption, which sizes itself to its text, stays where the start-up put it when the panels
+// are put back in their places by "Borrar" or "Rehacer".
+TEST(PieDeFoto, NoSeMueveAlVolverLosPanelesASuSitio) {
+    FormularioFalso f(ancho1024, alto1024);
+    f.Label1.alturaSinTexto = 0;
+    f.form.Form_Load();
+    const float arriba = f.Label1.top;
+    EXPECT_FLOAT_EQ(arriba, f.ventana.height - 90 * f.form.uy);
+    recorre(f, hastaElPaso(3));
+    f.form.ejecuta(Comando::Rehacer);
+    EXPECT_FLOAT_EQ(f.Label1.top, arriba);
+    f.form.ejecuta(Comando::Borrar);
+    EXPECT_FLOAT_EQ(f.Label1.top, arriba);
 }
 
 TEST(ReajusteAPantallaEstrecha, UnArranqueEstrechoDaElEjercicioAlEnsancharse) {

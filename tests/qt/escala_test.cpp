@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pruebaqt {
 namespace {
 
@@ -45,6 +47,50 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEscala{"PequenaAl150", {800 / 1.5, 600 / 1.5}, 1.5, 15 * 1.5},
         CasoEscala{"PequenaSinEscala", {800, 600}, 1, 15}),
     [](const testing::TestParamInfo<CasoEscala>& i) { return i.param.nombre; });
+
+// QT_SCALE_FACTOR multiplies the desktop's device pixels to the logical pixel and divides the
+// work area by the same: a scale serves where the program's own rule can lay the window out.
+struct CasoVariable {
+    const char* nombre;
+    double razon; // device pixels to the logical pixel, the variable's factor included
+    QSizeF area;  // the work area it leaves, logical pixels
+    bool sirve;
+};
+
+class EscalaDeLaVariableQt : public testing::TestWithParam<CasoVariable> {};
+
+TEST_P(EscalaDeLaVariableQt, SirveSiLaVentanaCabeYSeLee) {
+    const CasoVariable& c = GetParam();
+    EXPECT_EQ(tkqt::escalaSirve(c.razon, c.area), c.sirve);
+}
+
+constexpr double infinito = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cualquiera, EscalaDeLaVariableQt,
+    testing::Values(
+        CasoVariable{"Uno", 1, {1024, 768}, true},
+        // The scales desktops offer: the program lowers them to fit where they leave too little.
+        CasoVariable{"FullHdAl200", 2, {960, 540}, true},
+        CasoVariable{"PortatilAl150", 1.5, {1280 / 1.5, 800 / 1.5}, true},
+        CasoVariable{"DisenioAl200", 2, {512, 384}, true},
+        CasoVariable{"PantallaPequenaAl200", 2, {400, 300}, true}, // the notice, as without it
+        CasoVariable{"MitadEnAltaDensidad", 0.5 * 2, {1024, 768}, true},
+        CasoVariable{"OchoKAl600", 6, {1280, 720}, true},
+        // Too large: a logical pixel over more than two of the layout's, or no room at all.
+        CasoVariable{"DisenioAl250", 2.5, {409, 307}, false},
+        CasoVariable{"DisenioAl300", 3, {341, 256}, false},
+        CasoVariable{"CienMil", 1e5, {0, 0}, false},
+        CasoVariable{"MilMillones", 1e9, {0, 0}, false},
+        CasoVariable{"MilMillonesUnPixel", 1e9, {1, 1}, false},
+        // Under one device pixel to the pixel: unreadable, whatever area Qt makes of it.
+        CasoVariable{"Mitad", 0.5, {2048, 1536}, false},
+        CasoVariable{"CincoMilesimas", 0.005, {204800, 153600}, false},
+        CasoVariable{"UnoEntreDiezALaTrescientos", 1e-300, {0, 0}, false},
+        CasoVariable{"Infinita", infinito, {0, 0}, false},
+        CasoVariable{"AreaInfinita", 1, {infinito, infinito}, false},
+        CasoVariable{"NoEsNumero", std::numeric_limits<double>::quiet_NaN(), {1024, 768}, false}),
+    [](const testing::TestParamInfo<CasoVariable>& i) { return i.param.nombre; });
 
 // Whether line i of the list shows its whole height (long lines scroll sideways).
 bool lineaEntera(const tkqt::ListaQt& l, int i) {

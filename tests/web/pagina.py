@@ -432,12 +432,51 @@ def servida(direccion, artefactos):
         paso("dentro de un iframe de otra página: funciona y no pide nada más")
 
 
+def colocacion(n):
+    """Where each control that shows lies, in CSS pixels, with its font size; of the picture only
+    its place, since its size follows the exercise."""
+    return n.js("""
+        const r = {};
+        for (const id of ['List1', 'List2', 'List3', 'List4', 'List5', 'Picture1', 'Picture2',
+                          'Label1']) {
+          const e = document.getElementById(id);
+          if (!e || e.hidden) continue;
+          const c = [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight,
+                     getComputedStyle(e).fontSize];
+          r[id] = id === 'Picture1' ? c.slice(0, 2) : c;
+        }
+        return r;""")
+
+
+def curso_hasta(n, pasos):
+    n.alt("e")
+    espera(lambda: n.visible("List1"), "el enunciado")
+    for _ in range(2, pasos + 1):
+        antes = len(n.lineas("List2"))
+        n.alt("a")
+        espera(lambda: len(n.lineas("List2")) > antes, "el paso siguiente")
+
+
+def como_al_arrancar(direccion, n, ancho, alto, pasos):
+    """The page laid out again for ancho x alto places every control where a page started at
+    that size places it after the same course (on a screen wide enough for it)."""
+    with navegador(ancho=ancho, alto=alto) as fresca:
+        fresca.abre(direccion)
+        if ancho * 15 >= 13000:
+            curso_hasta(fresca, pasos)
+        esperada = colocacion(fresca)
+    vista = colocacion(n)
+    comprueba(vista == esperada, f"{ancho} x {alto}: {vista}, al arrancar así: {esperada}")
+    pie, pasos_ = vista["Label1"], vista.get("List2")
+    comprueba(not pasos_ or pie[1] >= pasos_[1] + pasos_[3],
+              f"{ancho} x {alto}: el pie de foto, bajo los pasos: {pie}, {pasos_}")
+    paso(f"{ancho} x {alto}: cada control donde lo pone un arranque a ese tamaño")
+
+
 def pantalla(direccion, artefactos):
     with navegador(ancho=1024, alto=768) as n:
         n.abre(direccion)
-        n.alt("e")
-        for _ in range(2, 10):
-            n.alt("a")
+        curso_hasta(n, 9)
         enunciado, ayuda = n.lineas("List1"), n.lineas("List2")
         donde = n.foco()
         dibujo = cuenta_color(n, "Picture1", (0, 0, 0))
@@ -456,6 +495,11 @@ def pantalla(direccion, artefactos):
         if artefactos:
             n.captura(os.path.join(artefactos, "pagina_redimensionada_1280x1024.png"))
         paso("1280 x 1024: todo en las nuevas unidades, con el ejercicio, los pasos y el dibujo")
+        como_al_arrancar(direccion, n, 1280, 1024, 9)
+        n.viewport(1280, 800)
+        espera(lambda: n.js("return document.getElementById('List1').offsetWidth") == round(480 * 1280 / 1000)
+               and n.js("return document.documentElement.clientHeight") == 800, "1280 x 800")
+        como_al_arrancar(direccion, n, 1280, 800, 9)
 
         # A small viewport is no screen to reconfigure: the exercise stays, laid out for 1024 x
         # 768, and the page scrolls.
