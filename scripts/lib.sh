@@ -51,6 +51,8 @@ PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools fonts-dejavu-core)
 # puppeteer-core, from the npm registry).
 PAQUETES_PRUEBAS_WEB=(chromium chromium-driver python3-selenium firefox-esr)
 PUPPETEER=puppeteer-core@26.1.0
+# A SCORM 1.2 run-time as course platforms embed it, for the test of the page's package.
+SCORM_AGAIN=scorm-again@3.4.3
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUCLEOS="$(nproc 2>/dev/null || echo 2)"
