@@ -73,6 +73,8 @@ struct VentanaNula : tk::Ventana {
     void setCaption(const std::string&) override {}
     void muestraError(const std::string&, const std::string&) override {}
     void End(int) override {}
+    void muestraNumero(std::int32_t) override {}
+    void solucionCompleta() override {}
     float h = 0;
 };
 
@@ -88,8 +90,9 @@ void CursoCompleto(benchmark::State& state) {
     DibujoNulo p1, p2;
     EtiquetaNula etiqueta;
     ItemNulo m[7];
-    tk::AzarReloj azar;
-    azar.semilla(12345);
+    // Every exercise has a number of its own, as for a student who asks for none.
+    std::uint32_t bits = 12345;
+    tk::Azar azar{[&bits] { return bits += 7919; }};
     Form1 form(Controles{pantalla, ventana, l1, l2, l3, l4, l5, p1, p2, etiqueta, m[0], m[1], m[2],
                          m[3], m[4], m[5], m[6], azar});
     form.Form_Load();

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "exercise/numero.h"
 #include "info/informacion.h"
 #include "tutor/hablada.h"
 
@@ -25,7 +26,6 @@ void Form1::Form_Load() {
     if (anchoPantalla < medidas::anchoPanelRojo)
         c.Picture2.setVisible(true);
     pasoActual = 1;
-    c.azar.Randomize();
     c.List5.setVisible(false);
     if (anchoPantalla < medidas::anchoMinimo)
         muestraAviso(vista());
@@ -199,9 +199,25 @@ void Form1::leeEscribe(Byte paso) {
     ::leeEscribe(paso, cur);
 }
 
-void Form1::mEJER_Click() {
+void Form1::pideNumero(std::int32_t numero) {
+    if (esNumeroDeEjercicio(numero))
+        numeroPedido_ = numero;
+}
+
+std::int32_t Form1::numeroNuevo() {
+    const std::int32_t numero = numeroPedido_ != 0 ? numeroPedido_ : numeroAlAzar(c.azar);
+    numeroPedido_ = 0;
+    return numero;
+}
+
+void Form1::ejercicioNuevo() {
     Curso cur = curso();
-    nuevoEjercicio(cur);
+    nuevoEjercicio(cur, numeroNuevo());
+    c.Me.muestraNumero(ej.numero);
+}
+
+void Form1::mEJER_Click() {
+    ejercicioNuevo();
     c.mBORR.setEnabled(true);
 }
 
@@ -210,13 +226,14 @@ void Form1::mAYUD_Click() {
         return;
     leeEscribe(pasoActual);
     pasoActual = pasoActual + 1;
+    if (pasoActual > nPasos)
+        c.Me.solucionCompleta();
 }
 
 void Form1::mREHA_Click() {
     pasoActual = 1;
     iniciaPantalla();
-    Curso cur = curso();
-    nuevoEjercicio(cur);
+    ejercicioNuevo();
 }
 
 void Form1::mBORR_Click() {

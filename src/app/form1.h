@@ -73,6 +73,11 @@ public:
     // instead, as at start-up, and the exercise comes back once it is wide enough again.
     void reajustaPantalla();
 
+    // The next new exercise ("Ejercicio" or "Rehacer") is exercise numero, as a teacher asked
+    // for it; every later one is drawn at random again. A number outside 1 to 999 999 is
+    // ignored.
+    void pideNumero(std::int32_t numero);
+
     // Shows step paso of the guided solution (1 to 16); any other number does nothing.
     void leeEscribe(Byte paso);
 
@@ -117,6 +122,11 @@ private:
     void muestraAviso(const Vista& apartada);
     void restaura(const Vista& v);
 
+    // The number of a new exercise: the one asked for, once, or else one drawn at random.
+    std::int32_t numeroNuevo();
+    // A new exercise with its statement shown, and its number where the toolkit shows it.
+    void ejercicioNuevo();
+
     template <typename F> void protegido(F&& manejador);
     void terminaPorError(const std::string& texto);
     Curso curso();
@@ -128,4 +138,5 @@ private:
     // While the notice shows: what it covers, at the moment a screen became too narrow (at
     // start-up: nothing open, the commands as at start-up on a wide screen).
     Vista apartada_;
+    std::int32_t numeroPedido_ = 0; // for the next new exercise; 0 for one drawn at random
 };

@@ -4,7 +4,15 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
+    // Read before anything is shown or asked of the desktop: a refused command line ends here.
+    const tkqt::Ordenes ordenes = tkqt::leeOrdenes(argc, argv);
+    if (!ordenes.error.empty()) {
+        std::fputs(ordenes.error.c_str(), stderr);
+        return 2;
+    }
     tkqt::sinBusPropio();
     const auto app = tkqt::abreAplicacion(argc, argv);
     // The X11 class (the desktop entry's StartupWMClass) and the Wayland application id (the
@@ -14,6 +22,7 @@ int main(int argc, char* argv[]) {
     tkqt::registraFuentes();
 
     tkqt::ProgramaQt programa;
+    programa.form().pideNumero(ordenes.numero);
     programa.carga();
     if (const auto estado = programa.fin())
         return *estado; // ended during start-up

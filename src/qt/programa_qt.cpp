@@ -1,5 +1,7 @@
 #include "qt/programa_qt.h"
 
+#include "exercise/numero.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QLayout>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace tkqt {
@@ -172,6 +175,33 @@ void registraFuentes() {
     // wider lines no longer fit the panels.
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans",
                                            "Arimo", "Noto Sans", "Nimbus Sans", "FreeSans"});
+}
+
+Ordenes leeOrdenes(int argc, char** argv) {
+    static constexpr std::string_view opcion = "--ejercicio";
+    const auto rechazo = [](const std::string& que) {
+        return Ordenes{0, "histograma: " + que +
+                              ": --ejercicio espera un número entero de 1 a 999999.\n"};
+    };
+    Ordenes ordenes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argumento = argv[i];
+        std::optional<std::string_view> valor;
+        if (argumento == opcion) {
+            if (i + 1 >= argc)
+                return rechazo("falta el número de ejercicio");
+            valor = argv[++i];
+        } else if (argumento.starts_with(std::string(opcion) + "=")) {
+            valor = argumento.substr(opcion.size() + 1);
+        } else {
+            continue; // Qt's own, or nothing the program knows
+        }
+        const auto numero = leeNumero(*valor);
+        if (!numero)
+            return rechazo("«" + std::string(*valor) + "» no es un número de ejercicio");
+        ordenes.numero = *numero;
+    }
+    return ordenes;
 }
 
 namespace {

@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <random>
+#include <string>
 
 namespace tkqt {
 
@@ -36,6 +39,16 @@ bool escalaSirve(double razon, QSizeF area);
 // Fonts the program asks for by name that a Debian machine lacks are replaced by the
 // metric-wise closest free font installed with it. Call once, after the application exists.
 void registraFuentes();
+
+// What the command line asks of the program, besides Qt's own options: --ejercicio N (or
+// --ejercicio=N) makes the first "Ejercicio" exercise N, as a teacher shares it.
+struct Ordenes {
+    std::int32_t numero = 0; // 0 when none is asked for
+    // When the command line is refused (a number that is not a whole number from 1 to
+    // 999 999, or the option without one): the one line to write on standard error.
+    std::string error;
+};
+Ordenes leeOrdenes(int argc, char** argv);
 
 class ProgramaQt {
 public:
@@ -70,7 +83,8 @@ private:
     // Made first: the twips to the pixel that the window's controls are made with come from it.
     PantallaQt pantalla_;
     VentanaQt ventana_;
-    tk::AzarReloj azar_;
+    // Each exercise asked for without a number draws it from the system's entropy.
+    tk::Azar azar_{[] { return std::random_device{}(); }};
     Form1 form_;
     // Desktop changes come in bursts (an output unplugged changes the screens, then the work
     // area, then the window's size): they are gathered for a moment, then laid out once.

@@ -64,6 +64,10 @@ public:
     void setCaption(const std::string& texto) override;
     void muestraError(const std::string& titulo, const std::string& texto) override;
     void End(int estado) override;
+    // A desktop window has no address to keep it in: the number goes on the printed sheet.
+    void muestraNumero(std::int32_t) override {}
+    // Nobody records completion on the desktop.
+    void solucionCompleta() override {}
     std::optional<int> fin() const { return fin_; }
 
     ListaQt& lista(std::string_view nombre) const;

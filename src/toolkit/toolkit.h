@@ -118,13 +118,23 @@ public:
     virtual void muestraError(const std::string& titulo, const std::string& texto) = 0;
     // Ends the program; no further event runs.
     virtual void End(int estado) = 0;
+    // The number of the exercise just made (1 to 999 999), for a toolkit that keeps it where
+    // the user can copy it to share the exercise (the page's address).
+    virtual void muestraNumero(std::int32_t numero) = 0;
+    // The last step of the guided solution has been shown: the student has gone through the
+    // whole exercise (a course platform records it as completed).
+    virtual void solucionCompleta() = 0;
 };
 
-// A uniform source of single-precision values in [0, 1).
+// A uniform source of single-precision values in [0, 1), whose sequence a seed fixes, and the
+// system's entropy for what must differ between two runs started at the same moment.
 class FuenteAleatoria {
 public:
     virtual ~FuenteAleatoria() = default;
-    virtual void Randomize() = 0; // seeds from the clock
+    // 32 bits from the system's entropy, not from the sequence.
+    virtual std::uint32_t entropia() = 0;
+    // Starts the sequence that this seed gives, the same in every build.
+    virtual void semilla(std::uint32_t valor) = 0;
     virtual float Rnd() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "tutor/guion.h"
 
+#include "exercise/numero.h"
 #include "tutor/tabla.h"
 
 #include <algorithm>
@@ -130,7 +131,9 @@ std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& 
 
 } // namespace
 
-void nuevoEjercicio(Curso& c) {
+void nuevoEjercicio(Curso& c, std::int32_t numero) {
+    siembraNumero(c.azar, numero);
+    c.ej.numero = numero;
     generaDatos(c.azar, c.ej.nInt, c.ej.lim, c.ej.frec, c.ej.nHogares);
     c.ej.frecMax = calculaFrecMax(c.ej.nInt, c.ej.frec);
     leeEscribe(1, c);

@@ -21,8 +21,9 @@ struct Curso {
     Byte& pasoActual; // the step the next "Ayuda" shows
 };
 
-// A new exercise with its statement shown; the next step is 2.
-void nuevoEjercicio(Curso& c);
+// A new exercise, the table that numero (1 to 999 999) makes, with its statement shown; the
+// next step is 2.
+void nuevoEjercicio(Curso& c, std::int32_t numero);
 
 // Shows step paso (1 to 16); any other number does nothing at all.
 void leeEscribe(Byte paso, Curso& c);

@@ -2,12 +2,14 @@
 // is the window; the browser's event loop delivers the menu commands, the repaints and the
 // changes of the viewport to the functions below.
 #include "app/form1.h"
+#include "exercise/numero.h"
 #include "toolkit/azar.h"
 #include "web/pagina.h"
 #include "web/ventana_web.h"
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -19,6 +21,11 @@ public:
     ProgramaWeb() : form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {}
 
     void carga() {
+        // An address with #ejercicio=N asks for that exercise first; any other is ignored.
+        char pedido[16];
+        if (pagina_numero_pedido(pedido, sizeof pedido) >= 0)
+            if (const auto numero = leeNumero(pedido))
+                form_.pideNumero(*numero);
         form_.carga();
         pagina_enfoca_inicio();
     }
@@ -41,7 +48,8 @@ private:
     // Made first: the window and the layout read the viewport through it.
     tkweb::PantallaWeb pantalla_;
     tkweb::VentanaWeb ventana_;
-    tk::AzarReloj azar_;
+    // Each exercise asked for without a number draws it from the browser's entropy.
+    tk::Azar azar_{[] { return static_cast<std::uint32_t>(pagina_entropia()); }};
     Form1 form_;
 };
 

@@ -52,6 +52,17 @@ EM_JS(void, pagina_crea_item, (int n, const char* caption, const char* tecla, in
 EM_JS(void, pagina_habilita, (int n, int habilitado), { Pagina.habilita(n, habilitado !== 0); });
 EM_JS(void, pagina_enfoca_inicio, (), { Pagina.enfocaInicio(); });
 EM_JS(void, pagina_titulo, (const char* texto), { Pagina.titulo(UTF8ToString(texto)); });
+EM_JS(void, pagina_numero, (int numero), { Pagina.numero(numero); });
+EM_JS(int, pagina_numero_pedido, (char* texto, int tam), {
+  var t = Pagina.numeroPedido();
+  // The address is ASCII (the browser escapes the rest): one byte per character.
+  if (t === null || t.length >= tam) return -1;
+  stringToUTF8(t, texto, tam);
+  return t.length;
+});
+EM_JS(int, pagina_entropia, (), { return Pagina.entropia(); });
+EM_JS(void, plataforma_completa, (), { Plataforma.completa(); });
+EM_JS(void, plataforma_termina, (), { Plataforma.termina(); });
 EM_JS(void, pagina_error, (const char* titulo, const char* texto), {
   Pagina.error(UTF8ToString(titulo), UTF8ToString(texto));
 });

@@ -37,6 +37,17 @@ int pagina_alto_de(int i);
 void pagina_crea_item(int n, const char* caption, const char* tecla, int habilitado);
 void pagina_habilita(int n, int habilitado);
 void pagina_titulo(const char* texto);
+// The number of the exercise shown, into the page's address.
+void pagina_numero(int numero);
+// The number the page's address asks for, as written after "#ejercicio=", into texto (tam bytes
+// with its terminating zero); its length, or -1 when the address asks for none or the text
+// does not fit.
+int pagina_numero_pedido(char* texto, int tam);
+// 32 bits of the system's entropy.
+int pagina_entropia();
+// The course platform (plataforma.js): the exercise seen to its end, and the end of the session.
+void plataforma_completa();
+void plataforma_termina();
 void pagina_enfoca_inicio();
 void pagina_error(const char* titulo, const char* texto);
 void pagina_fin(int estado);

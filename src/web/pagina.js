@@ -594,6 +594,25 @@ var Pagina = {
     }
   },
 
+  // --- The exercise's number --------------------------------------------------------------
+  // The address shows the exercise's number, so that copying it shares the exercise; opened
+  // with it, the page makes that exercise first. The address is replaced: no reload, no new
+  // entry in the history.
+  prefijoNumero: '#ejercicio=',
+  numero: function (n) {
+    try {
+      history.replaceState(history.state, '', Pagina.prefijoNumero + n);
+    } catch (e) {
+      // A page whose address cannot change (some sandboxed frames) keeps working without it.
+    }
+  },
+  // The text after the prefix, or null.
+  numeroPedido: function () {
+    var h = location.hash;
+    return h.indexOf(Pagina.prefijoNumero) === 0 ? h.slice(Pagina.prefijoNumero.length) : null;
+  },
+  entropia: function () { return crypto.getRandomValues(new Int32Array(1))[0]; },
+
   // --- The window -------------------------------------------------------------------------
   titulo: function (texto) { document.title = texto; },
   // The run-time error: a box the student acknowledges; the program then ends.

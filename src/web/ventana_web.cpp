@@ -156,7 +156,16 @@ void VentanaWeb::muestraError(const std::string& titulo, const std::string& text
 
 void VentanaWeb::End(int estado) {
     fin_ = estado;
+    plataforma_termina();
     pagina_fin(estado);
+}
+
+void VentanaWeb::muestraNumero(std::int32_t numero) {
+    pagina_numero(numero);
+}
+
+void VentanaWeb::solucionCompleta() {
+    plataforma_completa();
 }
 
 } // namespace tkweb

@@ -29,6 +29,10 @@ public:
     // Shows the message in a box on the page; the program ends when it is acknowledged.
     void muestraError(const std::string& titulo, const std::string& texto) override;
     void End(int estado) override;
+    // Into the page's address, as #ejercicio=N.
+    void muestraNumero(std::int32_t numero) override;
+    // Told to the course platform, where the page runs inside one.
+    void solucionCompleta() override;
     std::optional<int> fin() const { return fin_; }
 
     // The controls' design sizes and positions, again from the tables.

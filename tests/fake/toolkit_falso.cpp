@@ -120,6 +120,12 @@ void PictureBoxFalso::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
         anota(Caja{x1, y1, x2, y2, c, r == tk::Relleno::Lleno});
 }
 
+std::uint32_t AzarFalso::entropia() {
+    const std::uint32_t v = entropias.at(std::min(siguienteEntropia, entropias.size() - 1));
+    ++siguienteEntropia;
+    return v;
+}
+
 float AzarFalso::Rnd() {
     ++sorteos;
     const float v = valores.at(std::min(siguiente, valores.size() - 1));

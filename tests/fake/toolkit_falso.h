@@ -268,11 +268,16 @@ public:
             mientrasSeMuestra();
     }
     void End(int estado) override { fin.push_back(estado); }
+    // Not recorded as a call: nothing in the window changes.
+    void muestraNumero(std::int32_t numero) override { numeros.push_back(numero); }
+    void solucionCompleta() override { ++completas; }
 
     float height = 0;
     std::string caption;
     std::vector<std::string> errores;
-    std::vector<int> fin; // every End, with its status
+    std::vector<int> fin;              // every End, with its status
+    std::vector<std::int32_t> numeros; // every number shown, in order
+    int completas = 0;                 // solutions shown to their last step
     // What reaches the program while the error waits for its acknowledgement.
     std::function<void()> mientrasSeMuestra;
 };
@@ -285,16 +290,20 @@ public:
     float ancho, alto;
 };
 
-// Gives the values it is told, one per draw, then repeats the last one.
+// Gives the values it is told, one per draw, then repeats the last one, whatever the seed; the
+// same with the entropy.
 class AzarFalso : public tk::FuenteAleatoria {
 public:
     explicit AzarFalso(std::vector<float> valores = {0.5f}) : valores(std::move(valores)) {}
-    void Randomize() override { ++semillas; }
+    std::uint32_t entropia() override;
+    void semilla(std::uint32_t valor) override { semillas.push_back(valor); }
     float Rnd() override;
 
     std::vector<float> valores;
     std::size_t siguiente = 0;
-    int semillas = 0;
+    std::vector<std::uint32_t> entropias{0};
+    std::size_t siguienteEntropia = 0;
+    std::vector<std::uint32_t> semillas; // every seed, in order
     int sorteos = 0;
 };
 

@@ -1,6 +1,7 @@
 // The exercise record and its random generation: the uniform draw aleat, generaDatos and the
 // largest frequency.
 #include "exercise/ejercicio.h"
+#include "exercise/numero.h"
 #include "toolkit/azar.h"
 #include "toolkit_falso.h"
 #include "tutor/tabla.h"
@@ -15,6 +16,11 @@
 #include <vector>
 
 namespace {
+
+// For sources seeded by the tests themselves.
+std::uint32_t sinEntropia() {
+    return 0;
+}
 
 // The largest value the random source can give: 1 - 2^-24.
 constexpr float casiUno = 1.0f - 0x1p-24f;
@@ -96,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sorteo{"entero_alcanza_el_tope", casiUno, 8, 20, Destino::Entero16b, 20}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(AzarReloj, DaValoresEnCeroUnoSinLlegarNuncaAUno) {
-    tk::AzarReloj azar;
+TEST(Azar, DaValoresEnCeroUnoSinLlegarNuncaAUno) {
+    tk::Azar azar{sinEntropia};
     azar.semilla(20240601u);
     float menor = 1, mayor = 0;
     for (int k = 0; k < 1'000'000; ++k) {
@@ -257,7 +263,7 @@ void esperaProporcion(long veces, long total, double p, const std::string& que) 
 }
 
 TEST(AleatEstadistica, LosExtremosSonLaMitadDeProbablesQueLosInteriores) {
-    tk::AzarReloj azar;
+    tk::Azar azar{sinEntropia};
     azar.semilla(12345u);
     constexpr long total = 200'000;
     std::map<int, long> veces;
@@ -304,7 +310,9 @@ void esperaDistribucion(const std::map<int, long>& veces, long total, const Dist
     }
 }
 
-TEST(GeneraDatosEstadistica, ClasesPrimerLimiteYAnchoSiguenSusProbabilidades) {
+// The classes, the first limit and the width of total exercises, each made by nuevo, follow
+// their probabilities.
+template <typename F> void esperaProbabilidadesDeLaTabla(long total, F&& nuevo) {
     // The three group sizes, each with its ends half as likely.
     const Distribucion c1{{2, 1.0 / 6}, {3, 1.0 / 3}, {4, 1.0 / 3}, {5, 1.0 / 6}};
     const Distribucion c2{{3, 1.0 / 4}, {4, 1.0 / 2}, {5, 1.0 / 4}};
@@ -313,13 +321,10 @@ TEST(GeneraDatosEstadistica, ClasesPrimerLimiteYAnchoSiguenSusProbabilidades) {
     ASSERT_EQ(nInt.begin()->first, 9);
     ASSERT_EQ(nInt.rbegin()->first, 17);
 
-    tk::AzarReloj azar;
-    azar.semilla(777u);
-    constexpr long total = 200'000;
     std::map<int, long> clases, primerLimite, ancho;
     Ejercicio e;
     for (long k = 0; k < total; ++k) {
-        generaDatos(azar, e.nInt, e.lim, e.frec, e.nHogares);
+        nuevo(k, e);
         ++clases[e.nInt.valor()];
         ++primerLimite[static_cast<int>(e.lim(0))];
         ++ancho[static_cast<int>(e.lim(1) - e.lim(0))];
@@ -327,6 +332,25 @@ TEST(GeneraDatosEstadistica, ClasesPrimerLimiteYAnchoSiguenSusProbabilidades) {
     esperaDistribucion(clases, total, nInt, "nInt");
     esperaDistribucion(primerLimite, total, extremosAMedias(500, 1000, 10), "lim(0)");
     esperaDistribucion(ancho, total, extremosAMedias(300, 700, 10), "width");
+}
+
+TEST(GeneraDatosEstadistica, ClasesPrimerLimiteYAnchoSiguenSusProbabilidades) {
+    tk::Azar azar{sinEntropia};
+    azar.semilla(777u);
+    esperaProbabilidadesDeLaTabla(
+        200'000, [&](long, Ejercicio& e) { generaDatos(azar, e.nInt, e.lim, e.frec, e.nHogares); });
+}
+
+// Each exercise the first of its number's sequence, as the program makes them: the numbers
+// keep the probabilities of a long run of one sequence.
+TEST(GeneraDatosEstadistica, LosNumerosDeEjercicioGuardanLasProbabilidades) {
+    tk::Azar azar{sinEntropia};
+    constexpr long total = 100'000;
+    constexpr long salto = numeroMaximo / total; // numbers spread over the whole range
+    esperaProbabilidadesDeLaTabla(total, [&](long k, Ejercicio& e) {
+        siembraNumero(azar, static_cast<std::int32_t>(numeroMinimo + k * salto));
+        generaDatos(azar, e.nInt, e.lim, e.frec, e.nHogares);
+    });
 }
 
 bool esMultiploDeDiez(float x) {
@@ -400,7 +424,8 @@ void compruebaEjercicio(const Ejercicio& e, const Ejercicio& anterior) {
 class AzarContado : public tk::FuenteAleatoria {
 public:
     explicit AzarContado(tk::FuenteAleatoria& fuente) : fuente_(fuente) {}
-    void Randomize() override { fuente_.Randomize(); }
+    std::uint32_t entropia() override { return fuente_.entropia(); }
+    void semilla(std::uint32_t valor) override { fuente_.semilla(valor); }
     float Rnd() override {
         ++sorteos;
         return fuente_.Rnd();
@@ -412,7 +437,7 @@ private:
 };
 
 TEST(GeneraDatosEstadistica, CadaEjercicioDeUnaLargaSerieEsUnaTablaValida) {
-    tk::AzarReloj reloj;
+    tk::Azar reloj{sinEntropia};
     reloj.semilla(4242u);
     AzarContado azar(reloj);
     Ejercicio e;

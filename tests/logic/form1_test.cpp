@@ -41,7 +41,7 @@ TEST(Arranque, PantallaDeDisenio1024x768) {
     EXPECT_EQ(f.menu(), (std::vector<bool>{true, false, false, false, true, true, true}));
     EXPECT_EQ(f.form.pasoActual, 1);
     EXPECT_EQ(f.form.nPasos, 0);
-    EXPECT_EQ(f.azar.semillas, 1);
+    EXPECT_TRUE(f.azar.semillas.empty()) << "each exercise seeds the source with its number";
     EXPECT_EQ(f.azar.sorteos, 0);
 }
 

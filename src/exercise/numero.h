@@ -1,0 +1,27 @@
+// The exercise's number: a whole number from 1 to 999 999 that seeds the random source before
+// the exercise's draws, so that it makes the same table again, in every build. It is what a
+// teacher writes on the board and a student types to get that table.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+constexpr std::int32_t numeroMinimo = 1;
+constexpr std::int32_t numeroMaximo = 999'999; // six digits: easy to write down and dictate
+
+bool esNumeroDeEjercicio(std::int32_t numero);
+
+// The number written as text (on the command line, in the page's address): decimal digits
+// only, with no sign, blank or separator, for a value from 1 to 999 999. Anything else gives
+// nothing.
+std::optional<std::int32_t> leeNumero(std::string_view texto);
+
+// A number for an exercise asked for without one, from the system's entropy: every number
+// from 1 to 999 999 as likely as any other.
+std::int32_t numeroAlAzar(tk::FuenteAleatoria& azar);
+
+// The random source set to the start of the values of exercise numero.
+void siembraNumero(tk::FuenteAleatoria& azar, std::int32_t numero);

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""numero_ejercicio.py BINARY
+
+The exercise a teacher shares by its number: `histograma --ejercicio 314159` makes, at the first
+"Ejercicio", the table the logic's tests fix for that number (the same in the web page); the
+next "Ejercicio" is a new random one. A command line whose number is not a whole number from 1
+to 999 999 is refused before any window: one Spanish line on standard error, status 2.
+"""
+
+import os
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
+
+import lector  # noqa: E402
+from lector import Fallo, paso  # noqa: E402
+
+NUMERO = "314159"
+# The first row of that exercise's table, as a screen reader reads it.
+PRIMERA_FILA = "Intervalo 1: de 790 a 1180, frecuencia 6"
+NOMBRE_ENUNCIADO = "Enunciado del ejercicio"
+ESPERA = "--ejercicio espera un número entero de 1 a 999999."
+RECHAZOS = [
+    (["--ejercicio", "0"], "«0» no es un número de ejercicio"),
+    (["--ejercicio", "1000000"], "«1000000» no es un número de ejercicio"),
+    (["--ejercicio", "abc"], "«abc» no es un número de ejercicio"),
+    (["--ejercicio", "-5"], "«-5» no es un número de ejercicio"),
+    (["--ejercicio=4.5"], "«4.5» no es un número de ejercicio"),
+    (["--ejercicio="], "«» no es un número de ejercicio"),
+    (["--ejercicio", "12", "--ejercicio", " 7"], "« 7» no es un número de ejercicio"),
+    (["--ejercicio"], "falta el número de ejercicio"),
+]
+
+
+def rechazos(binario):
+    """Each refused command line: status 2 and its one line, also where no screen exists (it is
+    read before the program looks for one)."""
+    entorno = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    for argumentos, motivo in RECHAZOS:
+        r = subprocess.run([binario, *argumentos], stdin=subprocess.DEVNULL, capture_output=True,
+                           text=True, timeout=30, env=entorno)
+        esperado = f"histograma: {motivo}: {ESPERA}\n"
+        if r.returncode != 2 or r.stderr != esperado or r.stdout:
+            raise Fallo(f"{argumentos}: estado {r.returncode}, salida de errores {r.stderr!r}, "
+                        f"salida {r.stdout!r}; se esperaba estado 2 y {esperado!r}")
+        paso(f"{argumentos}: rechazado, estado 2")
+
+
+def enunciado(ventana, proceso):
+    def lleno():
+        for lista in lector.listas(ventana):
+            if lista.name == NOMBRE_ENUNCIADO and lector.muestra(lista) and lista.childCount > 5:
+                return lista
+        return None
+    return lector.lineas(lector.espera(lleno, 5, "el enunciado no apareció", proceso))
+
+
+def numero_pedido(binario):
+    proceso = subprocess.Popen([binario, "--ejercicio", NUMERO], stdin=subprocess.DEVNULL)
+    paso(f"arranca {binario} --ejercicio {NUMERO}")
+    try:
+        ventana = lector.espera_ventana(proceso)
+        items = {n: lector.item_menu(ventana, n) for n in ("Ejercicio", "Borrar", "Salir")}
+        lector.pulsa(items["Ejercicio"])
+        primero = enunciado(ventana, proceso)
+        if primero[5] != PRIMERA_FILA:
+            raise Fallo(f"ejercicio {NUMERO}: la primera fila es {primero[5]!r}, "
+                        f"no {PRIMERA_FILA!r}")
+        paso(f"ejercicio {NUMERO}: {primero[5]!r}")
+        lector.pulsa(items["Borrar"])
+        lector.espera(lambda: lector.habilitado(items["Ejercicio"]), 5,
+                      '"Ejercicio" no se habilitó tras "Borrar"', proceso)
+        lector.pulsa(items["Ejercicio"])
+        lector.espera(lambda: enunciado(ventana, proceso) != primero, 5,
+                      "el segundo ejercicio repite la tabla pedida", proceso)
+        paso("el segundo ejercicio es otro")
+        lector.sale_con_salir(items["Salir"], proceso)
+    except Fallo as error:
+        lector.informa(error, proceso)
+        return 1
+    finally:
+        lector.cierra(proceso)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(f"uso: {sys.argv[0]} BINARIO")
+    try:
+        rechazos(sys.argv[1])
+    except (Fallo, subprocess.TimeoutExpired) as error:
+        print(f"FALLO: {error}", file=sys.stderr, flush=True)
+        sys.exit(1)
+    estado = numero_pedido(sys.argv[1])
+    if estado == 0:
+        print("OK", flush=True)
+    sys.exit(estado)

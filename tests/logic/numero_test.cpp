@@ -1,0 +1,202 @@
+// The exercise's number: read from text, drawn from the entropy without favouring any, and the
+// one table it makes, the same however the program got there and in every build.
+#include "exercise/numero.h"
+#include "toolkit/azar.h"
+#include "toolkit_falso.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using disenio::Comando;
+
+// ---------------------------------------------------------------------------------------------
+// The number as text.
+
+struct Texto {
+    const char* nombre;
+    std::string texto;
+    std::optional<std::int32_t> numero;
+};
+
+void PrintTo(const Texto& t, std::ostream* os) {
+    *os << t.nombre;
+}
+
+class LeeNumero : public testing::TestWithParam<Texto> {};
+
+TEST_P(LeeNumero, SoloUnEnteroDeUnoA999999) {
+    EXPECT_EQ(leeNumero(GetParam().texto), GetParam().numero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textos, LeeNumero,
+    testing::Values(
+        Texto{"uno", "1", 1}, Texto{"el_mayor", "999999", 999999},
+        Texto{"cualquiera", "4711", 4711}, Texto{"ceros_a_la_izquierda", "000042", 42},
+        Texto{"muchos_ceros_a_la_izquierda", "00000000000000000000007", 7},
+        Texto{"vacio", "", std::nullopt}, Texto{"cero", "0", std::nullopt},
+        Texto{"solo_ceros", "000", std::nullopt}, Texto{"un_millon", "1000000", std::nullopt},
+        Texto{"desbordaria_32_bits", "4294967297", std::nullopt},
+        Texto{"enorme", "99999999999999999999999", std::nullopt},
+        Texto{"negativo", "-5", std::nullopt}, Texto{"con_signo", "+5", std::nullopt},
+        Texto{"blanco_delante", " 5", std::nullopt}, Texto{"blanco_detras", "5 ", std::nullopt},
+        Texto{"decimal", "4.0", std::nullopt}, Texto{"exponente", "1e3", std::nullopt},
+        Texto{"separador_de_miles", "12.345", std::nullopt}, Texto{"letras", "abc", std::nullopt},
+        Texto{"cifras_y_letra", "12a", std::nullopt},
+        Texto{"cifra_arabe_oriental", "\u0663", std::nullopt},
+        Texto{"cero_en_medio",
+              std::string("1\0"
+                          "2",
+                          3),
+              std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------------
+// A number from the entropy: 32 bits mapped onto 1 to 999 999, those beyond the last whole
+// round of 999 999 drawn again.
+
+constexpr std::uint32_t tope = 4'293'995'706u; // 4294 x 999 999
+
+struct Sorteo {
+    const char* nombre;
+    std::vector<std::uint32_t> entropias;
+    std::int32_t numero;
+};
+
+void PrintTo(const Sorteo& s, std::ostream* os) {
+    *os << s.nombre;
+}
+
+class NumeroAlAzar : public testing::TestWithParam<Sorteo> {};
+
+TEST_P(NumeroAlAzar, DeLaEntropiaSinFavorecerNinguno) {
+    falso::AzarFalso azar;
+    azar.entropias = GetParam().entropias;
+    EXPECT_EQ(numeroAlAzar(azar), GetParam().numero);
+    EXPECT_EQ(azar.siguienteEntropia, GetParam().entropias.size());
+    EXPECT_EQ(azar.sorteos, 0) << "the exercise's own values are not touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entropias, NumeroAlAzar,
+    testing::Values(Sorteo{"cero_da_el_primero", {0}, 1},
+                    Sorteo{"da_el_ultimo", {999'998}, 999'999},
+                    Sorteo{"vuelta_completa", {999'999}, 1},
+                    Sorteo{"ultima_vuelta_entera", {tope - 1}, 999'999},
+                    Sorteo{"mas_alla_se_sortea_otra_vez", {tope, 41}, 42},
+                    Sorteo{"el_maximo_de_32_bits_tambien", {0xFFFF'FFFFu, tope, 7}, 8}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------------
+// The program with its own random source, on the recording toolkit; the entropy gives the
+// values it is told, then repeats the last one.
+
+struct Programa {
+    explicit Programa(std::vector<std::uint32_t> entropias = {0})
+        : entropias(std::move(entropias)) {
+        form.Form_Load();
+    }
+    // The statement of the exercise shown.
+    const std::vector<std::string>& enunciado() const { return f.List1.items; }
+
+    std::vector<std::uint32_t> entropias;
+    std::size_t siguiente = 0;
+    falso::FormularioFalso f;
+    tk::Azar azar{[this] { return entropias.at(std::min(siguiente++, entropias.size() - 1)); }};
+    Form1 form{Controles{f.pantalla, f.ventana, f.List1, f.List2, f.List3, f.List4, f.List5,
+                         f.Picture1, f.Picture2, f.Label1, f.mEJER, f.mAYUD, f.mREHA, f.mBORR,
+                         f.mDESC, f.mACER, f.mSALI, azar}};
+};
+
+TEST(NumeroDeEjercicio, ElMismoNumeroDaLaMismaTablaVengaDeDondeVenga) {
+    Programa a({5, 6, 7});
+    a.form.pideNumero(4711);
+    a.form.ejecuta(Comando::Ejercicio);
+    const auto enunciado = a.enunciado();
+    EXPECT_EQ(a.form.ej.numero, 4711);
+
+    // After other exercises and part of a course, asked for again.
+    Programa b({90'000, 123});
+    b.form.ejecuta(Comando::Ejercicio);
+    for (int k = 0; k < 5; ++k)
+        b.form.ejecuta(Comando::Ayuda);
+    b.form.ejecuta(Comando::Rehacer);
+    b.form.ejecuta(Comando::Borrar);
+    ASSERT_NE(b.enunciado(), enunciado);
+    b.form.pideNumero(4711);
+    b.form.ejecuta(Comando::Ejercicio);
+    EXPECT_EQ(b.form.ej.numero, 4711);
+    EXPECT_EQ(b.enunciado(), enunciado);
+
+    // A number drawn at random makes the same table as that number asked for.
+    Programa c({4710});
+    c.form.ejecuta(Comando::Ejercicio);
+    EXPECT_EQ(c.form.ej.numero, 4711);
+    EXPECT_EQ(c.enunciado(), enunciado);
+}
+
+TEST(NumeroDeEjercicio, ElPedidoValeParaElEjercicioSiguienteYLuegoSeSortea) {
+    Programa p({99, 199, 299});
+    p.form.pideNumero(31);
+    p.form.ejecuta(Comando::Descripcion); // asking for nothing new
+    p.form.ejecuta(Comando::Ejercicio);
+    p.form.ejecuta(Comando::Borrar);
+    p.form.ejecuta(Comando::Ejercicio);
+    p.form.ejecuta(Comando::Ayuda);
+    p.form.ejecuta(Comando::Rehacer);
+    // Each new exercise puts its number where the toolkit shows it; the others show nothing.
+    EXPECT_EQ(p.f.ventana.numeros, (std::vector<std::int32_t>{31, 100, 200}));
+    EXPECT_EQ(p.form.ej.numero, 200);
+
+    // A number asked for counts for "Rehacer" too.
+    p.form.pideNumero(999'999);
+    p.form.ejecuta(Comando::Rehacer);
+    EXPECT_EQ(p.form.ej.numero, 999'999);
+}
+
+TEST(NumeroDeEjercicio, UnPedidoFueraDeRangoSeIgnora) {
+    for (const std::int32_t pedido : {0, -1, 1'000'000}) {
+        Programa p({76});
+        p.form.pideNumero(pedido);
+        p.form.ejecuta(Comando::Ejercicio);
+        EXPECT_EQ(p.form.ej.numero, 77) << pedido;
+        EXPECT_TRUE(p.f.ventana.errores.empty()) << pedido;
+    }
+}
+
+TEST(NumeroDeEjercicio, SinEntropiaElProgramaLoDiceYTermina) {
+    Programa p({0xFFFF'FFFFu});
+    p.form.ejecuta(Comando::Ejercicio);
+    EXPECT_EQ(p.f.ventana.errores,
+              (std::vector<std::string>{"Error en tiempo de ejecución: La fuente de entropía del "
+                                        "sistema no da valores al azar"}));
+    EXPECT_EQ(p.f.ventana.fin, (std::vector<int>{1}));
+    EXPECT_FALSE(p.f.List1.visible);
+}
+
+// One number's table, fixed: the desktop program and the page (this suite runs again as
+// WebAssembly) must both make it, so the sequence of the source and the draws are the same.
+TEST(NumeroDeEjercicio, UnNumeroFijoDaEstaTablaEnCadaCompilacion) {
+    Programa p;
+    p.form.pideNumero(314'159);
+    p.form.ejecuta(Comando::Ejercicio);
+    const Ejercicio& e = p.form.ej;
+    std::vector<int> frec;
+    for (int i = 1; i <= e.nInt.valor(); ++i)
+        frec.push_back(e.frec(i).valor());
+    EXPECT_EQ(frec, (std::vector<int>{6, 9, 12, 9, 9, 14, 18, 10, 8, 5, 7, 9, 6, 8, 9}));
+    EXPECT_EQ(e.lim(0), 790.0f);
+    EXPECT_EQ(e.lim(1) - e.lim(0), 390.0f);
+    EXPECT_EQ(e.nHogares.valor(), 139);
+    EXPECT_EQ(p.enunciado().at(5), "                        1        790 -  1180         6");
+}
+
+} // namespace

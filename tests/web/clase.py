@@ -1,0 +1,269 @@
+#!/usr/bin/python3
+"""clase.py CASE PAGE [SCORM_RUNTIME] [PACKAGE]
+
+The page as a class tool, in real Chromium, by keyboard. PAGE is build/web/histograma.html,
+copied alone into a folder of its own. Cases:
+
+  numero  the exercise's number in the address: opened with #ejercicio=314159 the first
+          "Ejercicio" makes the table the logic's tests fix for that number (the desktop
+          program makes it too); each new exercise puts its own number in the address, without
+          a reload or a new history entry, and that address opened again makes the same table;
+          an address with no valid number is ignored and the page starts as usual.
+  scorm   the SCORM 1.2 package (PACKAGE, build/web/histograma-scorm.zip) unpacked on a web
+          server, its page inside a host page that holds a real SCORM 1.2 run-time
+          (SCORM_RUNTIME, scorm-again's scorm12.min.js from the npm registry), as a course
+          platform frames it: the session is initialised, the status is "incomplete", then
+          "completed" once the last step has shown, each committed, and the session is finished
+          by "Salir" or when the page is closed; nothing else is stored, and a status that was
+          already "completed" is kept. Without the run-time (not installed from npm) the case
+          is skipped with status 77.
+"""
+
+import os
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+import zipfile
+
+sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
+
+from navegador import Fallo, espera, navegador, servidor  # noqa: E402
+
+NUMERO = 314159
+# The first row of that exercise's table, as the page shows it.
+PRIMERA_FILA = "                        1        790 -  1180         6"
+ULTIMO_PASO = 16
+OMITIDA = 77
+
+
+def paso(texto):
+    print(f"- {texto}", flush=True)
+
+
+def comprueba(condicion, texto):
+    if not condicion:
+        raise Fallo(texto)
+
+
+def enunciado(n):
+    return n.lineas("List1") if n.visible("List1") else []
+
+
+def nuevo_enunciado(n, antes, que):
+    """The statement, once it shows and differs from antes."""
+    return espera(lambda: (lambda e: e if len(e) > 5 and e != antes else None)(enunciado(n)), que)
+
+
+def numero_en_la_direccion(n):
+    m = re.fullmatch(r"#ejercicio=([1-9][0-9]{0,5})", n.js("return location.hash"))
+    return int(m.group(1)) if m else None
+
+
+def abre_de_nuevo(n, direccion):
+    # From another page: a change of the fragment alone would not load the page again.
+    n.d.get("about:blank")
+    n.abre(direccion)
+
+
+# --- The number in the address ---------------------------------------------------------------
+
+def numero(pagina):
+    with tempfile.TemporaryDirectory() as carpeta, navegador() as n:
+        copia = shutil.copy(pagina, carpeta)
+        direccion = pathlib.Path(copia).as_uri()
+
+        abre_de_nuevo(n, f"{direccion}#ejercicio={NUMERO}")
+        n.js("window.sinRecargar = true")
+        historia = n.js("return history.length")
+        n.alt("e")
+        primero = nuevo_enunciado(n, [], "el enunciado del ejercicio pedido")
+        comprueba(primero[5] == PRIMERA_FILA,
+                  f"ejercicio {NUMERO}: la primera fila es {primero[5]!r}, no {PRIMERA_FILA!r}")
+        comprueba(numero_en_la_direccion(n) == NUMERO, f"la dirección: {n.js('return location.href')}")
+        paso(f"abierta con #ejercicio={NUMERO}: su tabla")
+
+        # Later exercises are random, each with its number in the address.
+        numeros = [NUMERO]
+        enunciados = {NUMERO: primero}
+        for que, teclas in (("Borrar y Ejercicio", ("b", "e")), ("Ayuda y Rehacer", ("a", "r"))):
+            antes = enunciado(n)
+            for t in teclas:
+                n.alt(t)
+            nuevo = nuevo_enunciado(n, antes, f"{que}: un ejercicio nuevo")
+            otro = espera(lambda: (lambda x: x if x not in numeros else None)(
+                numero_en_la_direccion(n)), f"{que}: su número en la dirección")
+            numeros.append(otro)
+            enunciados[otro] = nuevo
+            paso(f"{que}: #ejercicio={otro}")
+        comprueba(n.js("return window.sinRecargar === true"), "la página no se recargó")
+        comprueba(n.js("return history.length") == historia,
+                  f"el historial no crece: {historia} entradas, ahora {n.js('return history.length')}")
+        paso("sin recargar la página ni añadir entradas al historial")
+
+        # The address, opened again, makes the same table: shared, it gives the same exercise.
+        compartido = numeros[-1]
+        abre_de_nuevo(n, f"{direccion}#ejercicio={compartido}")
+        n.alt("e")
+        comprueba(nuevo_enunciado(n, [], "el ejercicio compartido") == enunciados[compartido],
+                  f"#ejercicio={compartido} no da la tabla que se compartió")
+        paso(f"#ejercicio={compartido}, abierta de nuevo: la misma tabla")
+
+        # Anything else after #ejercicio= is ignored: the page starts as usual.
+        for malo in ("0", "1000000", "abc", "-5", "12a", "4.5", "", f"{NUMERO}&x=1"):
+            abre_de_nuevo(n, f"{direccion}#ejercicio={malo}")
+            n.alt("e")
+            e = nuevo_enunciado(n, [], f"#ejercicio={malo}: el enunciado")
+            comprueba(e[5] != PRIMERA_FILA, f"#ejercicio={malo} dio el ejercicio {NUMERO}")
+            comprueba(numero_en_la_direccion(n) is not None,
+                      f"#ejercicio={malo}: la dirección no muestra el número nuevo")
+            errores = n.errores_de_consola()
+            comprueba(not errores, f"#ejercicio={malo}: errores en la consola: {errores}")
+        paso("números no válidos: ignorados, la página empieza como siempre")
+
+
+# --- The course platform ---------------------------------------------------------------------
+
+ANFITRION = """<!DOCTYPE html>
+<html lang="es"><head><meta charset="utf-8"><title>Plataforma</title><link rel="icon" href="data:,">
+<script src="scorm12.min.js"></script>
+<script>
+// A course platform's frame: the SCORM 1.2 run-time, and a record of every call the package
+// makes on it.
+window.llamadas = [];
+window.API = new Scorm12API({logLevel: 5, autocommit: false});
+if (location.hash === '#completado') window.API.cmi.core.lesson_status = 'completed';
+for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit']) {
+  const original = window.API[nombre].bind(window.API);
+  window.API[nombre] = function (...argumentos) {
+    const respuesta = original(...argumentos);
+    window.llamadas.push([nombre, ...argumentos.map(String), String(respuesta)]);
+    return respuesta;
+  };
+}
+</script></head>
+<body><iframe id="curso" src="histograma.html" width="1024" height="768" title="Histograma"></iframe>
+</body></html>
+"""
+
+
+def llamadas(n):
+    return [tuple(x) for x in n.js("return window.llamadas")]
+
+
+def en_el_curso(n, accion):
+    n.d.switch_to.frame(n.d.find_element("id", "curso"))
+    try:
+        return accion()
+    finally:
+        n.d.switch_to.default_content()
+
+
+def desempaqueta(paquete, carpeta):
+    """The package's manifest names its page as the one SCO, titled "Histograma"."""
+    with zipfile.ZipFile(paquete) as z:
+        nombres = sorted(z.namelist())
+        comprueba(nombres == ["histograma.html", "imsmanifest.xml"], f"el paquete lleva {nombres}")
+        z.extractall(carpeta)
+    ns = {"m": "http://www.imsproject.org/xsd/imscp_rootv1p1p2",
+          "adlcp": "http://www.adlnet.org/xsd/adlcp_rootv1p2"}
+    raiz = ET.parse(os.path.join(carpeta, "imsmanifest.xml")).getroot()
+    comprueba(raiz.findtext("m:metadata/m:schemaversion", namespaces=ns) == "1.2", "SCORM 1.2")
+    titulos = [t.text for t in raiz.iter(f"{{{ns['m']}}}title")]
+    comprueba(titulos and set(titulos) == {"Histograma"}, f"los títulos: {titulos}")
+    recursos = raiz.findall("m:resources/m:resource", ns)
+    scos = [r for r in recursos if r.get(f"{{{ns['adlcp']}}}scormtype") == "sco"]
+    comprueba(len(recursos) == 1 and len(scos) == 1 and scos[0].get("href") == "histograma.html",
+              f"un solo SCO, la página: {[r.attrib for r in recursos]}")
+    paso("el paquete: imsmanifest.xml con la página como su único SCO, «Histograma»")
+
+
+def scorm(pagina, runtime, paquete):
+    if not os.path.exists(runtime):
+        print(f"Sin {runtime} (scorm-again, del registro de npm): se omite.", flush=True)
+        return OMITIDA
+    with tempfile.TemporaryDirectory() as carpeta:
+        desempaqueta(paquete, carpeta)
+        with open(pagina, "rb") as a, open(os.path.join(carpeta, "histograma.html"), "rb") as b:
+            comprueba(a.read() == b.read(), "la página del paquete es la del build")
+        shutil.copy(runtime, os.path.join(carpeta, "scorm12.min.js"))
+        with open(os.path.join(carpeta, "plataforma.html"), "w", encoding="utf-8") as f:
+            f.write(ANFITRION)
+        with servidor(carpeta) as base, navegador() as n:
+            anfitrion = f"{base}/plataforma.html"
+            # A whole exercise, then "Salir".
+            n.d.get(anfitrion)
+            espera(lambda: ("LMSSetValue", "cmi.core.lesson_status", "incomplete", "true")
+                   in llamadas(n), "el estado «incomplete» al empezar")
+            comprueba(llamadas(n)[0][0] == "LMSInitialize", f"primero LMSInitialize: {llamadas(n)}")
+            en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
+                                          "el arranque del programa"))
+            en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+            n.alt("e")
+            for numero_paso in range(2, ULTIMO_PASO):
+                n.alt("a")
+            espera(lambda: en_el_curso(n, lambda: len(n.lineas("List2")) > 40), "los pasos")
+            comprueba(("LMSSetValue", "cmi.core.lesson_status", "completed", "true")
+                      not in llamadas(n), "«completed» antes del último paso")
+            n.alt("a")
+            espera(lambda: ("LMSSetValue", "cmi.core.lesson_status", "completed", "true")
+                   in llamadas(n), "el estado «completed» tras el último paso")
+            n.alt("s")
+            espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)), "LMSFinish tras «Salir»")
+            vistas = llamadas(n)
+            esperadas = [("LMSInitialize", "", "true"),
+                         ("LMSGetValue", "cmi.core.lesson_status"),
+                         ("LMSSetValue", "cmi.core.lesson_status", "incomplete", "true"),
+                         ("LMSCommit", "", "true"),
+                         ("LMSSetValue", "cmi.core.lesson_status", "completed", "true"),
+                         ("LMSCommit", "", "true"),
+                         ("LMSFinish", "", "true")]
+            comprueba([x if x[0] != "LMSGetValue" else x[:2] for x in vistas] == esperadas,
+                      f"las llamadas a la plataforma: {vistas}")
+            comprueba(n.js("return window.API.cmi.core.lesson_status") == "completed",
+                      "la plataforma guarda «completed»")
+            paso("LMSInitialize, «incomplete», «completed» tras el paso 16, cada uno con LMSCommit,"
+                 " y LMSFinish con «Salir»; nada más")
+
+            # Closed in the middle of an exercise: the session is finished all the same; a
+            # status already "completed" is not taken back.
+            n.d.get("about:blank")
+            n.d.get(f"{anfitrion}#completado")
+            espera(lambda: any(x[0] == "LMSInitialize" for x in llamadas(n)), "LMSInitialize")
+            en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
+                                          "el arranque del programa"))
+            en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+            n.alt("e")
+            n.js("document.getElementById('curso').src = 'about:blank'")
+            espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
+                   "LMSFinish al cerrarse la página")
+            vistas = llamadas(n)
+            comprueba(not any(x[0] == "LMSSetValue" for x in vistas),
+                      f"un estado «completed» se conserva: {vistas}")
+            comprueba(n.js("return window.API.cmi.core.lesson_status") == "completed",
+                      "la plataforma sigue con «completed»")
+            paso("cerrada a medias: LMSFinish; un «completed» anterior se conserva")
+            errores = n.errores_de_consola()
+            comprueba(not errores, f"errores en la consola: {errores}")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    caso, pagina = sys.argv[1], sys.argv[2]
+    try:
+        if caso == "numero":
+            estado = numero(pagina) or 0
+        elif caso == "scorm":
+            estado = scorm(pagina, sys.argv[3], sys.argv[4])
+        else:
+            sys.exit(f"caso desconocido: {caso}")
+    except Fallo as error:
+        print(f"FALLO: {error}", file=sys.stderr, flush=True)
+        sys.exit(1)
+    if estado == 0:
+        print("OK", flush=True)
+    sys.exit(estado)
