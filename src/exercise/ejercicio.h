@@ -6,6 +6,8 @@
 #include "comun/numeros.h"
 #include "toolkit/toolkit.h"
 
+#include <cstdint>
+
 using Frecuencias = Arreglo<Entero16, 1, 20>; // households per class
 using Limites = Arreglo<float, 0, 20>;        // class limits in pesos
 
@@ -15,6 +17,7 @@ struct Ejercicio {
     Limites lim;       // class i runs from lim(i - 1) to lim(i)
     Entero16 frecMax;  // the largest frequency
     Entero16 nHogares; // the sum of the frequencies
+    std::int32_t numero = 0; // the exercise's number, 1 to 999 999, that makes this table again; 0 before any
 };
 
 // One uniform draw between Vini and Vfin, stored into var with var's own rule: a single takes
