@@ -12,7 +12,8 @@ and checks it against what the window showed. EXPECTED holds:
   barras        whether the drawing has its bars yet
 
 Checks: the sheets' size; every row of the statement and every line of the steps, in order
-(blanks between words counted as one, as text read back from a PDF has them); the number;
+(blanks between words counted as one, as text read back from a PDF has them, and ligatures as
+their letters); the number;
 no word nearer than 5 mm to the sheet's edge; squared paper on one page, with lines on whole
 squares of a whole number of millimetres, exactly columnas by filas of them; the blue bars
 only where the drawing has them. Prints what it found; exits 1 on any failure.
@@ -25,6 +26,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
@@ -46,7 +48,8 @@ def _corre(*orden):
 
 
 def normal(linea):
-    return " ".join(linea.split())
+    """Blanks between words as one; ligatures a font draws (fi, fl) as their letters."""
+    return " ".join(unicodedata.normalize("NFKC", linea).split())
 
 
 def tamanos(pdf):
@@ -112,15 +115,17 @@ def _trazos(filas):
     for y, fila in enumerate(filas):
         for m in _LARGO.finditer(fila.translate(_TINTA)):
             vistos.append((y, m.start(), m.end()))
-    trazos = []
+    trazos = []  # [first row, start, end, last row]
     for y, a, b in vistos:
-        if trazos and trazos[-1][3] == y - 1 and abs(trazos[-1][1] - a) <= 3 \
-                and abs(trazos[-1][2] - b) <= 3:
-            t = trazos[-1]
-            trazos[-1] = (t[0], t[1], t[2], y, t[4] + 1)
+        # The same stroke goes on in the next row, also where a shorter one (an axis over a
+        # line of the paper) shares some of its rows.
+        t = next((t for t in reversed(trazos) if t[3] >= y - 2 and abs(t[1] - a) <= 3
+                  and abs(t[2] - b) <= 3), None)
+        if t:
+            t[3] = y
         else:
-            trazos.append((y, a, b, y, 1))
-    return [((y0 + y1) / 2, a, b) for y0, a, b, y1, _ in trazos]
+            trazos.append([y, a, b, y])
+    return [((y0 + y1) / 2, a, b) for y0, a, b, y1 in trazos]
 
 
 def _rejilla(trazos):

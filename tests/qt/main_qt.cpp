@@ -30,7 +30,7 @@ const std::array<PantallaDePrueba, 10> pantallas = {{
      {"En1024", "En1024_Curso", "En1024_Dibujo", "En1024_Teclado", "En1024_Lector",
       "Cualquiera_Dibujo", "Cualquiera_Lista", "Cualquiera_Lector", "Cualquiera/TopIndexQt",
       "Cualquiera/TopIndexUnaVezQt", "Cualquiera/EnfocaLineaQt", "Anchas_Enunciado",
-      "Cualquiera/EscalaQt", "En1024_Colocacion"}},
+      "Cualquiera/EscalaQt", "En1024_Colocacion", "En1024_Impresion", "En1024_ImpresionDialogo"}},
     // Other screens wide enough for the exercise: wide and short, small fonts, tall.
     {"1280x720", {"Anchas_Enunciado"}},
     {"900x700", {"Anchas_Enunciado"}},
