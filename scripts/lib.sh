@@ -37,12 +37,12 @@ PAQUETES_PROGRAMA=(g++ make cmake pkgconf qt6-base-dev libxcb1-dev libgl-dev qt6
 # its own (util-linux); the desktops the program is tried on (two window managers, a panel that
 # also serves as a dock, a Wayland compositor and Qt's Wayland platform); a real X server whose
 # outputs and resolutions change (Xorg with the dummy video driver, xrandr); the Liberation
-# fonts, as a machine without DejaVu has them.
+# fonts, as a machine without DejaVu has them; poppler-utils to read printed PDFs back.
 PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev debootstrap procps xvfb xauth xdotool x11-utils dbus dbus-x11 at-spi2-core
     python3 python3-pyatspi python3-gi imagemagick
     orca speech-dispatcher espeak-ng locales-all util-linux
     xfwm4 openbox tint2 weston qt6-wayland fonts-liberation2
-    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils poppler-utils)
 
 # What the web page's build adds: emscripten with Debian's acorn for its optimizer, Python and
 # fontTools to put the photograph and a cut-down DejaVu Sans inside the page (the font as WOFF2,

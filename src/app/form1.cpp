@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "exercise/numero.h"
+#include "impresion/impresion.h"
 #include "info/informacion.h"
 #include "tutor/hablada.h"
 
@@ -308,4 +309,22 @@ void Form1::ejecuta(disenio::Comando comando) {
             return mSALI_Click();
         }
     });
+}
+
+tk::Impresion Form1::impresion(const tk::FormatoPapel& formato) {
+    tk::Impresion resultado{formato, {}};
+    protegido([&] {
+        // Behind the notice of a narrow screen, what it covers.
+        const Vista v = c.List5.Visible() ? apartada_ : vista();
+        if (!cargado_ || !v.enunciado)
+            return;
+        LoMostrado m{.ej = ej, .enunciado = lineasEnunciado(ej), .pasos = {}};
+        if (v.ayuda)
+            for (int paso = 2; paso < pasoActual.valor() && paso <= ultimoPaso; ++paso)
+                m.pasos.push_back(lineasPaso(paso, ej, papel));
+        if (v.hoja)
+            m.dibujo = etapaHasta(pasoActual);
+        resultado = imprime(m, formato);
+    });
+    return resultado;
 }

@@ -6,6 +6,7 @@
 #include "app/disenio.h"
 #include "drawing/dibuja.h"
 #include "exercise/ejercicio.h"
+#include "toolkit/impresion.h"
 #include "toolkit/toolkit.h"
 #include "tutor/guion.h"
 #include "tutor/paneles.h"
@@ -96,6 +97,12 @@ public:
     void carga();
     void ejecuta(disenio::Comando comando);
     void reajusta();
+    // What the window shows of the exercise, on sheets of this format: the statement with the
+    // exercise's number and squared paper, then the steps shown and the drawing so far. No
+    // page when no exercise is shown (also while the notice of a narrow screen covers one: the
+    // exercise kept behind it is printed), nor after a run-time error, which is reported and
+    // ends the program as in any command.
+    tk::Impresion impresion(const tk::FormatoPapel& formato);
 
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips

@@ -41,7 +41,14 @@ void papelCuadriculado(tk::PictureBox& hoja, const Papel& p) {
     hoja.Cls();
     hoja.setDrawWidth(1);
     hoja.setVisible(true);
+    cuadricula(hoja, p);
+    imprime(hoja, tituloX * p.anchoUnidad, tituloY * p.altoUnidad,
+            " Histograma de rentas Familiares");
+}
 
+} // namespace
+
+void cuadricula(tk::PictureBox& hoja, const Papel& p) {
     const Entero32 W = red32(hoja.Width());
     Entero32 y = Entero32(p.medioAlto);
     for (int k = 1; k <= (2 * p.nFil - 1).valor(); ++k) {
@@ -54,9 +61,9 @@ void papelCuadriculado(tk::PictureBox& hoja, const Papel& p) {
         linea(hoja, x, H, x, 0, colores::cuadricula);
         x = x + Entero32(p.medioAncho);
     }
-    imprime(hoja, tituloX * p.anchoUnidad, tituloY * p.altoUnidad,
-            " Histograma de rentas Familiares");
 }
+
+namespace {
 
 // Stage 2: the axes, crossing margIzq units from the left and margInf units from the bottom;
 // each stops one unit short of the paper's far edge.

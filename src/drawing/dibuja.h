@@ -39,6 +39,10 @@ enum class Etapa : std::uint8_t {
 void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
             float uy);
 
+// The grid of stage 1 alone: lines every half unit across the whole picture, whose size is
+// the paper's, none on its edges.
+void cuadricula(tk::PictureBox& hoja, const Papel& papel);
+
 // In words, what stages 1 to etapa draw, for those who cannot see it: one short sentence of
 // the whole, and its parts to be read one at a time.
 struct Descripcion {

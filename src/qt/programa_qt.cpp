@@ -1,13 +1,17 @@
 #include "qt/programa_qt.h"
 
 #include "exercise/numero.h"
+#include "qt/impresora_qt.h"
 
 #include <QByteArray>
 #include <QFont>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
+#include <QShortcut>
 
 #include <sys/stat.h>
 #include <xcb/xcb.h>
@@ -212,6 +216,35 @@ ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
+    // Printing is a shortcut of the window, as in any program; the menu keeps its commands.
+    auto* imprimir = new QShortcut(QKeySequence::Print, &ventana_);
+    QObject::connect(imprimir, &QShortcut::activated, &ventana_, [this] { imprime(); });
+}
+
+void ProgramaQt::imprime() {
+    if (fin() || form_.impresion(tk::A4).paginas.empty())
+        return;
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setPageOrientation(QPageLayout::Portrait);
+    // The name a file printed to is offered under.
+    const std::int32_t numero = form_.ej.numero;
+    impresora.setDocName(numero > 0 ? QString("ejercicio-%1").arg(numero) : QString("histograma"));
+    QPrintDialog dialogo(&impresora, &ventana_);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    if (dialogo.exec() == QDialog::Accepted)
+        imprimeEn(impresora);
+}
+
+bool ProgramaQt::imprimeEn(QPrinter& impresora) {
+    const tk::Impresion impresion = form_.impresion(formatoDe(impresora));
+    if (fin() || impresion.paginas.empty())
+        return false;
+    if (pintaImpresion(impresora, impresion))
+        return true;
+    QMessageBox::warning(&ventana_, QStringLiteral("Imprimir"),
+                         QStringLiteral("No se pudo imprimir: la impresora o el archivo elegido "
+                                        "no están disponibles."));
+    return false;
 }
 
 void ProgramaQt::carga() {

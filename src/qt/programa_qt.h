@@ -7,6 +7,7 @@
 #include "toolkit/azar.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QTimer>
 
 #include <cstdint>
@@ -71,6 +72,13 @@ public:
     // The same for a given placement and work area (logical pixels, in the screen's
     // coordinates), whatever the primary screen says.
     void reajustaEn(Colocacion colocacion, QRect area);
+    // Ctrl+P: the system's print dialog, then what the window shows of the exercise on the
+    // printer chosen (its "print to file" makes a PDF). Nothing happens while no exercise is
+    // shown, as with any program's print command when there is nothing to print.
+    void imprime();
+    // What the window shows of the exercise, printed on impresora as it is set up; false if
+    // there was nothing to print or the printer failed, which the user is told.
+    bool imprimeEn(QPrinter& impresora);
     // The exit status, once the program has been ended (possibly before the event loop).
     std::optional<int> fin() const { return ventana_.fin(); }
 

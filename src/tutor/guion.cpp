@@ -40,21 +40,27 @@ void compone(TextoPaso& textoPaso, const std::vector<std::string>& lineas) {
         textoPaso(static_cast<long>(i) + 1) = lineas[i];
 }
 
+// The statement's lines composed in t, from line 1; nLineas is left past the table.
+void componeEnunciado(const Ejercicio& ej, TextoPaso& t, Entero16& nLineas) {
+    t(1) = " Se dispone de la siguiente información tabulada, acerca ";
+    t(2) = " de las rentas familiares de " + N(ej.nHogares) + " hogares de cierta ciudad ";
+    t(3) = " latinoamericana, en pesos locales:";
+    nLineas = 3;
+    tablaFrec(ej.nInt, ej.lim, ej.frec, t, nLineas);
+    t(nLineas + 1) = "";
+    t(nLineas + 2) = " Construya un histograma de estos datos.";
+}
+
 void enunciado(Curso& c) {
     TextoPaso& t = c.textoPaso;
-    t(1) = " Se dispone de la siguiente información tabulada, acerca ";
-    t(2) = " de las rentas familiares de " + N(c.ej.nHogares) + " hogares de cierta ciudad ";
-    t(3) = " latinoamericana, en pesos locales:";
-    c.nLineas = 3;
-    tablaFrec(c.ej.nInt, c.ej.lim, c.ej.frec, t, c.nLineas);
-    t(c.nLineas + 1) = "";
-    t(c.nLineas + 2) = " Construya un histograma de estos datos.";
+    componeEnunciado(c.ej, t, c.nLineas);
     const Byte lineas = Byte(c.nLineas + 2);
     ajustaListas(Disposicion::Enunciado, lineas, c.paneles);
     escribe(c.paneles.List1, lineas, t);
 }
 
-// The lines of step paso (2 to 16) for this exercise and paper.
+} // namespace
+
 std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& papel) {
     const Entero16 alto = ej.frecMax + 3;
     const Entero16 ancho = Entero16(ej.nInt) + 3;
@@ -129,7 +135,24 @@ std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& 
     }
 }
 
-} // namespace
+std::vector<std::string> lineasEnunciado(const Ejercicio& ej) {
+    TextoPaso t;
+    Entero16 nLineas;
+    componeEnunciado(ej, t, nLineas);
+    std::vector<std::string> lineas;
+    for (int i = 1; i <= (nLineas + 2).valor(); ++i)
+        lineas.push_back(t(i));
+    return lineas;
+}
+
+Etapa etapaHasta(Byte pasoActual) {
+    Etapa hasta = Etapa::Ninguna;
+    const int ultimo = std::min<int>(pasoActual.valor() - 1, ultimoPaso);
+    for (int paso = 2; paso <= ultimo; ++paso)
+        if (const Etapa e = guion[static_cast<std::size_t>(paso)].etapa; e != Etapa::Ninguna)
+            hasta = e;
+    return hasta;
+}
 
 void nuevoEjercicio(Curso& c, std::int32_t numero) {
     siembraNumero(c.azar, numero);

@@ -8,6 +8,9 @@
 #include "exercise/ejercicio.h"
 #include "tutor/paneles.h"
 
+#include <string>
+#include <vector>
+
 // What the script works on, all owned by the main window.
 struct Curso {
     tk::FuenteAleatoria& azar;
@@ -31,3 +34,11 @@ void leeEscribe(Byte paso, Curso& c);
 // Draws again, at the current layout units, every stage that the steps shown so far (those
 // before pasoActual) have drawn; nothing when none has.
 void redibuja(Curso& c);
+
+// The statement's lines (step 1) for this exercise, as the statement panel shows them.
+std::vector<std::string> lineasEnunciado(const Ejercicio& ej);
+// The lines of step paso (2 to 16) for this exercise and paper; none for any other number.
+std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& papel);
+// How far the drawing has gone once the steps before pasoActual have been shown: the last
+// stage they drew, Ninguna when none has.
+Etapa etapaHasta(Byte pasoActual);

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "exercise/numero.h"
 #include "toolkit/azar.h"
+#include "web/impresion_web.h"
 #include "web/pagina.h"
 #include "web/ventana_web.h"
 
@@ -44,6 +45,10 @@ public:
             form_.reajusta();
     }
 
+    // What the window shows of the exercise, put into the print-only element for the browser
+    // to print; the number of sheets, 0 when there is nothing to print.
+    int imprime() { return tkweb::imprimeEnLaPagina(form_.impresion(tkweb::hojaComun)); }
+
 private:
     // Made first: the window and the layout read the viewport through it.
     tkweb::PantallaWeb pantalla_;
@@ -73,6 +78,10 @@ EMSCRIPTEN_KEEPALIVE void histograma_pinta(int indice) {
 EMSCRIPTEN_KEEPALIVE void histograma_pantalla_cambia() {
     if (programa)
         programa->pantallaCambia();
+}
+
+EMSCRIPTEN_KEEPALIVE int histograma_imprime() {
+    return programa ? programa->imprime() : 0;
 }
 
 } // extern "C"

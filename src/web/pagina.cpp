@@ -67,4 +67,16 @@ EM_JS(void, pagina_error, (const char* titulo, const char* texto), {
   Pagina.error(UTF8ToString(titulo), UTF8ToString(texto));
 });
 EM_JS(void, pagina_fin, (int estado), { Pagina.fin(estado); });
+EM_JS(void, pagina_impresion_empieza, (double ancho, double alto), {
+  Pagina.empiezaImpresion(ancho, alto);
+});
+EM_JS(void, pagina_impresion_hoja, (), { Pagina.hojaImpresa(); });
+EM_JS(void, pagina_impresion_traza, (double x1, double y1, double x2, double y2,
+                                     const char* color, int lleno, double grosor), {
+  Pagina.trazoImpreso(x1, y1, x2, y2, UTF8ToString(color), lleno !== 0, grosor);
+});
+EM_JS(void, pagina_impresion_texto, (double x, double y, const char* texto, double puntos,
+                                     int negrita), {
+  Pagina.textoImpreso(x, y, UTF8ToString(texto), puntos, negrita !== 0);
+});
 // clang-format on

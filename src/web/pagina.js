@@ -21,6 +21,8 @@ var Pagina = {
     document.getElementById('fin-otra-vez').addEventListener('click', function () {
       location.reload();
     });
+    // The browser prints the exercise as the program lays it out on paper, not the screen.
+    window.addEventListener('beforeprint', Pagina.preparaImpresion);
     if (window.visualViewport)
       window.visualViewport.addEventListener('resize', Pagina.pideCambioDePantalla);
     Pagina.barra.addEventListener('keydown', Pagina.teclaBarra);
@@ -548,11 +550,23 @@ var Pagina = {
     }
     ev.preventDefault();
   },
+  // Ctrl+P prints the exercise shown; with none shown there is nothing to print, and the key
+  // does nothing, as a print command with nothing to print.
+  teclaImprimir: function (ev) {
+    if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || ev.shiftKey || ev.code !== 'KeyP')
+      return false;
+    if (Pagina.terminado || Pagina.preparaImpresion() === 0) {
+      ev.preventDefault();
+      ev.stopPropagation();
+    }
+    return true;
+  },
   // Alt and a command's letter choose it, before the browser's own use of the keys; F10, or
   // Alt pressed and released alone, takes the menu bar, as on the desktop.
   teclaGlobal: function (ev) {
     // Alt alone so far: pressed now, or held since, with no other key between.
     Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
+    if (Pagina.teclaImprimir(ev)) return;
     if (Pagina.terminado || Pagina.errorAbierto) return;
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
       var letra = /^Key[A-Z]$/.test(ev.code) ? ev.code.charAt(3).toLowerCase()
@@ -612,6 +626,72 @@ var Pagina = {
     return h.indexOf(Pagina.prefijoNumero) === 0 ? h.slice(Pagina.prefijoNumero.length) : null;
   },
   entropia: function () { return crypto.getRandomValues(new Int32Array(1))[0]; },
+  // --- Printing ---------------------------------------------------------------------------
+  // The print-only element, filled by the program with its sheets just before the browser
+  // prints; returns how many sheets there are.
+  preparaImpresion: function () {
+    if (Pagina.terminado) {
+      document.getElementById('impresion').replaceChildren();
+      return 0;
+    }
+    return Module._histograma_imprime();
+  },
+  empiezaImpresion: function (ancho, alto) {
+    document.getElementById('impresion').replaceChildren();
+    // A sheet's box a millimetre short of the paper, so that rounding never spills it onto a
+    // page of its own; nothing is placed that low.
+    Pagina.hojaImpresion = {ancho: ancho, alto: alto - 1};
+  },
+  hojaImpresa: function () {
+    var f = Pagina.hojaImpresion;
+    var h = document.createElement('div');
+    h.className = 'hoja';
+    h.style.width = f.ancho + 'mm';
+    h.style.height = f.alto + 'mm';
+    var svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    svg.setAttribute('viewBox', '0 0 ' + f.ancho + ' ' + f.alto);
+    svg.setAttribute('width', f.ancho + 'mm');
+    svg.setAttribute('height', f.alto + 'mm');
+    h.appendChild(svg);
+    document.getElementById('impresion').appendChild(h);
+    Pagina.hojaActual = h;
+  },
+  // A box with corners (x1, y1) and (x2, y2), in mm; an outline of zero width or height is a
+  // straight line.
+  trazoImpreso: function (x1, y1, x2, y2, color, lleno, grosor) {
+    var svg = Pagina.hojaActual.firstChild;
+    var ns = 'http://www.w3.org/2000/svg';
+    var e;
+    if (!lleno && (x1 === x2 || y1 === y2)) {
+      e = document.createElementNS(ns, 'line');
+      e.setAttribute('x1', x1); e.setAttribute('y1', y1);
+      e.setAttribute('x2', x2); e.setAttribute('y2', y2);
+      e.setAttribute('stroke-linecap', 'square');
+    } else {
+      e = document.createElementNS(ns, 'rect');
+      e.setAttribute('x', Math.min(x1, x2)); e.setAttribute('y', Math.min(y1, y2));
+      e.setAttribute('width', Math.abs(x2 - x1)); e.setAttribute('height', Math.abs(y2 - y1));
+    }
+    if (lleno) {
+      e.setAttribute('fill', color);
+    } else {
+      e.setAttribute('fill', 'none');
+      e.setAttribute('stroke', color);
+      e.setAttribute('stroke-width', grosor);
+    }
+    svg.appendChild(e);
+  },
+  // A text with its top-left corner at (x, y) mm.
+  textoImpreso: function (x, y, texto, puntos, negrita) {
+    var e = document.createElement('div');
+    e.className = 'texto';
+    e.style.left = x + 'mm';
+    e.style.top = y + 'mm';
+    e.style.fontSize = puntos + 'pt';
+    if (negrita) e.style.fontWeight = 'bold';
+    e.textContent = texto;
+    Pagina.hojaActual.appendChild(e);
+  },
 
   // --- The window -------------------------------------------------------------------------
   titulo: function (texto) { document.title = texto; },

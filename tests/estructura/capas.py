@@ -17,6 +17,7 @@ CAPAS = [
     "toolkit",   # the toolkit's interfaces and the random source
     "exercise",  # the exercise record
     "drawing",   # the squared paper and its stages
+    "impresion", # the exercise laid out on sheets of paper
     "tutor",     # panels, table text, the step script
     "info",      # description and credits panels
     "app",       # the main window's logic

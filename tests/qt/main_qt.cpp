@@ -31,7 +31,7 @@ const std::array<PantallaDePrueba, 10> pantallas = {{
       "Cualquiera_Dibujo", "Cualquiera_Lista", "Cualquiera_Lector", "Cualquiera/TopIndexQt",
       "Cualquiera/TopIndexUnaVezQt", "Cualquiera/EnfocaLineaQt", "Anchas_Enunciado",
       "Cualquiera/EscalaQt", "Cualquiera/EscalaDeLaVariableQt", "En1024_Colocacion",
-      "En1024_Reajuste", "En1024_ReajusteFoco"}},
+      "En1024_Reajuste", "En1024_ReajusteFoco", "En1024_Impresion", "En1024_ImpresionDialogo"}},
     // Other screens wide enough for the exercise: wide and short, small fonts, tall.
     {"1280x720", {"Anchas_Enunciado"}},
     {"900x700", {"Anchas_Enunciado"}},

@@ -1,0 +1,249 @@
+#include "impresion/impresion.h"
+
+#include "drawing/papel.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace impresion;
+
+double impresion::anchoEstimado(const std::string& texto, double puntos) {
+    // The widest of the program's fonts (Verdana, DejaVu Sans) averages some 0.6 em a
+    // character over Spanish text and blanks; a little more keeps the estimate on the safe side.
+    static constexpr double emPorCaracter = 0.62;
+    std::size_t caracteres = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) // not a UTF-8 continuation byte
+            ++caracteres;
+    return static_cast<double>(caracteres) * emPorCaracter * puntos * mmPorPunto;
+}
+
+namespace {
+
+constexpr double separacion = 4;        // between the heading, statement, paper and steps, mm
+constexpr double puntosMinimos = 6;     // on a narrow sheet the text shrinks, to this at most
+constexpr double grosorPorPixel = 0.15; // mm of line for each pixel of the screen's draw width
+// The picture's lengths on paper are hundredths of a millimetre, as whole numbers: the screen's
+// drawing rounds its corners to whole twips, and a square of whole millimetres stays exact.
+constexpr double centesimasPorMm = 100;
+
+double altoLinea(double puntos) {
+    return puntos * interlineado * mmPorPunto;
+}
+
+// The squared paper as a picture box: what the drawing stages draw on it goes onto the page,
+// at the paper's place, in millimetres.
+class PapelImpreso final : public tk::PictureBox {
+public:
+    PapelImpreso(std::vector<tk::ElementoImpreso>& pagina, double x0, double y0, double derecha)
+        : pagina_(pagina), inicio_(pagina.size()), x0_(x0), y0_(y0), derecha_(derecha) {}
+
+    float Left() const override { return 0; }
+    float Top() const override { return 0; }
+    float Width() const override { return ancho_; }
+    float Height() const override { return alto_; }
+    bool Visible() const override { return true; }
+    void setLeft(float) override {}
+    void setTop(float) override {}
+    void setWidth(float centesimas) override { ancho_ = centesimas; }
+    void setHeight(float centesimas) override { alto_ = centesimas; }
+    void setVisible(bool) override {}
+    void setFontSize(float puntos) override { puntos_ = puntos; }
+
+    void Cls() override { pagina_.resize(inicio_); }
+    void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
+    void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb color,
+              tk::Relleno relleno) override {
+        pagina_.push_back(tk::TrazoImpreso{mmX(x1), mmY(y1), mmX(x2), mmY(y2), color, relleno,
+                                           grosor_ * grosorPorPixel});
+    }
+    void setCurrentX(float centesimas) override { actualX_ = centesimas; }
+    void setCurrentY(float centesimas) override { actualY_ = centesimas; }
+    // A text that would run past the sheet's printable edge is moved in to be read whole, as
+    // the screens do for their font.
+    void Print(const std::string& texto) override {
+        const double x = std::min(mmX(actualX_), derecha_ - anchoEstimado(texto, puntos_));
+        pagina_.push_back(tk::TextoImpreso{x, mmY(actualY_), texto, puntos_});
+    }
+    void setDescripcion(const std::string&, const std::vector<std::string>&) override {}
+
+private:
+    double mmX(double centesimas) const { return x0_ + centesimas / centesimasPorMm; }
+    double mmY(double centesimas) const { return y0_ + centesimas / centesimasPorMm; }
+
+    std::vector<tk::ElementoImpreso>& pagina_;
+    std::size_t inicio_; // the page's elements before the paper's
+    double x0_, y0_;     // the paper's top-left corner on the page, mm
+    double derecha_;     // the printable area's right edge, mm
+    float ancho_ = 0, alto_ = 0, actualX_ = 0, actualY_ = 0;
+    float puntos_ = 0;
+    int grosor_ = 1;
+};
+
+// Lays out blocks of text and the paper down the pages, a new page when the next one does
+// not fit.
+class Maqueta {
+public:
+    explicit Maqueta(const tk::FormatoPapel& f)
+        : margen_(std::max(margen, f.margenMinimo)), ancho_(f.ancho), alto_(f.alto) {
+        impresion_.formato = f;
+        nuevaPagina();
+    }
+
+    double izquierda() const { return margen_; }
+    double derecha() const { return ancho_ - margen_; }
+    double anchoUtil() const { return derecha() - izquierda(); }
+    // What is left of the page below the cursor, and a whole page's worth, mm; the bottom
+    // keeps room for the page numbers.
+    double queda() const { return abajo() - y_; }
+    double altoUtil() const { return abajo() - margen_; }
+    bool paginaVacia() const { return y_ == margen_; }
+
+    void nuevaPagina() {
+        impresion_.paginas.emplace_back();
+        y_ = margen_;
+    }
+    void separa() {
+        if (!paginaVacia())
+            y_ = std::min(y_ + separacion, abajo());
+    }
+    void linea(const std::string& texto, double puntos, bool negrita = false) {
+        if (queda() < altoLinea(puntos) && !paginaVacia())
+            nuevaPagina();
+        elementos().push_back(tk::TextoImpreso{izquierda(), y_, texto, puntos, negrita});
+        y_ += altoLinea(puntos);
+    }
+    // Lines kept together on one page, if they fit on one.
+    void bloque(const std::vector<std::string>& lineas, double puntos) {
+        const double alto = static_cast<double>(lineas.size()) * altoLinea(puntos);
+        if (alto > queda() && alto <= altoUtil() && !paginaVacia())
+            nuevaPagina();
+        for (const std::string& l : lineas)
+            linea(l, puntos);
+    }
+    // Room of alto mm taken at the cursor; returns its top.
+    double toma(double alto) {
+        const double arriba = y_;
+        y_ += alto;
+        return arriba;
+    }
+    std::vector<tk::ElementoImpreso>& elementos() { return impresion_.paginas.back().elementos; }
+
+    // Every page numbered at its foot, when there are several, with the exercise's number.
+    tk::Impresion termina(std::int32_t numero) {
+        const std::size_t n = impresion_.paginas.size();
+        if (n > 1)
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::string pagina = std::to_string(k + 1) + " de " + std::to_string(n);
+                const std::string pie =
+                    numero > 0 ? "Ejercicio número " + std::to_string(numero) + ", página " + pagina
+                               : "Página " + pagina;
+                impresion_.paginas[k].elementos.push_back(
+                    tk::TextoImpreso{derecha() - anchoEstimado(pie, puntosPie),
+                                     abajo() + altoLinea(puntosPie) / 2, pie, puntosPie});
+            }
+        return std::move(impresion_);
+    }
+
+private:
+    double abajo() const { return alto_ - margen_ - 1.5 * altoLinea(puntosPie); }
+
+    double margen_, ancho_, alto_;
+    double y_ = 0;
+    tk::Impresion impresion_;
+};
+
+// The font size of the texts: the usual one, or less where the sheet is too narrow for the
+// longest line.
+double puntosPara(const LoMostrado& m, double anchoUtil) {
+    double puntos = puntosTexto;
+    const auto ajusta = [&](const std::string& l) {
+        const double ancho = anchoEstimado(l, puntos);
+        if (ancho > anchoUtil)
+            puntos = std::max(puntosMinimos, puntos * anchoUtil / ancho);
+    };
+    for (const std::string& l : m.enunciado)
+        ajusta(l);
+    for (const auto& paso : m.pasos)
+        for (const std::string& l : paso)
+            ajusta(l);
+    return puntos;
+}
+
+// The squared paper, whole squares of lado mm, 2 x 2 to a unit of the histogram, with the
+// drawing as far as it has gone, or blank.
+void papel(Maqueta& maqueta, const LoMostrado& m, int lado) {
+    const Entero16 nCol = Entero16(m.ej.nInt) + unidadesDeMas;
+    const Entero16 nFil = m.ej.frecMax + unidadesDeMas;
+    const double ancho = 2.0 * lado * static_cast<double>(nCol);
+    const double alto = 2.0 * lado * static_cast<double>(nFil);
+    const double x0 = maqueta.izquierda() + (maqueta.anchoUtil() - ancho) / 2;
+    const double y0 = maqueta.toma(alto);
+    // The layout units that make one unit of the histogram 2 lado mm, in hundredths of a mm.
+    const double unidad = 2.0 * lado * centesimasPorMm;
+    const auto ux = static_cast<float>(unidad * static_cast<double>(nCol) / anchoPapel);
+    const auto uy = static_cast<float>(unidad * static_cast<double>(nFil) / altoPapel);
+
+    PapelImpreso hoja(maqueta.elementos(), x0, y0, maqueta.derecha());
+    Papel p = ajustaPapel(m.ej, ux, uy);
+    if (m.dibujo == Etapa::Ninguna) {
+        hoja.setWidth(static_cast<float>(nCol) * p.anchoUnidad);
+        hoja.setHeight(static_cast<float>(nFil) * p.altoUnidad);
+        cuadricula(hoja, p);
+    } else {
+        for (int e = 1; e <= static_cast<int>(m.dibujo); ++e)
+            dibuja(hoja, m.ej, p, Byte(e), ux, uy);
+    }
+    // Its edge, which on the screen is the picture box's own.
+    maqueta.elementos().push_back(tk::TrazoImpreso{
+        x0, y0, x0 + ancho, y0 + alto, colores::cuadricula, tk::Relleno::Contorno, grosorPorPixel});
+}
+
+// The side of the squares: the notebook's if the paper fits in alto mm, down to ladoMinimo;
+// none if not even that fits.
+std::optional<int> ladoQueCabe(const LoMostrado& m, double ancho, double alto, int ladoMinimo) {
+    const double columnas = 2.0 * static_cast<double>(Entero16(m.ej.nInt) + unidadesDeMas);
+    const double filas = 2.0 * static_cast<double>(m.ej.frecMax + unidadesDeMas);
+    for (int lado = ladoPreferido; lado >= ladoMinimo; --lado)
+        if (columnas * lado <= ancho && filas * lado <= alto)
+            return lado;
+    return std::nullopt;
+}
+
+} // namespace
+
+tk::Impresion imprime(const LoMostrado& m, const tk::FormatoPapel& formato) {
+    if (m.enunciado.empty())
+        return tk::Impresion{formato, {}};
+    Maqueta maqueta(formato);
+    const double puntos = puntosPara(m, maqueta.anchoUtil());
+
+    // The heading: which exercise, and room for the student's name.
+    if (m.ej.numero > 0)
+        maqueta.linea("Ejercicio número " + std::to_string(m.ej.numero), puntosCabecera, true);
+    maqueta.linea("Nombre: " + std::string(40, '_') + "   Fecha: " + std::string(14, '_'), puntos);
+    maqueta.separa();
+    for (const std::string& l : m.enunciado)
+        maqueta.linea(l, puntos);
+
+    // The squared paper: beside the statement if it fits there with squares big enough to draw
+    // on, otherwise on a page of its own with the biggest that fit.
+    maqueta.separa();
+    std::optional<int> lado = ladoQueCabe(m, maqueta.anchoUtil(), maqueta.queda(), ladoMinimoJunto);
+    if (!lado) {
+        maqueta.nuevaPagina();
+        lado = ladoQueCabe(m, maqueta.anchoUtil(), maqueta.queda(), 1).value_or(1);
+    }
+    papel(maqueta, m, *lado);
+
+    for (const auto& paso : m.pasos) {
+        if (&paso == &m.pasos.front())
+            maqueta.separa();
+        maqueta.bloque(paso, puntos);
+    }
+    return maqueta.termina(m.ej.numero);
+}

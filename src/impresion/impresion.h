@@ -1,0 +1,43 @@
+// The exercise on paper: a worksheet (the statement whole, the exercise's number and squared
+// paper to draw the histogram on) and, once steps have been shown, the teacher's solution (the
+// same, with the drawing so far on the squared paper and every step shown, whole). Laid out
+// here in millimetres on sheets of a given format; the toolkits only render the sheets.
+#pragma once
+
+#include "drawing/dibuja.h"
+#include "exercise/ejercicio.h"
+#include "toolkit/impresion.h"
+
+#include <string>
+#include <vector>
+
+// What the window shows of the exercise, to be put on paper.
+struct LoMostrado {
+    const Ejercicio& ej;
+    std::vector<std::string> enunciado;          // the statement's lines; none: nothing shown
+    std::vector<std::vector<std::string>> pasos; // the lines of each step shown, in order
+    Etapa dibujo = Etapa::Ninguna;               // how far the drawing has gone
+};
+
+namespace impresion {
+// The squares of the printed paper, millimetres: a school notebook's where they fit, never
+// smaller than ladoMinimoJunto beside the statement (the paper then takes a page of its own).
+inline constexpr int ladoPreferido = 5;
+inline constexpr int ladoMinimoJunto = 4;
+// The least margin on every edge, millimetres: clear of what printers cannot reach.
+inline constexpr double margen = 12;
+// Font sizes, points: the texts, the heading with the exercise's number, the page numbers.
+inline constexpr double puntosTexto = 10;
+inline constexpr double puntosCabecera = 13;
+inline constexpr double puntosPie = 8;
+// A line of text is this many times its font size high.
+inline constexpr double interlineado = 1.25;
+inline constexpr double mmPorPunto = 25.4 / 72;
+
+// The width a text takes at this size, millimetres: an estimate that errs on the wide side
+// for the program's font, so that a text placed by it is not cut off.
+double anchoEstimado(const std::string& texto, double puntos);
+} // namespace impresion
+
+// The pages of what is shown, on sheets of this format; none when no exercise is shown.
+tk::Impresion imprime(const LoMostrado& mostrado, const tk::FormatoPapel& formato);

@@ -1,0 +1,61 @@
+// A page to print, as the program lays it out and each toolkit renders it: text lines, lines
+// and boxes at their places on the sheet. Lengths are millimetres from the sheet's top-left
+// corner, y downwards; font sizes are points. The program decides every place; a toolkit only
+// converts millimetres to its device and draws.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace tk {
+
+// A sheet of paper, portrait, millimetres.
+struct FormatoPapel {
+    double ancho = 0, alto = 0;
+    // The band along every edge that the printer cannot reach, millimetres (0 for a file).
+    double margenMinimo = 0;
+    bool operator==(const FormatoPapel&) const = default;
+};
+
+inline constexpr FormatoPapel A4{210, 297};
+inline constexpr FormatoPapel Carta{215.9, 279.4}; // US Letter
+
+// One line of text with its top-left corner at (x, y), in the program's font.
+struct TextoImpreso {
+    double x = 0, y = 0;
+    std::string texto;
+    double puntos = 0;
+    bool negrita = false;
+    bool operator==(const TextoImpreso&) const = default;
+};
+
+// A box with corners (x1, y1) and (x2, y2), as a picture box's Line: an outline box of zero
+// width or height is a straight line. grosor is the outline's width, millimetres.
+struct TrazoImpreso {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Rgb color;
+    Relleno relleno = Relleno::Contorno;
+    double grosor = 0;
+    bool operator==(const TrazoImpreso&) const = default;
+};
+
+using ElementoImpreso = std::variant<TrazoImpreso, TextoImpreso>;
+
+// One sheet, drawn in the order of its elements (later ones over earlier ones).
+struct PaginaImpresa {
+    std::vector<ElementoImpreso> elementos;
+    bool operator==(const PaginaImpresa&) const = default;
+};
+
+// What goes on paper: the sheets, all of one format, in order. None when there is nothing to
+// print.
+struct Impresion {
+    FormatoPapel formato;
+    std::vector<PaginaImpresa> paginas;
+    bool operator==(const Impresion&) const = default;
+};
+
+} // namespace tk

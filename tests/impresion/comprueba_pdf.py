@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+"""comprueba_pdf.py PDF EXPECTED.json
+
+Reads a printed exercise back from its PDF with poppler-utils (pdfinfo, pdftotext, pdftoppm)
+and checks it against what the window showed. EXPECTED holds:
+
+  ancho, alto   the sheet, mm
+  numero        the exercise's number (0: none is printed)
+  enunciado     the statement's rows, as the statement panel shows them
+  pasos         the lines of the steps shown, as the help panel shows them (may be empty)
+  columnas, filas  the squares of the program's sheet: 2 nCol by 2 nFil
+  barras        whether the drawing has its bars yet
+
+Checks: the sheets' size; every row of the statement and every line of the steps, in order
+(blanks between words counted as one, as text read back from a PDF has them, and ligatures as
+their letters); the number;
+no word nearer than 5 mm to the sheet's edge; squared paper on one page, with lines on whole
+squares of a whole number of millimetres, exactly columnas by filas of them; the blue bars
+only where the drawing has them. Prints what it found; exits 1 on any failure.
+
+Also imported by the web page's test.
+"""
+
+import json
+import re
+import subprocess
+import sys
+import tempfile
+import unicodedata
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+MM_POR_PUNTO = 25.4 / 72
+PX_POR_MM = 10            # pictures of the pages at 254 dots per inch
+DISTANCIA_AL_BORDE = 5    # mm: no word nearer to the edge (printers cannot reach it)
+TOLERANCIA_MM = 0.2       # in the squares' side
+TOLERANCIA_HOJA = 0.5     # in the sheet's size: a browser rounds it to its own units
+CLARO = 235               # grey levels below this are ink
+TRAZO_MINIMO = 25 * PX_POR_MM  # a line of the paper runs at least 25 mm
+
+
+class Fallo(Exception):
+    pass
+
+
+def _corre(*orden):
+    return subprocess.run(orden, check=True, capture_output=True).stdout
+
+
+def normal(linea):
+    """Blanks between words as one; ligatures a font draws (fi, fl) as their letters."""
+    return " ".join(unicodedata.normalize("NFKC", linea).split())
+
+
+def tamanos(pdf):
+    """Each page's size in mm."""
+    salida = _corre("pdfinfo", "-f", "1", "-l", "999", str(pdf)).decode()
+    return [(float(a) * MM_POR_PUNTO, float(b) * MM_POR_PUNTO)
+            for a, b in re.findall(r"Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts", salida)]
+
+
+def lineas_de_texto(pdf):
+    """The text's lines, page after page, blanks normalised."""
+    texto = _corre("pdftotext", "-layout", "-enc", "UTF-8", str(pdf), "-").decode()
+    return [normal(l) for l in texto.splitlines() if l.strip()]
+
+
+def palabras(pdf):
+    """(page, word, xMin, yMin, xMax, yMax in mm, page width, page height in mm)."""
+    xml = _corre("pdftotext", "-bbox", "-enc", "UTF-8", str(pdf), "-").decode()
+    xml = re.sub(r"<!DOCTYPE[^>]*>", "", xml)
+    raiz = ET.fromstring(xml)
+    ns = {"h": "http://www.w3.org/1999/xhtml"}
+    salida = []
+    for n, pagina in enumerate(raiz.iter("{http://www.w3.org/1999/xhtml}page")):
+        ancho = float(pagina.get("width")) * MM_POR_PUNTO
+        alto = float(pagina.get("height")) * MM_POR_PUNTO
+        for w in pagina.findall("h:word", ns):
+            salida.append((n, w.text or "", *(float(w.get(k)) * MM_POR_PUNTO
+                                               for k in ("xMin", "yMin", "xMax", "yMax")),
+                           ancho, alto))
+    return salida
+
+
+def busca_en_orden(lineas, buscadas, que):
+    """Each line of buscadas (with text) inside a line of the PDF, in order."""
+    i = 0
+    for b in buscadas:
+        b = normal(b)
+        if not b:
+            continue
+        while i < len(lineas) and b not in lineas[i]:
+            i += 1
+        if i == len(lineas):
+            raise Fallo(f"{que}: no se encuentra «{b}»")
+        i += 1
+    return i
+
+
+def _pgm(ruta):
+    datos = Path(ruta).read_bytes()
+    m = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", datos)
+    ancho, alto = int(m.group(1)), int(m.group(2))
+    return ancho, alto, datos[m.end():m.end() + ancho * alto]
+
+
+_TINTA = bytes(1 if v < CLARO else 0 for v in range(256))
+_LARGO = re.compile(rb"\x01{%d,}" % TRAZO_MINIMO)
+
+
+def _trazos(filas):
+    """The long straight strokes in a picture given as rows: (position, start, end) in pixels,
+    strokes of adjacent rows with the same extent merged into one at their centre."""
+    vistos = []
+    for y, fila in enumerate(filas):
+        for m in _LARGO.finditer(fila.translate(_TINTA)):
+            vistos.append((y, m.start(), m.end()))
+    trazos = []  # [first row, start, end, last row]
+    for y, a, b in vistos:
+        # The same stroke goes on in the next row, also where a shorter one (an axis over a
+        # line of the paper) shares some of its rows.
+        t = next((t for t in reversed(trazos) if t[3] >= y - 2 and abs(t[1] - a) <= 3
+                  and abs(t[2] - b) <= 3), None)
+        if t:
+            t[3] = y
+        else:
+            trazos.append([y, a, b, y])
+    return [((y0 + y1) / 2, a, b) for y0, a, b, y1 in trazos]
+
+
+def _rejilla(trazos):
+    """The largest family of strokes of one extent, evenly spaced: the squared paper's lines in
+    one direction. Returns (positions, start, end) in pixels."""
+    familias = {}
+    for pos, a, b in trazos:
+        clave = next((k for k in familias if abs(k[0] - a) <= 4 and abs(k[1] - b) <= 4), (a, b))
+        familias.setdefault(clave, []).append(pos)
+    if not familias:
+        return [], 0, 0
+    (a, b), posiciones = max(familias.items(), key=lambda kv: len(kv[1]))
+    return sorted(posiciones), a, b
+
+
+def cuadricula(pdf, pagina):
+    """The squared paper of one page, if it has one: (side of a square in mm, columns, rows)."""
+    with tempfile.TemporaryDirectory() as d:
+        subprocess.run(["pdftoppm", "-gray", "-r", str(round(PX_POR_MM * 25.4)), "-f",
+                        str(pagina + 1), "-l", str(pagina + 1), str(pdf), f"{d}/p"], check=True)
+        ancho, alto, px = _pgm(next(Path(d).glob("p*.pgm")))
+    filas = [px[y * ancho:(y + 1) * ancho] for y in range(alto)]
+    columnas = [px[x::ancho] for x in range(ancho)]
+    horizontales, hx0, hx1 = _rejilla(_trazos(filas))
+    verticales, vy0, vy1 = _rejilla(_trazos(columnas))
+    if len(horizontales) < 3 or len(verticales) < 3:
+        return None
+    pasos = [b - a for a, b in zip(horizontales, horizontales[1:])] + \
+            [b - a for a, b in zip(verticales, verticales[1:])]
+    lado = sum(pasos) / len(pasos) / PX_POR_MM
+    if max(pasos) - min(pasos) > 2 * TOLERANCIA_MM * PX_POR_MM:
+        raise Fallo(f"página {pagina + 1}: cuadritos desiguales, de {min(pasos) / PX_POR_MM:.2f} "
+                    f"a {max(pasos) / PX_POR_MM:.2f} mm")
+    # The lines run from edge to edge of the paper.
+    if abs((hx1 - hx0) - (verticales[-1] - verticales[0])) > 4 or \
+            abs((vy1 - vy0) - (horizontales[-1] - horizontales[0])) > 4:
+        raise Fallo(f"página {pagina + 1}: las líneas no van de borde a borde del papel")
+    return lado, len(verticales) - 1, len(horizontales) - 1
+
+
+def azules(pdf, pagina):
+    """How many pixels of the page, at 2 per mm, are the bars' blue."""
+    with tempfile.TemporaryDirectory() as d:
+        subprocess.run(["pdftoppm", "-r", "51", "-f", str(pagina + 1), "-l", str(pagina + 1),
+                        str(pdf), f"{d}/p"], check=True)
+        datos = next(Path(d).glob("p*.ppm")).read_bytes()
+    m = re.match(rb"P6\s+\d+\s+\d+\s+\d+\s", datos)
+    px = datos[m.end():]
+    return sum(1 for i in range(0, len(px) - 2, 3)
+               if px[i] < 60 and px[i + 1] < 60 and px[i + 2] > 200)
+
+
+def comprueba(pdf, esperado):
+    """Checks the PDF against the expected content; returns what it found, in lines."""
+    informe = []
+    paginas = tamanos(pdf)
+    if not paginas:
+        raise Fallo("el PDF no tiene páginas")
+    for n, (a, b) in enumerate(paginas):
+        if abs(a - esperado["ancho"]) > TOLERANCIA_HOJA or \
+                abs(b - esperado["alto"]) > TOLERANCIA_HOJA:
+            raise Fallo(f"página {n + 1}: {a:.1f} x {b:.1f} mm, no "
+                        f"{esperado['ancho']} x {esperado['alto']}")
+    informe.append(f"{len(paginas)} páginas de {esperado['ancho']} x {esperado['alto']} mm")
+
+    lineas = lineas_de_texto(pdf)
+    despues = busca_en_orden(lineas, esperado["enunciado"], "el enunciado")
+    informe.append(f"las {len(esperado['enunciado'])} líneas del enunciado")
+    busca_en_orden(lineas[despues:], esperado["pasos"], "los pasos")
+    informe.append(f"las {len(esperado['pasos'])} líneas de los pasos, tras el enunciado")
+    numero = esperado["numero"]
+    con_numero = [l for l in lineas if "Ejercicio número" in l]
+    if numero:
+        if not con_numero or con_numero[0] != f"Ejercicio número {numero}":
+            raise Fallo(f"sin «Ejercicio número {numero}» en la cabecera: {con_numero[:2]}")
+        informe.append(f"«Ejercicio número {numero}»")
+    elif con_numero:
+        raise Fallo(f"un número de ejercicio que no hay: {con_numero[0]}")
+
+    for n, w, x0, y0, x1, y1, ancho, alto in palabras(pdf):
+        if min(x0, y0, ancho - x1, alto - y1) < DISTANCIA_AL_BORDE:
+            raise Fallo(f"página {n + 1}: «{w}» a menos de {DISTANCIA_AL_BORDE} mm del borde "
+                        f"({x0:.1f}, {y0:.1f}, {x1:.1f}, {y1:.1f})")
+    informe.append(f"ninguna palabra a menos de {DISTANCIA_AL_BORDE} mm del borde")
+
+    con_papel = []
+    for n in range(len(paginas)):
+        c = cuadricula(pdf, n)
+        if c:
+            con_papel.append((n, c))
+    if len(con_papel) != 1:
+        raise Fallo(f"papel cuadriculado en {len(con_papel)} páginas, no en una")
+    n, (lado, columnas, filas) = con_papel[0]
+    if abs(lado - round(lado)) > TOLERANCIA_MM or not 1 <= round(lado) <= 5:
+        raise Fallo(f"cuadritos de {lado:.2f} mm, no de milímetros enteros")
+    if (columnas, filas) != (esperado["columnas"], esperado["filas"]):
+        raise Fallo(f"{columnas} x {filas} cuadritos, no {esperado['columnas']} x "
+                    f"{esperado['filas']}")
+    informe.append(f"papel cuadriculado en la página {n + 1}: {columnas} x {filas} cuadritos "
+                   f"de {lado:.2f} mm")
+
+    hay = azules(pdf, n)
+    if esperado["barras"] != (hay > 50):
+        raise Fallo(f"{hay} puntos azules de barras; se esperaban "
+                    f"{'barras' if esperado['barras'] else 'ninguna'}")
+    informe.append("con las barras del dibujo" if hay > 50 else "sin barras")
+    return informe
+
+
+def main(pdf, ruta_esperado):
+    esperado = json.loads(Path(ruta_esperado).read_text(encoding="utf-8"))
+    try:
+        for linea in comprueba(pdf, esperado):
+            print(f"- {linea}")
+    except Fallo as f:
+        print(f"FALLO: {f}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(f"uso: {sys.argv[0]} PDF ESPERADO.json")
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,344 @@
+// The exercise on paper: the worksheet (statement, number, blank squared paper) and the
+// solution (the same with the steps shown and the drawing so far), laid out on A4 and Letter.
+#include "impresion/impresion.h"
+#include "toolkit_falso.h"
+#include "tutor/guion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using falso::FormularioFalso;
+using impresion::anchoEstimado;
+using impresion::interlineado;
+using impresion::mmPorPunto;
+
+constexpr float casiUno = 1.0f - 0x1p-24f; // the largest value the random source gives
+constexpr double tolerancia = 1e-6;        // mm
+
+// Every text of the pages, in order, with the page it is on.
+struct Linea {
+    std::size_t pagina;
+    tk::TextoImpreso texto;
+};
+std::vector<Linea> textos(const tk::Impresion& im) {
+    std::vector<Linea> r;
+    for (std::size_t p = 0; p < im.paginas.size(); ++p)
+        for (const auto& e : im.paginas[p].elementos)
+            if (const auto* t = std::get_if<tk::TextoImpreso>(&e))
+                r.push_back({p, *t});
+    return r;
+}
+
+// Where the lines of `buscadas` stand among the texts: their indices, found in order (each
+// after the last); -1 for a line not found.
+std::vector<long> busca(const std::vector<Linea>& t, const std::vector<std::string>& buscadas,
+                        std::size_t desde = 0) {
+    std::vector<long> r;
+    for (const std::string& b : buscadas) {
+        std::size_t i = desde;
+        while (i < t.size() && t[i].texto.texto != b)
+            ++i;
+        r.push_back(i < t.size() ? static_cast<long>(i) : -1);
+        desde = i < t.size() ? i + 1 : desde;
+    }
+    return r;
+}
+
+// The squared paper of a page: its edge, and its grid lines across and down.
+struct Cuadricula {
+    tk::TrazoImpreso borde;
+    std::vector<double> filas, columnas; // y of the lines across, x of those down, mm
+};
+std::optional<Cuadricula> cuadriculaDe(const tk::PaginaImpresa& pagina) {
+    std::optional<Cuadricula> c;
+    for (const auto& e : pagina.elementos) {
+        const auto* t = std::get_if<tk::TrazoImpreso>(&e);
+        if (!t || !(t->color == colores::cuadricula))
+            continue;
+        if (!c)
+            c.emplace();
+        if (t->x1 != t->x2 && t->y1 != t->y2) {
+            c->borde = *t;
+            continue;
+        }
+        (t->y1 == t->y2 ? c->filas : c->columnas).push_back(t->y1 == t->y2 ? t->y1 : t->x1);
+    }
+    return c;
+}
+
+// A course through the fake window: "Ejercicio" with the random source at r, then `ayudas`
+// times "Ayuda".
+struct Curso {
+    explicit Curso(float r, int ayudas, std::int32_t numero = 0) : f(15360, 11520, {r}) {
+        f.form.Form_Load();
+        f.form.mEJER_Click();
+        f.form.ej.numero = numero;
+        for (int i = 0; i < ayudas; ++i)
+            f.form.mAYUD_Click();
+    }
+    FormularioFalso f;
+};
+
+struct Caso {
+    const char* nombre;
+    float r;    // the random source's every value: the size of the exercise
+    int ayudas; // "Ayuda" after "Ejercicio"
+    tk::FormatoPapel formato;
+};
+
+class EnPapel : public testing::TestWithParam<Caso> {};
+
+// The statement, the steps shown and the number on paper, all of them, in the order of the
+// panels; every step on one page; everything inside the printable area of the sheet.
+TEST_P(EnPapel, TodoLoMostradoEntraEnLaHoja) {
+    const Caso& c = GetParam();
+    Curso curso(c.r, c.ayudas, 987654);
+    const tk::Impresion im = curso.f.form.impresion(c.formato);
+    ASSERT_FALSE(im.paginas.empty());
+    EXPECT_EQ(im.formato, c.formato);
+    const auto t = textos(im);
+
+    EXPECT_EQ(t.front().texto.texto, "Ejercicio número 987654");
+    EXPECT_EQ(t.front().pagina, 0U);
+    const auto enunciado = busca(t, curso.f.List1.items);
+    EXPECT_EQ(std::count(enunciado.begin(), enunciado.end(), -1), 0) << "una fila sin imprimir";
+    EXPECT_EQ(t[static_cast<std::size_t>(enunciado.front())].pagina, 0U);
+
+    // The steps after the statement, each whole on one page, in the order of the help panel.
+    std::size_t desde = static_cast<std::size_t>(enunciado.back()) + 1;
+    std::size_t lineasDePasos = 0;
+    for (int paso = 2; paso <= c.ayudas + 1; ++paso) {
+        const auto lineas = lineasPaso(paso, curso.f.form.ej, curso.f.form.papel);
+        const auto donde = busca(t, lineas, desde);
+        ASSERT_EQ(std::count(donde.begin(), donde.end(), -1), 0) << "paso " << paso;
+        EXPECT_EQ(t[static_cast<std::size_t>(donde.front())].pagina,
+                  t[static_cast<std::size_t>(donde.back())].pagina)
+            << "el paso " << paso << " partido entre dos páginas";
+        desde = static_cast<std::size_t>(donde.back()) + 1;
+        lineasDePasos += lineas.size();
+    }
+    EXPECT_EQ(lineasDePasos, curso.f.List2.items.size());
+
+    // Inside the margins, texts by their estimated width and their line's height.
+    const double m = impresion::margen;
+    for (const auto& [pagina, x] : t) {
+        EXPECT_GE(x.x, m - tolerancia) << x.texto;
+        EXPECT_GE(x.y, m - tolerancia) << x.texto;
+        EXPECT_LE(x.x + anchoEstimado(x.texto, x.puntos), c.formato.ancho - m + tolerancia)
+            << x.texto;
+        EXPECT_LE(x.y + x.puntos * interlineado * mmPorPunto, c.formato.alto - m + tolerancia)
+            << x.texto;
+    }
+    for (const auto& p : im.paginas)
+        for (const auto& e : p.elementos)
+            if (const auto* l = std::get_if<tk::TrazoImpreso>(&e))
+                for (const auto& [x, y] : {std::pair{l->x1, l->y1}, std::pair{l->x2, l->y2}}) {
+                    EXPECT_GE(x, m - tolerancia);
+                    EXPECT_LE(x, c.formato.ancho - m + tolerancia);
+                    EXPECT_GE(y, m - tolerancia);
+                    EXPECT_LE(y, c.formato.alto - m + tolerancia);
+                }
+}
+
+// Squared paper once, with squares of whole millimetres, at least as many as the program's
+// sheet: 2 nFil rows by 2 nCol columns, the rows and columns the steps count.
+TEST_P(EnPapel, PapelCuadriculadoDeMilimetrosEnteros) {
+    const Caso& c = GetParam();
+    Curso curso(c.r, c.ayudas);
+    const tk::Impresion im = curso.f.form.impresion(c.formato);
+    const int nCol = curso.f.form.ej.nInt.valor() + 5;
+    const int nFil = curso.f.form.ej.frecMax.valor() + 5;
+
+    int conPapel = 0;
+    for (const auto& pagina : im.paginas) {
+        const auto cuad = cuadriculaDe(pagina);
+        if (!cuad)
+            continue;
+        ++conPapel;
+        const auto& b = cuad->borde;
+        const double ancho = b.x2 - b.x1, alto = b.y2 - b.y1;
+        const double lado = ancho / (2 * nCol);
+        EXPECT_NEAR(lado, std::round(lado), tolerancia) << "cuadritos de " << lado << " mm";
+        EXPECT_GE(std::round(lado), 1);
+        EXPECT_LE(std::round(lado), impresion::ladoPreferido);
+        EXPECT_NEAR(alto, 2 * nFil * std::round(lado), tolerancia);
+        // Every line on a whole square, none on the edge: 2 nFil - 1 across, 2 nCol - 1 down.
+        std::set<long> filas, columnas;
+        for (double y : cuad->filas) {
+            const double k = (y - b.y1) / lado;
+            EXPECT_NEAR(k, std::round(k), 1e-3);
+            filas.insert(std::lround(k));
+        }
+        for (double x : cuad->columnas) {
+            const double k = (x - b.x1) / lado;
+            EXPECT_NEAR(k, std::round(k), 1e-3);
+            columnas.insert(std::lround(k));
+        }
+        ASSERT_EQ(filas.size(), static_cast<std::size_t>(2 * nFil - 1));
+        EXPECT_EQ(columnas.size(), static_cast<std::size_t>(2 * nCol - 1));
+        EXPECT_EQ(*filas.begin(), 1);
+        EXPECT_EQ(*filas.rbegin(), 2 * nFil - 1);
+    }
+    EXPECT_EQ(conPapel, 1);
+}
+
+const Caso casos[] = {
+    {"pequeno_A4_enunciado", 0, 0, tk::A4},    {"pequeno_Carta_solucion", 0, 15, tk::Carta},
+    {"mediano_A4_enunciado", 0.5f, 0, tk::A4}, {"mediano_Carta_mitad", 0.5f, 8, tk::Carta},
+    {"mediano_A4_solucion", 0.5f, 15, tk::A4}, {"grande_Carta_enunciado", casiUno, 0, tk::Carta},
+    {"grande_A4_mitad", casiUno, 11, tk::A4},  {"grande_Carta_solucion", casiUno, 15, tk::Carta},
+};
+INSTANTIATE_TEST_SUITE_P(Impresion, EnPapel, testing::ValuesIn(casos),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// The side of the squares, and where the paper goes: 5 mm beside the statement where it fits;
+// otherwise smaller squares beside it, down to 4 mm; otherwise a page of its own, with squares
+// as big as fit there.
+TEST(Impresion, LadoDeLosCuadritosYSuPagina) {
+    struct Esperado {
+        float r;
+        tk::FormatoPapel formato;
+        double lado;
+        std::size_t pagina;
+    };
+    // 0: 28 x 26 squares; 0.5: 38 x 38; 1: 44 x 50.
+    for (const auto& [r, formato, lado, pagina] :
+         {Esperado{0, tk::A4, 5, 0}, Esperado{0, tk::Carta, 5, 0}, Esperado{0.5f, tk::A4, 4, 0},
+          Esperado{0.5f, tk::Carta, 5, 1}, Esperado{casiUno, tk::A4, 4, 1},
+          Esperado{casiUno, tk::Carta, 4, 1}}) {
+        Curso curso(r, 0);
+        const auto im = curso.f.form.impresion(formato);
+        std::size_t donde = 99;
+        double ancho = 0;
+        for (std::size_t p = 0; p < im.paginas.size(); ++p)
+            if (const auto cuad = cuadriculaDe(im.paginas[p])) {
+                donde = p;
+                ancho = cuad->borde.x2 - cuad->borde.x1;
+            }
+        const int nCol = curso.f.form.ej.nInt.valor() + 5;
+        EXPECT_EQ(donde, pagina) << "r = " << r << ", hoja de " << formato.alto;
+        EXPECT_NEAR(ancho / (2 * nCol), lado, tolerancia) << "r = " << r;
+    }
+}
+
+// The solution's drawing on the printed paper: at the last step, one blue bar per class, each
+// one unit (two squares) wide and as many units high as its frequency, standing on the axis.
+TEST(Impresion, ElDibujoSobreElPapel) {
+    Curso curso(0.5f, 15);
+    const Ejercicio& ej = curso.f.form.ej;
+    const auto im = curso.f.form.impresion(tk::A4);
+    const tk::PaginaImpresa* conPapel = nullptr;
+    for (const auto& p : im.paginas)
+        if (cuadriculaDe(p))
+            conPapel = &p;
+    ASSERT_NE(conPapel, nullptr);
+    const auto cuad = *cuadriculaDe(*conPapel);
+    const double unidad = (cuad.borde.x2 - cuad.borde.x1) / (ej.nInt.valor() + 5);
+    std::vector<tk::TrazoImpreso> barras;
+    std::vector<std::string> rotulos;
+    for (const auto& e : conPapel->elementos) {
+        if (const auto* t = std::get_if<tk::TrazoImpreso>(&e);
+            t && t->relleno == tk::Relleno::Lleno && t->color == colores::barra)
+            barras.push_back(*t);
+        if (const auto* t = std::get_if<tk::TextoImpreso>(&e))
+            rotulos.push_back(t->texto);
+    }
+    ASSERT_EQ(barras.size(), static_cast<std::size_t>(ej.nInt.valor()));
+    const double base = cuad.borde.y2 - 2 * unidad;
+    for (int i = 1; i <= ej.nInt.valor(); ++i) {
+        const auto& b = barras[static_cast<std::size_t>(i - 1)];
+        EXPECT_NEAR(std::min(b.x1, b.x2), cuad.borde.x1 + (i + 2) * unidad, 0.01) << i;
+        EXPECT_NEAR(std::abs(b.x2 - b.x1), unidad, 0.01) << i;
+        EXPECT_NEAR(std::max(b.y1, b.y2), base, 0.01) << i;
+        EXPECT_NEAR(std::abs(b.y2 - b.y1), ej.frec(i).valor() * unidad, 0.01) << i;
+    }
+    for (const char* r : {" Histograma de rentas Familiares", "Rentas (pesos)", "frec"})
+        EXPECT_NE(std::find(rotulos.begin(), rotulos.end(), r), rotulos.end()) << r;
+}
+
+// The worksheet's paper is blank: no title, axes, labels or bars, only the grid.
+TEST(Impresion, LaHojaDelEnunciadoVaEnBlanco) {
+    Curso curso(0.5f, 0);
+    const auto im = curso.f.form.impresion(tk::Carta);
+    for (const auto& p : im.paginas)
+        for (const auto& e : p.elementos) {
+            if (const auto* t = std::get_if<tk::TrazoImpreso>(&e)) {
+                EXPECT_EQ(t->color, colores::cuadricula);
+            }
+            if (const auto* t = std::get_if<tk::TextoImpreso>(&e)) {
+                EXPECT_EQ(t->texto.find("Histograma de rentas"), std::string::npos);
+            }
+        }
+}
+
+// Several pages are numbered at their foot with the exercise's number; a single page is not.
+TEST(Impresion, NumerosDePagina) {
+    Curso grande(casiUno, 15, 31);
+    const auto im = grande.f.form.impresion(tk::A4);
+    ASSERT_GE(im.paginas.size(), 2U);
+    for (std::size_t p = 0; p < im.paginas.size(); ++p) {
+        const auto& pie = std::get<tk::TextoImpreso>(im.paginas[p].elementos.back());
+        EXPECT_EQ(pie.texto, "Ejercicio número 31, página " + std::to_string(p + 1) + " de " +
+                                 std::to_string(im.paginas.size()));
+    }
+    Curso pequeno(0, 0);
+    const auto una = pequeno.f.form.impresion(tk::A4);
+    ASSERT_EQ(una.paginas.size(), 1U);
+    for (const auto& l : textos(una))
+        EXPECT_EQ(l.texto.texto.find("gina"), std::string::npos) << l.texto.texto;
+}
+
+// Nothing to print without an exercise on the screen: before the first, and after "Borrar".
+// Behind the notice of a screen become too narrow, the exercise kept there is printed.
+TEST(Impresion, SoloConUnEjercicioALaVista) {
+    FormularioFalso f;
+    EXPECT_TRUE(f.form.impresion(tk::A4).paginas.empty()); // before the start-up
+    f.form.Form_Load();
+    EXPECT_TRUE(f.form.impresion(tk::A4).paginas.empty());
+    f.form.mEJER_Click();
+    f.form.mAYUD_Click();
+    const auto antes = f.form.impresion(tk::A4);
+    EXPECT_FALSE(antes.paginas.empty());
+
+    f.pantalla.ancho = 12000;
+    f.form.reajustaPantalla();
+    ASSERT_TRUE(f.List5.visible);
+    EXPECT_EQ(f.form.impresion(tk::A4), antes);
+    f.pantalla.ancho = 15360;
+    f.form.reajustaPantalla();
+
+    f.form.mBORR_Click();
+    EXPECT_TRUE(f.form.impresion(tk::A4).paginas.empty());
+}
+
+// A sheet narrower than the longest line: the text shrinks to fit, the squares too.
+TEST(Impresion, HojaEstrecha) {
+    Curso curso(casiUno, 15);
+    const tk::FormatoPapel a5{148, 210};
+    const auto im = curso.f.form.impresion(a5);
+    for (const auto& l : textos(im))
+        EXPECT_LE(l.texto.x + anchoEstimado(l.texto.texto, l.texto.puntos),
+                  a5.ancho - impresion::margen + tolerancia)
+            << l.texto.texto;
+}
+
+// A printer's own unprintable edge wider than the program's margin pushes everything in.
+TEST(Impresion, MargenDeLaImpresora) {
+    Curso curso(0.5f, 15);
+    const tk::FormatoPapel f{210, 297, 20};
+    for (const auto& p : curso.f.form.impresion(f).paginas)
+        for (const auto& e : p.elementos)
+            if (const auto* t = std::get_if<tk::TrazoImpreso>(&e)) {
+                EXPECT_GE(std::min(t->x1, t->x2), 20 - tolerancia);
+                EXPECT_LE(std::max(t->x1, t->x2), 190 + tolerancia);
+            }
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// Printing from the desktop program: Ctrl+P opens the system's print dialog, whose "print to
+// file" makes a PDF; the PDF is read back with poppler-utils and checked against what the
+// window shows (the statement's rows, the number, the steps, the squared paper).
+#include "ayudante_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace pruebaqt {
+namespace {
+
+QJsonArray comoJson(const QStringList& lineas) {
+    QJsonArray a;
+    for (const QString& l : lineas)
+        a.append(l);
+    return a;
+}
+
+// What the window shows, as comprueba_pdf.py expects it.
+QJsonObject loMostrado(Programa& p, double ancho, double alto) {
+    const Form1& form = p.p->form();
+    tkqt::ListaQt& ayuda = p.lista("List2");
+    return QJsonObject{
+        {"ancho", ancho},
+        {"alto", alto},
+        {"numero", form.ej.numero},
+        {"enunciado", comoJson(Programa::lineas(p.lista("List1")))},
+        {"pasos", comoJson(ayuda.isVisible() ? Programa::lineas(ayuda) : QStringList())},
+        {"columnas", 2 * (form.ej.nInt.valor() + 5)},
+        {"filas", 2 * (form.ej.frecMax.valor() + 5)},
+        // The first bar is drawn at step 14.
+        {"barras", form.pasoActual.valor() > 14},
+    };
+}
+
+// Reads the PDF back with poppler-utils; the check's own report on failure.
+void compruebaPdf(const QString& pdf, const QJsonObject& esperado) {
+    const QString ruta = pdf + ".json";
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(esperado).toJson());
+    f.close();
+    QProcess lector;
+    lector.setProcessChannelMode(QProcess::MergedChannels);
+    lector.start("/usr/bin/python3", {COMPRUEBA_PDF, pdf, ruta});
+    ASSERT_TRUE(lector.waitForFinished(120000));
+    const QString informe = QString::fromUtf8(lector.readAll());
+    EXPECT_EQ(lector.exitCode(), 0) << informe.toStdString();
+    std::cout << informe.toStdString();
+}
+
+struct Caso {
+    const char* nombre;
+    int ayudas; // "Ayuda" after "Ejercicio"
+    QPageSize::PageSizeId hoja;
+    double ancho, alto; // mm
+};
+
+class En1024_Impresion : public testing::TestWithParam<Caso> {};
+
+// The worksheet, a solution half way and the whole solution, on A4 and Letter, through the
+// Qt layer's printing on a PDF printer.
+TEST_P(En1024_Impresion, ImprimeLoMostradoEnPdf) {
+    const Caso& c = GetParam();
+    Programa p;
+    p.elige(Comando::Ejercicio);
+    p.p->form().ej.numero = 4321;
+    for (int i = 0; i < c.ayudas; ++i)
+        p.elige(Comando::Ayuda);
+
+    const QString pdf = artefacto(QString("impresion_%1.pdf").arg(c.nombre));
+    QFile::remove(pdf);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    impresora.setPageSize(QPageSize(c.hoja));
+    ASSERT_TRUE(p.p->imprimeEn(impresora));
+    compruebaPdf(pdf, loMostrado(p, c.ancho, c.alto));
+}
+
+INSTANTIATE_TEST_SUITE_P(, En1024_Impresion,
+                         testing::Values(Caso{"enunciado_A4", 0, QPageSize::A4, 210, 297},
+                                         Caso{"mitad_Carta", 9, QPageSize::Letter, 215.9, 279.4},
+                                         Caso{"solucion_A4", 15, QPageSize::A4, 210, 297},
+                                         Caso{"solucion_Carta", 15, QPageSize::Letter, 215.9,
+                                              279.4}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
+// Ctrl+P as a student presses it: nothing before an exercise is shown; with one, the system's
+// print dialog, whose "print to file" writes the PDF.
+TEST(En1024_ImpresionDialogo, CtrlPAbreElDialogoDeImpresion) {
+    // A program ended by an earlier test (QCoreApplication::exit) leaves Qt ending every event
+    // loop at once, a dialog's too, until the application's own loop has run again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    Programa p;
+    bool dialogo = false;
+    const auto mira = [&dialogo](const QString& archivo) {
+        QTimer::singleShot(0, [&dialogo, archivo] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            dialogo = d != nullptr;
+            if (!d)
+                return;
+            if (archivo.isEmpty())
+                return d->reject();
+            if (auto* nombre = d->findChild<QLineEdit*>("filename"))
+                nombre->setText(archivo);
+            d->printer()->setOutputFileName(archivo);
+            d->accept();
+        });
+    };
+    p.ventana().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    // The keys go where the keyboard focus is (after "Ejercicio", the statement's first line).
+    const auto ctrlP = [&p] {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : &p.ventana(), Qt::Key_P, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    mira({});
+    ctrlP();
+    EXPECT_FALSE(dialogo) << "sin ejercicio no hay nada que imprimir";
+
+    p.elige(Comando::Ejercicio);
+    const QString pdf = artefacto("impresion_dialogo.pdf");
+    QFile::remove(pdf);
+    mira(pdf);
+    ctrlP();
+    ASSERT_TRUE(dialogo);
+    ASSERT_TRUE(QFile::exists(pdf));
+    // The sheet the dialog chose, whichever this machine's default is.
+    QPrinter hoja;
+    const QSizeF mm = hoja.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    compruebaPdf(pdf, loMostrado(p, mm.width(), mm.height()));
+}
+
+} // namespace
+} // namespace pruebaqt

@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""impresion.py PAGE [ARTEFACTS]
+
+The page printed by real Chromium (Page.printToPDF, as Ctrl+P prints it) on A4 and Letter, and
+read back with poppler-utils: before any exercise nothing of the screen is printed; with the
+statement shown, the statement whole with the exercise's number (where the address carries
+one) and blank squared paper; with the whole solution shown, the steps and the drawing too. The
+screen stays as it is. PAGE is build/web/histograma.html; the PDFs go to ARTEFACTS if given.
+"""
+
+import base64
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "impresion"))
+
+import comprueba_pdf  # noqa: E402
+from navegador import Fallo, espera, navegador  # noqa: E402
+
+MM_POR_PULGADA = 25.4
+HOJAS = {"A4": (210, 297), "Carta": (215.9, 279.4)}
+ULTIMO_PASO = 16
+
+
+def paso(texto):
+    print(f"- {texto}", flush=True)
+
+
+def comprueba(condicion, texto):
+    if not condicion:
+        raise Fallo(texto)
+
+
+def imprime(n, hoja, ruta):
+    """The page printed as the browser's print dialog does with its default margins (those of
+    the page's print style), on the sheet named hoja; the PDF is written to ruta."""
+    ancho, alto = HOJAS[hoja]
+    pdf = n.d.execute_cdp_cmd("Page.printToPDF", {
+        "paperWidth": ancho / MM_POR_PULGADA, "paperHeight": alto / MM_POR_PULGADA,
+        "preferCSSPageSize": False, "printBackground": False})
+    Path(ruta).write_bytes(base64.b64decode(pdf["data"]))
+    return ruta
+
+
+def lo_mostrado(n, hoja, pasos):
+    """What the window shows, as comprueba_pdf expects it."""
+    enunciado = n.lineas("List1")
+    filas_tabla = [l for l in enunciado if re.fullmatch(r"\s+\d+\s+\d+ -\s+\d+\s+\d+", l)]
+    frecuencias = [int(l.split()[-1]) for l in filas_tabla]
+    numero = re.search(r"#ejercicio=(\d+)", n.js("return location.href"))
+    ancho, alto = HOJAS[hoja]
+    return {"ancho": ancho, "alto": alto, "numero": int(numero.group(1)) if numero else 0,
+            "enunciado": enunciado, "pasos": n.lineas("List2") if pasos else [],
+            "columnas": 2 * (len(filas_tabla) + 5), "filas": 2 * (max(frecuencias) + 5),
+            "barras": pasos}
+
+
+def comprueba_pdf_de(pdf, esperado, que):
+    try:
+        for linea in comprueba_pdf.comprueba(pdf, esperado):
+            paso(f"{que}: {linea}")
+    except comprueba_pdf.Fallo as f:
+        raise Fallo(f"{que}: {f}") from None
+
+
+def main(pagina, artefactos):
+    salida = Path(artefactos) if artefactos else Path(tempfile.mkdtemp())
+    salida.mkdir(parents=True, exist_ok=True)
+    carpeta = tempfile.mkdtemp()
+    try:
+        copia = shutil.copy(pagina, os.path.join(carpeta, "histograma.html"))
+        with navegador(ancho=1024, alto=768) as n:
+            n.abre("file://" + copia)
+
+            # Before any exercise nothing of the screen is printed: no menu bar, no caption.
+            vacio = imprime(n, "A4", salida / "impresion_vacia.pdf")
+            texto = subprocess.run(["pdftotext", vacio, "-"], capture_output=True, check=True,
+                                   text=True).stdout
+            comprueba(not texto.strip(), f"sin ejercicio se imprime algo: {texto[:80]!r}")
+            paso("sin ejercicio no se imprime la pantalla")
+
+            n.alt("e")
+            espera(lambda: len(n.lineas("List1")) >= 16, "el enunciado")
+            antes = n.lineas("List1")
+            for hoja in HOJAS:
+                pdf = imprime(n, hoja, salida / f"impresion_enunciado_{hoja}.pdf")
+                comprueba_pdf_de(pdf, lo_mostrado(n, hoja, False), f"enunciado en {hoja}")
+
+            for _ in range(ULTIMO_PASO - 1):
+                n.alt("a")
+            espera(lambda: len(n.lineas("List2")) == 56, "los quince pasos")
+            for hoja in HOJAS:
+                pdf = imprime(n, hoja, salida / f"impresion_solucion_{hoja}.pdf")
+                comprueba_pdf_de(pdf, lo_mostrado(n, hoja, True), f"solución en {hoja}")
+
+            # The screen as it was: the window shown, the statement unchanged.
+            comprueba(n.visible("List1") and n.visible("List2") and n.lineas("List1") == antes,
+                      "la pantalla cambió al imprimir")
+            comprueba(not n.visible("impresion"), "la hoja impresa se ve en la pantalla")
+            comprueba(not n.errores_de_consola(), f"errores: {n.errores_de_consola()}")
+            paso("la pantalla sigue como estaba")
+    except Fallo as f:
+        print(f"FALLO: {f}", flush=True)
+        return 1
+    finally:
+        shutil.rmtree(carpeta, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) not in (2, 3):
+        sys.exit(f"uso: {sys.argv[0]} PAGINA [ARTEFACTOS]")
+    sys.exit(main(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None))
