@@ -84,8 +84,6 @@ public:
 
     VentanaQt& ventana() { return ventana_; }
     Form1& form() { return form_; }
-    // The random source, which a test seeds to give two windows the same exercise.
-    tk::AzarReloj& azar() { return azar_; }
 
 private:
     // Made first: the twips to the pixel that the window's controls are made with come from it.

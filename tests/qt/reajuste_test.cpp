@@ -15,15 +15,15 @@ namespace {
 
 using tkqt::Colocacion;
 
-// Any seed: both windows get the same exercise from it.
-constexpr std::uint32_t semilla = 2718;
+// Any exercise's number: both windows get the same exercise from it.
+constexpr std::int32_t numero = 2718;
 
 // The program started on a bare screen whose work area is `area` logical pixels.
 std::unique_ptr<tkqt::ProgramaQt> arrancaEn(QSize area) {
     auto p = std::make_unique<tkqt::ProgramaQt>();
     p->reajustaEn(Colocacion::EnElOrigen, QRect(QPoint(0, 0), area));
     p->carga();
-    p->azar().semilla(semilla);
+    p->form().pideNumero(numero);
     p->ventana().show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&p->ventana()));
     return p;
