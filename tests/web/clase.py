@@ -12,7 +12,7 @@ copied alone into a folder of its own. Cases:
   scorm   the SCORM 1.2 package (PACKAGE, build/web/histograma-scorm.zip) unpacked on a web
           server, its page inside a host page that holds a real SCORM 1.2 run-time
           (SCORM_RUNTIME, scorm-again's scorm12.min.js from the npm registry), as a course
-          platform frames it: the session is initialised, the status is "incomplete", then
+          platform frames it, or in a window the platform opens: the session is initialised, the status is "incomplete", then
           "completed" once the last step has shown, each committed, and the session is finished
           by "Salir" or when the page is closed; nothing else is stored, and a status that was
           already "completed" is kept. Without the run-time (not installed from npm) the case
@@ -144,9 +144,10 @@ for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue'
   };
 }
 </script></head>
-<body><iframe id="curso" src="histograma.html" width="1024" height="768" title="Histograma"></iframe>
-</body></html>
+<body>{cuerpo}</body></html>
 """
+MARCO = '<iframe id="curso" src="histograma.html" width="1024" height="768" title="Histograma"></iframe>'
+
 
 
 def llamadas(n):
@@ -189,8 +190,10 @@ def scorm(pagina, runtime, paquete):
         with open(pagina, "rb") as a, open(os.path.join(carpeta, "histograma.html"), "rb") as b:
             comprueba(a.read() == b.read(), "la página del paquete es la del build")
         shutil.copy(runtime, os.path.join(carpeta, "scorm12.min.js"))
-        with open(os.path.join(carpeta, "plataforma.html"), "w", encoding="utf-8") as f:
-            f.write(ANFITRION)
+        # The platform frames the page, or opens it in a window of its own.
+        for nombre, cuerpo in (("plataforma.html", MARCO), ("ventana.html", "")):
+            with open(os.path.join(carpeta, nombre), "w", encoding="utf-8") as f:
+                f.write(ANFITRION.replace("{cuerpo}", cuerpo))
         with servidor(carpeta) as base, navegador() as n:
             anfitrion = f"{base}/plataforma.html"
             # A whole exercise, then "Salir".
@@ -245,7 +248,29 @@ def scorm(pagina, runtime, paquete):
             comprueba(n.js("return window.API.cmi.core.lesson_status") == "completed",
                       "la plataforma sigue con «completed»")
             paso("cerrada a medias: LMSFinish; un «completed» anterior se conserva")
-            errores = n.errores_de_consola()
+
+            # Opened by the platform in a window of its own: found through window.opener.
+            n.d.get(f"{base}/ventana.html")
+            plataforma = n.d.current_window_handle
+            n.js("window.open('histograma.html', 'curso')")
+            ventana = espera(lambda: next((v for v in n.d.window_handles if v != plataforma), None),
+                             "la ventana del curso")
+            n.d.switch_to.window(ventana)
+            espera(lambda: n.js("return document.title") not in ("", "Histograma"),
+                   "el arranque del programa en su ventana")
+            n.d.switch_to.window(plataforma)
+            espera(lambda: ("LMSSetValue", "cmi.core.lesson_status", "incomplete", "true")
+                   in llamadas(n), "«incomplete» desde la ventana abierta")
+            comprueba(llamadas(n)[0] == ("LMSInitialize", "", "true"),
+                      f"LMSInitialize desde la ventana abierta: {llamadas(n)}")
+            n.d.switch_to.window(ventana)
+            n.d.close()
+            n.d.switch_to.window(plataforma)
+            espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
+                   "LMSFinish al cerrarse la ventana del curso")
+            paso("abierta en una ventana propia: la sesión a través de window.opener")
+            # The test's server has no icon for a window's tab; nothing else may fail.
+            errores = [e for e in n.errores_de_consola() if "/favicon.ico " not in e]
             comprueba(not errores, f"errores en la consola: {errores}")
     return 0
 
