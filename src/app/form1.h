@@ -10,6 +10,8 @@
 #include "tutor/guion.h"
 #include "tutor/paneles.h"
 
+#include <optional>
+
 // The window and its controls as the toolkit gives them.
 struct Controles {
     tk::Pantalla& Screen;
@@ -84,6 +86,10 @@ public:
     void mACER_Click();
     void mSALI_Click();
 
+    // The information panel on top, by its command: of the description and the credits, the
+    // one opened last of those open; none when neither is.
+    std::optional<disenio::Comando> panelArriba() const;
+
     // The start-up and each menu command as the toolkit's events run them. A run-time error
     // inside never goes further: the user is told what happened and the program ends with a
     // non-zero status. Once the program is ending, for an error or by "Salir", no command runs
@@ -91,6 +97,9 @@ public:
     void carga();
     void ejecuta(disenio::Comando comando);
     void reajusta();
+    // Escape: closes the information panel on top exactly as choosing its command again
+    // does; nothing when none is open.
+    void escapa();
 
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips
@@ -116,6 +125,13 @@ private:
     // The notice in place of the exercise, which is kept aside until the screen is wide again.
     void muestraAviso(const Vista& apartada);
     void restaura(const Vista& v);
+    // Takes out of the keyboard's reach each panel (and the picture) that an open information
+    // panel covers, and gives it back to the ones uncovered; leaves aside cerrando, a panel
+    // about to close, so that the focus can go back to what it covered.
+    void marcaTapados(const tk::ListBox* cerrando = nullptr);
+    // Before an information panel's command: a panel about to close uncovers what it covered,
+    // and one about to open is on top.
+    void antesDeAlternar(const tk::ListBox& panel, disenio::Comando comando);
 
     template <typename F> void protegido(F&& manejador);
     void terminaPorError(const std::string& texto);
@@ -126,4 +142,5 @@ private:
     // While the notice shows: what it covers, at the moment a screen became too narrow (at
     // start-up: nothing open, the commands as at start-up on a wide screen).
     Vista apartada_;
+    disenio::Comando arriba_ = disenio::Comando::Descripcion; // information panel opened last
 };

@@ -113,6 +113,7 @@ using disenio::Comando;
 ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
+    ventana_.alEscapar([this] { form_.escapa(); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
 }
 
