@@ -18,6 +18,7 @@ template <typename I> struct ControlNulo : I {
     void setHeight(float t) override { h = t; }
     void setVisible(bool b) override { v = b; }
     void setFontSize(float) override {}
+    void setTapado(bool) override {}
     float w = 0, h = 0;
     bool v = false;
 };
@@ -45,6 +46,7 @@ struct DibujoNulo : ControlNulo<tk::PictureBox> {
     void setCurrentX(float) override {}
     void setCurrentY(float) override {}
     void Print(const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
+    void anunciaCambio(const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
     void setDescripcion(const std::string& s, const std::vector<std::string>& partes) override {
         benchmark::DoNotOptimize(s.data());
         benchmark::DoNotOptimize(partes.data());

@@ -246,11 +246,57 @@ void Form1::mBORR_Click() {
 }
 
 void Form1::mDESC_Click() {
+    antesDeAlternar(c.List4, disenio::Comando::Descripcion);
     alternaDescripcion(c.List4, ux, uy, textoPaso);
 }
 
 void Form1::mACER_Click() {
+    antesDeAlternar(c.List3, disenio::Comando::AcercaDe);
     alternaCreditos(c.List3, ux, uy, textoPaso);
+}
+
+void Form1::antesDeAlternar(const tk::ListBox& panel, disenio::Comando comando) {
+    if (panel.Visible())
+        marcaTapados(&panel);
+    else
+        arriba_ = comando;
+}
+
+std::optional<disenio::Comando> Form1::panelArriba() const {
+    using disenio::Comando;
+    const bool descripcion = c.List4.Visible();
+    const bool creditos = c.List3.Visible();
+    if (descripcion && creditos)
+        return arriba_;
+    if (descripcion)
+        return Comando::Descripcion;
+    if (creditos)
+        return Comando::AcercaDe;
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether two controls share any area (touching edges share none).
+bool seSolapan(const tk::Control& a, const tk::Control& b) {
+    return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() &&
+           a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
+}
+
+} // namespace
+
+void Form1::marcaTapados(const tk::ListBox* cerrando) {
+    // The information panels lie in front of the text panels and the picture (the design's
+    // stacking), and never over each other.
+    for (tk::Control* debajo :
+         {static_cast<tk::Control*>(&c.List1), static_cast<tk::Control*>(&c.List2),
+          static_cast<tk::Control*>(&c.Picture1)}) {
+        bool tapado = false;
+        for (const tk::ListBox* encima : {&c.List4, &c.List3})
+            if (encima != cerrando && encima->Visible() && seSolapan(*encima, *debajo))
+                tapado = true;
+        debajo->setTapado(tapado);
+    }
 }
 
 void Form1::mSALI_Click() {
@@ -263,6 +309,8 @@ template <typename F> void Form1::protegido(F&& manejador) {
         return;
     try {
         manejador();
+        if (!terminando_)
+            marcaTapados();
     } catch (const std::exception& e) {
         terminaPorError(e.what());
     } catch (...) {
@@ -287,6 +335,13 @@ void Form1::reajusta() {
         if (cargado_)
             reajustaPantalla();
     });
+}
+
+void Form1::escapa() {
+    if (terminando_)
+        return;
+    if (const auto panel = panelArriba())
+        ejecuta(*panel);
 }
 
 void Form1::ejecuta(disenio::Comando comando) {

@@ -11,6 +11,8 @@
 #include "tutor/guion.h"
 #include "tutor/paneles.h"
 
+#include <optional>
+
 // The window and its controls as the toolkit gives them.
 struct Controles {
     tk::Pantalla& Screen;
@@ -90,6 +92,10 @@ public:
     void mACER_Click();
     void mSALI_Click();
 
+    // The information panel on top, by its command: of the description and the credits, the
+    // one opened last of those open; none when neither is.
+    std::optional<disenio::Comando> panelArriba() const;
+
     // The start-up and each menu command as the toolkit's events run them. A run-time error
     // inside never goes further: the user is told what happened and the program ends with a
     // non-zero status. Once the program is ending, for an error or by "Salir", no command runs
@@ -103,6 +109,9 @@ public:
     // exercise kept behind it is printed), nor after a run-time error, which is reported and
     // ends the program as in any command.
     tk::Impresion impresion(const tk::FormatoPapel& formato);
+    // Escape: closes the information panel on top exactly as choosing its command again
+    // does; nothing when none is open.
+    void escapa();
 
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips
@@ -128,6 +137,13 @@ private:
     // The notice in place of the exercise, which is kept aside until the screen is wide again.
     void muestraAviso(const Vista& apartada);
     void restaura(const Vista& v);
+    // Takes out of the keyboard's reach each panel (and the picture) that an open information
+    // panel covers, and gives it back to the ones uncovered; leaves aside cerrando, a panel
+    // about to close, so that the focus can go back to what it covered.
+    void marcaTapados(const tk::ListBox* cerrando = nullptr);
+    // Before an information panel's command: a panel about to close uncovers what it covered,
+    // and one about to open is on top.
+    void antesDeAlternar(const tk::ListBox& panel, disenio::Comando comando);
 
     // The number of a new exercise: the one asked for, once, or else one drawn at random.
     std::int32_t numeroNuevo();
@@ -146,4 +162,5 @@ private:
     // start-up: nothing open, the commands as at start-up on a wide screen).
     Vista apartada_;
     std::int32_t numeroPedido_ = 0; // for the next new exercise; 0 for one drawn at random
+    disenio::Comando arriba_ = disenio::Comando::Descripcion; // information panel opened last
 };

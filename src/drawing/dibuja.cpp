@@ -213,3 +213,23 @@ Descripcion describeHasta(const Ejercicio& ej, const Papel& papel, Etapa hasta) 
         d.resumen = "Dibujo del histograma: " + enumera(hay) + ".";
     return d;
 }
+
+std::string anuncioDe(Etapa etapa) {
+    switch (etapa) {
+    case Etapa::Hoja:
+        return "Dibujo: la hoja cuadriculada con su título.";
+    case Etapa::Ejes:
+        return "Dibujo: se agregan los ejes.";
+    case Etapa::RotulosHorizontales:
+        return "Dibujo: se agregan los rótulos del eje horizontal.";
+    case Etapa::RotulosVerticales:
+        return "Dibujo: se agregan los rótulos del eje vertical.";
+    case Etapa::PrimerRectangulo:
+        return "Dibujo: se agrega el primer rectángulo.";
+    case Etapa::Rectangulos:
+        return "Dibujo: se agregan los demás rectángulos; el histograma está completo.";
+    case Etapa::Ninguna:
+        break;
+    }
+    return {};
+}

@@ -51,3 +51,7 @@ struct Descripcion {
     bool operator==(const Descripcion&) const = default;
 };
 Descripcion describeHasta(const Ejercicio& ej, const Papel& papel, Etapa etapa);
+
+// In one short sentence, what stage etapa adds to the picture, for a screen reader to say once
+// the step that draws it has been shown; empty for Etapa::Ninguna or a number that is no stage.
+std::string anuncioDe(Etapa etapa);

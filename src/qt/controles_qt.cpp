@@ -117,6 +117,7 @@ ListaQt::ListaQt(QWidget* padre) : ControlQt(padre) {
 
 void ListaQt::Clear() {
     clear();
+    focoPendiente_ = false;
     static_cast<DelegadoLineas*>(delegado_)->olvida();
     topPendiente_ = -1;
 }
@@ -147,6 +148,11 @@ void ListaQt::enfocaLinea(int indice) {
     // the focus now announces it on entering (focusInEvent).
     haceActual(indice);
     ++enfoques_;
+    if (tapado()) {
+        focoPendiente_ = true; // taken once uncovered: nothing under a panel holds the focus
+        return;
+    }
+    focoPendiente_ = false;
     if (!hasFocus())
         anterior_ = QApplication::focusWidget();
     setFocus(Qt::OtherFocusReason);
@@ -158,7 +164,18 @@ void ListaQt::setLineaHablada(int indice, const std::string& texto) {
         linea->setData(Qt::AccessibleTextRole, QString::fromStdString(texto));
 }
 
+void ListaQt::setTapado(bool t) {
+    ControlQt::setTapado(t);
+    if (t || !focoPendiente_)
+        return;
+    focoPendiente_ = false;
+    if (isVisible() && currentIndex().isValid())
+        enfocaLinea(currentIndex().row());
+}
+
 void ListaQt::setVisible(bool v) {
+    if (!v)
+        focoPendiente_ = false;
     const bool devuelve = !v && hasFocus();
     const bool cierra = !v && isVisible();
     ControlQt::setVisible(v);
@@ -320,16 +337,31 @@ private:
     mutable std::vector<ParteAccesible*> partes_;
 };
 
+// Where the picture's changes are said: a notification, seen by nobody (a pixel, painted
+// with nothing, that takes no click and no focus), which Orca speaks each time it shows.
+class Anuncio : public QWidget {
+public:
+    explicit Anuncio(QWidget* padre) : QWidget(padre) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+};
+
 QAccessibleInterface* fabricaAccesible(const QString&, QObject* objeto) {
     if (auto* dibujo = dynamic_cast<DibujoQt*>(objeto))
         return new DibujoAccesible(dibujo);
+    if (auto* anuncio = dynamic_cast<Anuncio*>(objeto))
+        return new QAccessibleWidget(anuncio, QAccessible::Notification);
     return nullptr;
 }
 
 } // namespace
 
 DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
-    : ControlQt(padre), fondo_(fondo), tinta_(tinta) {
+    : ControlQt(padre), anuncio_(new Anuncio(padre)), fondo_(fondo), tinta_(tinta) {
     // Every repaint covers the whole box with its background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool instalada = [] {
@@ -365,6 +397,17 @@ void DibujoQt::setDescripcion(const std::string& resumen, const std::vector<std:
         partes_.push_back(QString::fromStdString(parte));
     parteActual_ = -1;
     setAccessibleDescription(QString::fromStdString(resumen));
+}
+
+void DibujoQt::anunciaCambio(const std::string& texto) {
+    // Once the events in hand have run: the step's first line, which has just taken the focus,
+    // is read first (a list tells its line once the focus has settled). Shown again, it is a
+    // new notification, heard even when its words are the same.
+    QTimer::singleShot(0, anuncio_, [anuncio = anuncio_, t = QString::fromStdString(texto)] {
+        anuncio->hide();
+        anuncio->setAccessibleName(t);
+        anuncio->show();
+    });
 }
 
 void DibujoQt::keyPressEvent(QKeyEvent* e) {

@@ -88,11 +88,21 @@ public:
     void setHeight(float t) override { this->resize(this->width(), pixeles(t)); }
     // This one call overrides both the toolkit's and QWidget's setVisible.
     void setVisible(bool v) override { W::setVisible(v); }
+    // Covered: out of Tab's reach and of a click's; the arrows need the focus, so they cannot
+    // reach it either.
+    void setTapado(bool t) override {
+        tapado_ = t;
+        this->setFocusPolicy(t ? Qt::NoFocus : Qt::StrongFocus);
+    }
+    bool tapado() const { return tapado_; }
     void setFontSize(float puntos) override {
         QFont f = this->font();
         f.setPointSizeF(puntosQt(puntos));
         this->setFont(f);
     }
+
+private:
+    bool tapado_ = false;
 };
 
 class ListaQt : public ControlQt<QListWidget, tk::ListBox> {
@@ -111,6 +121,8 @@ public:
     // A panel that closes while it has the focus gives it back to where it was before the
     // panel took it, if that is still there: the student goes on where they were.
     void setVisible(bool v) override;
+    // Uncovered, a list that was asked for the focus while covered takes it now.
+    void setTapado(bool t) override;
 
 protected:
     // A top line asked for while the list is hidden is applied when it is shown, once its
@@ -127,6 +139,7 @@ private:
     static inline int enfoques_ = 0;
     bool anunciando_ = false;    // a reading of the current line is on its way
     int topPendiente_ = -1;      // asked for while hidden; -1: none
+    bool focoPendiente_ = false; // asked for the focus while covered
     QPointer<QWidget> anterior_; // had the focus before enfocaLinea took it
     QAbstractItemDelegate* delegado_;
 };
@@ -150,6 +163,9 @@ public:
     // children, which the arrow keys walk.
     void setDescripcion(const std::string& resumen,
                         const std::vector<std::string>& partes) override;
+    // Said through a notification that shows for screen readers only, which Orca speaks after
+    // what it is saying (this Qt has no announcement event of its own).
+    void anunciaCambio(const std::string& texto) override;
 
     // How many drawing operations the picture holds.
     std::size_t operaciones() const { return dibujo_.size(); }
@@ -191,6 +207,7 @@ private:
     void vaAParte(int parte);
 
     QStringList partes_; // what is drawn, in words, part by part
+    QWidget* anuncio_;   // the notification that says what the picture gained
     int parteActual_ = -1;
     QColor fondo_, tinta_;
     int grosor_ = 1;                  // pixels of the layout

@@ -215,6 +215,7 @@ using disenio::Comando;
 ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
+    ventana_.alEscapar([this] { form_.escapa(); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
     // Printing is a shortcut of the window, as in any program; the menu keeps its commands.
     auto* imprimir = new QShortcut(QKeySequence::Print, &ventana_);

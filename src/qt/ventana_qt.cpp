@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,6 +54,29 @@ public:
             return 1;
         return QProxyStyle::styleHint(hint, opcion, widget, retorno);
     }
+
+    // The command the bar is on, enabled or not, as the other focused controls show the focus:
+    // a band with the caption in white, inside the two-ring frame.
+    void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* p,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcion);
+        if (elemento != CE_MenuBarItem || !item || !(item->state & State_Selected))
+            return QProxyStyle::drawControl(elemento, opcion, p, widget);
+        const bool habilitado = item->state & State_Enabled;
+        p->fillRect(item->rect, habilitado ? bandaFoco : bandaFocoDeshabilitada);
+        pintaMarcoFoco(*p, item->rect);
+        QPalette paleta = item->palette;
+        paleta.setColor(QPalette::All, QPalette::ButtonText, textoBandaFoco);
+        proxy()->drawItemText(p, item->rect,
+                              Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip |
+                                  Qt::TextSingleLine,
+                              paleta, true, item->text, QPalette::ButtonText);
+    }
+
+private:
+    // The band of a command that cannot be chosen now: grey where the others are blue, the
+    // caption in white on it at 5.1:1.
+    static constexpr QColor bandaFocoDeshabilitada{110, 110, 110};
 };
 
 // Qt tells screen readers which command the bar's keyboard walk stops on only when that command
@@ -331,6 +355,19 @@ void VentanaQt::creaMenu() {
 
 void VentanaQt::alElegir(std::function<void(disenio::Comando)> manejador) {
     manejador_ = std::move(manejador);
+}
+
+void VentanaQt::alEscapar(std::function<void()> manejador) {
+    escape_ = std::move(manejador);
+}
+
+void VentanaQt::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        if (escape_ && !fin_)
+            escape_();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 QWidget& VentanaQt::control(std::string_view nombre) const {

@@ -79,6 +79,13 @@ public:
 
     // Every menu command goes to this one handler.
     void alElegir(std::function<void(disenio::Comando)> manejador);
+    // Escape, wherever the focus is in the window but on the menu bar (which it leaves), goes to
+    // this handler.
+    void alEscapar(std::function<void()> manejador);
+
+protected:
+    // Escape, which no control takes for itself, comes up to the window.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void creaControles();
@@ -91,6 +98,7 @@ private:
     std::vector<QAction*> acciones_;
     std::vector<std::unique_ptr<ItemMenuQt>> items_;
     std::function<void(disenio::Comando)> manejador_;
+    std::function<void()> escape_;
     std::optional<int> fin_;
     Colocacion colocacion_ = Colocacion::EnElOrigen;
     QRect area_;

@@ -42,6 +42,10 @@ public:
     virtual void setHeight(float twips) = 0;
     virtual void setVisible(bool visible) = 0;
     virtual void setFontSize(float puntos) = 0;
+    // Covered by a panel that lies in front of it: until uncovered, the control takes the
+    // keyboard focus by no means (Tab, the arrow keys, a click), so that the focus is never on
+    // something that cannot be seen. Shown nowhere.
+    virtual void setTapado(bool tapado) = 0;
 };
 
 class ListBox : public Control {
@@ -57,7 +61,9 @@ public:
     // focus, so that a screen reader reads that line. Nothing scrolls, and nothing else that
     // can be seen changes but the focus frame on that line. The list notes where the focus
     // was: hidden while it has the focus, it gives it back there, or further back along the
-    // lists that took it from one another, to the first control that shows.
+    // lists that took it from one another, to the first control that shows. A covered list
+    // (setTapado) takes the focus once it is uncovered, unless something else has taken it
+    // meanwhile.
     virtual void enfocaLinea(int indice) = 0;
     // The name screen readers give line indice (counted from 0) instead of its shown text, for
     // a line whose meaning is not in its characters. Shown nowhere.
@@ -85,6 +91,9 @@ public:
     // axes, the labels, each bar), each read alone, in the order the arrow keys walk them.
     virtual void setDescripcion(const std::string& resumen,
                                 const std::vector<std::string>& partes) = 0;
+    // Tells a screen reader, politely (once it has said what it is saying), in one short
+    // sentence, what the picture has just gained. Shown nowhere.
+    virtual void anunciaCambio(const std::string& texto) = 0;
 };
 
 class Label {

@@ -183,12 +183,16 @@ void leeEscribe(Byte paso, Curso& c) {
         escribe(c.paneles.List2, n, c.textoPaso);
         dibujaEtapa();
         c.Picture1.setVisible(true);
-        return;
+    } else {
+        if (p.etapa != Etapa::Ninguna)
+            dibujaEtapa();
+        escribe(c.paneles.List2, n, c.textoPaso);
+        ajustaListas(p.disposicion, n, c.paneles);
     }
+    // Last, after the step's first line has been given the focus and is being read: a screen
+    // reader user hears that the picture beside the text has changed, and how.
     if (p.etapa != Etapa::Ninguna)
-        dibujaEtapa();
-    escribe(c.paneles.List2, n, c.textoPaso);
-    ajustaListas(p.disposicion, n, c.paneles);
+        c.Picture1.anunciaCambio(anuncioDe(p.etapa));
 }
 
 void redibuja(Curso& c) {

@@ -50,6 +50,10 @@ constexpr std::array<Signo, 3> signos = {{
 std::string formaHablada(const std::string& linea) {
     if (linea.find_first_not_of(' ') == std::string::npos)
         return "en blanco";
+    // A rule drawn with underscores says nothing by its characters: a screen reader would be
+    // silent on it.
+    if (linea.find_first_not_of(" _") == std::string::npos)
+        return "línea";
     if (auto fila = filaDeTabla(linea))
         return *fila;
     std::string hablada;

@@ -1,6 +1,6 @@
 // How a line of a panel is spoken by a screen reader when its characters alone would be heard
 // wrong: a row of the frequency table run together into one long number, the signs of the
-// arithmetic lost, a blank line heard as silence.
+// arithmetic lost, a blank line or a rule heard as silence.
 #pragma once
 
 #include "toolkit/toolkit.h"
@@ -9,8 +9,8 @@
 
 // The spoken form of linea: a row of the frequency table as "Intervalo 2: de 1600 a 2230,
 // frecuencia 8"; in any other line, " - ", " x " and " = " between two numbers as " menos ",
-// " por " and " igual a "; a line of blanks only (or none) as "en blanco". Any other line is
-// spoken as shown.
+// " por " and " igual a "; a line of blanks only (or none) as "en blanco"; a rule, underscores
+// and blanks only, as "línea". Any other line is spoken as shown.
 std::string formaHablada(const std::string& linea);
 
 // Appends linea to lista and, when its spoken form differs from it, gives that line its

@@ -45,6 +45,10 @@ template <typename I> void ControlWeb<I>::setFontSize(float puntos) {
     pagina_letra(indice_, puntos);
 }
 
+template <typename I> void ControlWeb<I>::setTapado(bool tapado) {
+    pagina_tapa(indice_, tapado ? 1 : 0);
+}
+
 template class ControlWeb<tk::ListBox>;
 template class ControlWeb<tk::PictureBox>;
 
@@ -103,6 +107,10 @@ void DibujoWeb::setDescripcion(const std::string& resumen, const std::vector<std
         lineas += parte;
     }
     pagina_describe(indice(), resumen.c_str(), lineas.c_str());
+}
+
+void DibujoWeb::anunciaCambio(const std::string& texto) {
+    pagina_anuncia_cambio(texto.c_str());
 }
 
 void DibujoWeb::coloca(int x, int y, int ancho, int alto) {

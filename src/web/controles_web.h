@@ -50,6 +50,7 @@ public:
     void setHeight(float t) override { coloca(x_, y_, ancho_, pixeles(t)); }
     void setVisible(bool v) override;
     void setFontSize(float puntos) override;
+    void setTapado(bool tapado) override;
 
     // Position and size in CSS pixels, as the design table gives them at start-up.
     virtual void coloca(int x, int y, int ancho, int alto);
@@ -97,6 +98,8 @@ public:
     // The summary is the picture's description; the arrow keys walk the parts on the page.
     void setDescripcion(const std::string& resumen,
                         const std::vector<std::string>& partes) override;
+    // Said through the page's polite live region.
+    void anunciaCambio(const std::string& texto) override;
     void coloca(int x, int y, int ancho, int alto) override;
     // A picture that was hidden has no pixels yet: showing it paints it.
     void setVisible(bool v) override;

@@ -34,6 +34,12 @@ public:
         if (comando >= 0 && comando < static_cast<int>(disenio::menu.size()))
             form_.ejecuta(static_cast<Comando>(comando));
     }
+    // Escape: closes the information panel on top; whether there was one.
+    bool escapa() {
+        const bool habia = form_.panelArriba().has_value();
+        form_.escapa();
+        return habia;
+    }
     void pinta(int indice) const {
         if (const tkweb::DibujoWeb* d = ventana_.dibujoDeIndice(indice))
             d->pinta();
@@ -68,6 +74,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void histograma_elige(int comando) {
     if (programa)
         programa->elige(comando);
+}
+
+EMSCRIPTEN_KEEPALIVE int histograma_escapa() {
+    return programa && programa->escapa() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void histograma_pinta(int indice) {

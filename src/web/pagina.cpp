@@ -44,6 +44,10 @@ EM_JS(void, pagina_rotula, (double x, double y, const char* texto, const char* f
 EM_JS(void, pagina_describe, (int i, const char* resumen, const char* partes), {
   Pagina.describe(i, UTF8ToString(resumen), UTF8ToString(partes));
 });
+EM_JS(void, pagina_anuncia_cambio, (const char* texto), {
+  Pagina.anunciaCambio(UTF8ToString(texto));
+});
+EM_JS(void, pagina_tapa, (int i, int tapado), { Pagina.tapa(i, tapado !== 0); });
 EM_JS(void, pagina_rotulo, (int i, const char* texto), { Pagina.rotulo(i, UTF8ToString(texto)); });
 EM_JS(int, pagina_alto_de, (int i), { return Pagina.altoDe(i); });
 EM_JS(void, pagina_crea_item, (int n, const char* caption, const char* tecla, int habilitado), {

@@ -32,6 +32,10 @@ void pagina_traza(double x1, double y1, double x2, double y2, const char* color,
 void pagina_rotula(double x, double y, const char* texto, const char* fuente, const char* color);
 // The picture's summary, and its parts one a line.
 void pagina_describe(int i, const char* resumen, const char* partes);
+// Said politely to a screen reader, once it has said what it is saying.
+void pagina_anuncia_cambio(const char* texto);
+// Covered by a panel in front of it: out of the keyboard's and the mouse's reach.
+void pagina_tapa(int i, int tapado);
 void pagina_rotulo(int i, const char* texto);
 int pagina_alto_de(int i);
 void pagina_crea_item(int n, const char* caption, const char* tecla, int habilitado);

@@ -149,6 +149,7 @@ var Pagina = {
       e.addEventListener('keydown', Pagina.teclaDibujo);
       e.addEventListener('focus', function () { e.parte = -1; });
       Pagina.sigueLienzo(e, i);
+      e.addEventListener('mousedown', Pagina.pulsaTapado);
     } else if (tipo === 0) {
       e = document.createElement('div');
       e.className = 'lista';
@@ -201,6 +202,7 @@ var Pagina = {
       e.lista.hidden = !v;
       if (v) Pagina.listaPartes(e);
     }
+    if (!v) e.focoPendiente = false;
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
@@ -212,7 +214,8 @@ var Pagina = {
   devuelveFoco: function (e) {
     var destino = e.anterior;
     for (var paso = 0; destino && paso < 8; ++paso) {
-      if (destino !== e && document.contains(destino) && !Pagina.oculto(destino)) {
+      if (destino !== e && document.contains(destino) && !Pagina.oculto(destino) &&
+          !destino.tapado) {
         Pagina.enfocaControl(destino);
         return;
       }
@@ -220,6 +223,31 @@ var Pagina = {
     }
     var pie = document.getElementById('Label1');
     if (pie && !pie.hidden) pie.focus({preventScroll: true});
+  },
+  // A control that an open panel covers takes the focus by no means (Tab, the arrows, a
+  // click) until it is uncovered; a list asked for the focus meanwhile takes it then.
+  tapa: function (i, t) {
+    var e = Pagina.controles[i];
+    e.tapado = t;
+    Pagina.ordenTab(e);
+    if (t || !e.focoPendiente) return;
+    e.focoPendiente = false;
+    if (!Pagina.oculto(e)) Pagina.enfoca(i, Math.max(0, e.actual));
+  },
+  // Which of a control's elements Tab reaches: its current line (or the list itself, empty),
+  // the picture itself; nothing while it is covered.
+  ordenTab: function (e) {
+    if (e.getAttribute('role') !== 'listbox') {
+      e.tabIndex = e.tapado ? -1 : 0;
+      return;
+    }
+    var o = e.children[Math.max(0, e.actual)];
+    for (var k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
+    if (o && !e.tapado) o.tabIndex = 0;
+    e.tabIndex = e.tapado || o ? -1 : 0;
+  },
+  pulsaTapado: function (ev) {
+    if (ev.currentTarget.tapado) ev.preventDefault(); // no focus from the click
   },
   oculto: function (e) {
     for (; e && e !== document.body; e = e.parentElement)
@@ -235,7 +263,8 @@ var Pagina = {
     e.replaceChildren();
     e.actual = -1;
     e.arribaPendiente = -1;
-    e.tabIndex = 0;
+    e.focoPendiente = false;
+    Pagina.ordenTab(e);
   },
   agrega: function (i, texto) {
     var e = Pagina.controles[i];
@@ -245,10 +274,7 @@ var Pagina = {
     o.textContent = texto;
     o.tabIndex = -1;
     e.appendChild(o);
-    if (e.actual < 0 && e.childElementCount === 1) {
-      o.tabIndex = 0;
-      e.tabIndex = -1;
-    }
+    if (e.actual < 0 && e.childElementCount === 1) Pagina.ordenTab(e);
   },
   habla: function (i, indice, texto) {
     var o = Pagina.controles[i].children[indice];
@@ -273,15 +299,20 @@ var Pagina = {
       e.children[k].classList.remove('actual');
     }
     e.actual = indice;
-    o.tabIndex = 0;
     o.classList.add('actual');
-    e.tabIndex = -1;
+    Pagina.ordenTab(e);
     if (e.contains(document.activeElement)) o.focus({preventScroll: true});
     return o;
   },
   enfoca: function (i, indice) {
     var e = Pagina.controles[i];
     Pagina.enfoques += 1;
+    if (e.tapado) {
+      Pagina.haceActual(e, indice);
+      e.focoPendiente = true;
+      return;
+    }
+    e.focoPendiente = false;
     if (!e.contains(document.activeElement)) e.anterior = Pagina.dondeEsta();
     var o = Pagina.haceActual(e, indice);
     (o || e).focus({preventScroll: true});
@@ -324,6 +355,10 @@ var Pagina = {
   },
   pulsaLista: function (ev) {
     var e = ev.currentTarget;
+    if (e.tapado) {
+      ev.preventDefault(); // no focus from the click
+      return;
+    }
     var o = ev.target.closest('[role=option]');
     if (o && o.parentElement === e)
       Pagina.haceActual(e, Array.prototype.indexOf.call(e.children, o));
@@ -474,11 +509,22 @@ var Pagina = {
     r.textContent = '';
     setTimeout(function () { r.textContent = texto; }, 30);
   },
+  // What the picture has gained, through the polite live region: said once the screen reader
+  // has read the line the step gave the focus to, again even when it is the same.
+  anunciaCambio: function (texto) {
+    var r = document.getElementById('cambio');
+    r.textContent = '';
+    setTimeout(function () { r.textContent = texto; }, 30);
+  },
 
   // --- Label ------------------------------------------------------------------------------
   rotulo: function (i, texto) {
     var e = Pagina.controles[i];
-    e.textContent = texto;
+    // Seen by its text, read by its name alone: a screen reader would say both.
+    var t = document.createElement('span');
+    t.setAttribute('aria-hidden', 'true');
+    t.textContent = texto;
+    e.replaceChildren(t);
     e.setAttribute('aria-label', texto);
   },
   altoDe: function (i) { return Pagina.controles[i].offsetHeight; },
@@ -489,6 +535,8 @@ var Pagina = {
     e.setAttribute('role', 'menuitem');
     e.className = 'item';
     e.tabIndex = n === 0 ? 0 : -1;
+    // The keys that choose it, for screen readers to say: Alt and its letter.
+    e.setAttribute('aria-keyshortcuts', 'Alt+' + tecla.toUpperCase());
     var p = caption.indexOf(tecla);
     e.append(caption.slice(0, p));
     var u = document.createElement('u');
@@ -531,7 +579,7 @@ var Pagina = {
   },
   dejaBarra: function () {
     var a = Pagina.antesDeLaBarra;
-    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a))
+    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a) && !a.tapado)
       Pagina.enfocaControl(a);
     else document.activeElement.blur();
   },
@@ -576,6 +624,16 @@ var Pagina = {
       ev.preventDefault();
       ev.stopPropagation();
       if (!ev.repeat) Pagina.elige(n, true);
+      return;
+    }
+    // Escape closes the information panel on top, as its command does; in the menu bar it
+    // leaves the bar (teclaBarra).
+    if (ev.key === 'Escape' && !ev.altKey && !ev.ctrlKey && !ev.metaKey && !ev.shiftKey &&
+        !Pagina.barra.contains(document.activeElement)) {
+      if (Module._histograma_escapa()) {
+        ev.preventDefault();
+        ev.stopPropagation();
+      }
       return;
     }
     if (ev.key === 'F10' && !ev.altKey && !ev.ctrlKey && !ev.metaKey && !ev.shiftKey) {

@@ -151,17 +151,24 @@ public:
     void setVisible(bool v) override {
         visible = v;
         anotaProp("Visible", v);
+        if (alMostrarse)
+            alMostrarse(v);
     }
     void setFontSize(float p) override {
         fontSize = p;
         anotaProp("FontSize", p);
     }
+    // Not recorded as a call: it changes nothing that is shown.
+    void setTapado(bool t) override { tapado = t; }
 
     float left = 0, top = 0, width = 0, height = 0, fontSize = 0;
     bool visible = false;
+    bool tapado = false; // out of the keyboard's reach, under a panel
     Medida medida = Medida::Exacta;
     // The height the box really takes for a height asked for, when it adjusts it.
     std::function<float(float)> alturaTomada;
+    // Called as the control is shown or hidden, to look at the rest of the window then.
+    std::function<void(bool)> alMostrarse;
 };
 
 class ListBoxFalso : public ControlFalso<tk::ListBox> {
@@ -204,11 +211,14 @@ public:
         descripcion = resumen;
         this->partes = partes;
     }
+    // Not recorded as a call either: it is heard, not drawn.
+    void anunciaCambio(const std::string& texto) override { anuncios.push_back(texto); }
 
     int drawWidth = 1;
     float currentX = 0, currentY = 0;
-    std::string descripcion;         // the summary
-    std::vector<std::string> partes; // the parts, in order
+    std::string descripcion;           // the summary
+    std::vector<std::string> partes;   // the parts, in order
+    std::vector<std::string> anuncios; // every change told to a screen reader, in order
 };
 
 class LabelFalso : public tk::Label, public Base {

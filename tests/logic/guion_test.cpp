@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,6 +226,35 @@ TEST(OrdenDeUnPaso, Paso16DibujaEscribeYCierraLaAyuda) {
     EXPECT_EQ(falso::dibujo(r).size(), 2u * 11); // fill and edge of classes 2 to 12
     EXPECT_EQ(textos(r).size(), 5u);
     EXPECT_EQ(r.back(), (falso::Llamada{"mAYUD", falso::Prop{"Enabled", 0}}));
+}
+
+// A screen reader hears, once per step that draws, what the picture gained; the steps that
+// only write are met with no such word, and neither is the picture drawn again for a new
+// screen.
+TEST(Guion, CadaPasoQueDibujaAnunciaLoQueGanaElDibujo) {
+    const std::map<int, std::string> anuncios = {
+        {2, "Dibujo: la hoja cuadriculada con su título."},
+        {9, "Dibujo: se agregan los ejes."},
+        {10, "Dibujo: se agregan los rótulos del eje horizontal."},
+        {12, "Dibujo: se agregan los rótulos del eje vertical."},
+        {14, "Dibujo: se agrega el primer rectángulo."},
+        {16, "Dibujo: se agregan los demás rectángulos; el histograma está completo."},
+    };
+    CursoDePrueba c(0.25f);
+    c.ejercicio();
+    EXPECT_TRUE(c.Picture1.anuncios.empty());
+    for (int paso = 2; paso <= 16; ++paso) {
+        c.Picture1.anuncios.clear();
+        c.ayuda();
+        const auto it = anuncios.find(paso);
+        if (it == anuncios.end())
+            EXPECT_TRUE(c.Picture1.anuncios.empty()) << "paso " << paso;
+        else
+            EXPECT_EQ(c.Picture1.anuncios, std::vector<std::string>{it->second}) << "paso " << paso;
+    }
+    c.Picture1.anuncios.clear();
+    c.form.reajusta();
+    EXPECT_TRUE(c.Picture1.anuncios.empty());
 }
 
 TEST(Guion, PasosFueraDeRangoNoHacenNada) {

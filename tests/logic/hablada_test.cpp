@@ -1,5 +1,5 @@
 // How screen readers are given the lines whose characters alone would be heard wrong: table
-// rows, arithmetic, blank lines. What the panels show stays as it was.
+// rows, arithmetic, blank lines, rules. What the panels show stays as it was.
 #include "toolkit_falso.h"
 #include "tutor/hablada.h"
 
@@ -55,7 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{sangria + "2      1600 +  2230         8", sangria + "2      1600 +  2230         8"},
         Caso{std::string(34, ' ') + "Intervalo       frecuencia",
              std::string(34, ' ') + "Intervalo       frecuencia"},
-        Caso{sangria + std::string(24, '_'), sangria + std::string(24, '_')},
+        // Rules of underscores, as the table and the last step draw them, which would be
+        // heard as silence.
+        Caso{sangria + std::string(24, '_'), "línea"}, Caso{" " + std::string(50, '_'), "línea"},
+        Caso{"_", "línea"}, Caso{"__ __  ", "línea"},
+        // Underscores among other characters are no rule.
+        Caso{" nombre_de_archivo", " nombre_de_archivo"}, Caso{"__ 4", "__ 4"},
         Caso{" Construya un histograma de estos datos.",
              " Construya un histograma de estos datos."}));
 
@@ -93,6 +98,15 @@ TEST(LineasHabladas, CadaPanelDaLaFormaHabladaDeSusLineas) {
     for (const auto& [indice, hablada] : f.List2.habladas)
         conCuentas += hablada.find(" igual a ") != std::string::npos;
     EXPECT_EQ(conCuentas, 2); // the two lines of step 7
+    // The rules: the one under the table's heading, and the one of the last step.
+    const auto reglas = [](const falso::ListBoxFalso& lista) {
+        int n = 0;
+        for (const auto& [indice, hablada] : lista.habladas)
+            n += hablada == "línea";
+        return n;
+    };
+    EXPECT_EQ(reglas(f.List1), 1);
+    EXPECT_EQ(reglas(f.List2), 1);
 }
 
 TEST(LineasHabladas, ElAvisoDePantallaEstrechaTambien) {

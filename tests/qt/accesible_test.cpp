@@ -216,5 +216,146 @@ TEST(En1024_Lector, ElDibujoEsUnaImagenQueSeRecorrePorPartes) {
     EXPECT_EQ(a->childCount(), 2);
 }
 
+// Escape closes the panel on top, then the one under it, each as its command would, and the
+// student is back on the line they were on; with no panel open it does nothing.
+TEST(En1024_Lector, EscapeCierraElPanelDeArribaYDevuelveElFoco) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    c.resuelto();
+    tkqt::ListaQt& ayuda = c.lista("List2");
+    c.tecla(Qt::Key_Up);
+    const int linea = ayuda.currentIndex().row();
+    c.alt(Qt::Key_D);
+    c.alt(Qt::Key_C);
+    tkqt::ListaQt& descripcion = c.lista("List4");
+    tkqt::ListaQt& creditos = c.lista("List3");
+    ASSERT_TRUE(creditos.hasFocus());
+
+    c.tecla(Qt::Key_Escape);
+    EXPECT_FALSE(creditos.isVisible());
+    EXPECT_TRUE(descripcion.isVisible());
+    EXPECT_TRUE(descripcion.hasFocus());
+    c.tecla(Qt::Key_Escape);
+    EXPECT_FALSE(descripcion.isVisible());
+    EXPECT_TRUE(ayuda.hasFocus());
+    EXPECT_EQ(ayuda.currentIndex().row(), linea);
+    c.tecla(Qt::Key_Escape);
+    EXPECT_TRUE(ayuda.hasFocus());
+    EXPECT_TRUE(c.ventana().isVisible());
+    // Escape on the menu bar leaves the bar, as before, and closes nothing.
+    c.alt(Qt::Key_D);
+    c.tecla(Qt::Key_F10);
+    ASSERT_TRUE(c.ventana().menuBar()->hasFocus());
+    c.tecla(Qt::Key_Escape);
+    EXPECT_TRUE(descripcion.isVisible());
+    EXPECT_TRUE(descripcion.hasFocus());
+}
+
+// While the description covers the statement and the credits the picture, neither Tab nor a
+// click puts the focus on them; once the panels close, Tab reaches them again.
+TEST(En1024_Lector, NadaTapadoTomaElFoco) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    c.alt(Qt::Key_E);
+    c.alt(Qt::Key_A);
+    c.alt(Qt::Key_D);
+    c.alt(Qt::Key_C);
+    tkqt::ListaQt& enunciado = c.lista("List1");
+    tkqt::DibujoQt& dibujo = c.dibujo("Picture1");
+    ASSERT_TRUE(enunciado.isVisible() && dibujo.isVisible());
+    const auto recorre = [&] {
+        QStringList vistos;
+        for (int i = 0; i < 12; ++i) {
+            c.tecla(Qt::Key_Tab);
+            vistos << QApplication::focusWidget()->objectName();
+        }
+        return vistos;
+    };
+    QStringList vistos = recorre();
+    EXPECT_FALSE(vistos.contains("List1")) << vistos.join(' ').toStdString();
+    EXPECT_FALSE(vistos.contains("Picture1")) << vistos.join(' ').toStdString();
+    EXPECT_TRUE(vistos.contains("List2")) << vistos.join(' ').toStdString();
+    // A click on the part of the statement still in view.
+    const QRect fila = enunciado.visualItemRect(enunciado.item(enunciado.count() - 1));
+    QTest::mouseClick(enunciado.viewport(), Qt::LeftButton, {}, fila.center());
+    EXPECT_FALSE(enunciado.hasFocus());
+
+    c.tecla(Qt::Key_Escape);
+    c.tecla(Qt::Key_Escape);
+    vistos = recorre();
+    EXPECT_TRUE(vistos.contains("List1")) << vistos.join(' ').toStdString();
+    EXPECT_TRUE(vistos.contains("Picture1")) << vistos.join(' ').toStdString();
+}
+
+// A statement written under the open description does not take the focus there: the student
+// stays in the description, and goes to the statement's first line as it closes.
+TEST(En1024_Lector, UnEnunciadoTapadoTomaElFocoAlDestaparse) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    c.alt(Qt::Key_D);
+    c.alt(Qt::Key_E);
+    tkqt::ListaQt& enunciado = c.lista("List1");
+    ASSERT_TRUE(enunciado.isVisible());
+    EXPECT_TRUE(c.lista("List4").hasFocus());
+    c.tecla(Qt::Key_Escape);
+    EXPECT_TRUE(enunciado.hasFocus());
+    EXPECT_EQ(enunciado.currentIndex().row(), 0); // its first line, which has text
+}
+
+// The command the menu bar is on: a band with its caption at 4.5:1 or more and the two-pixel
+// frame of every focused control, also on a command that cannot be chosen now.
+TEST(En1024_Lector, LaBarraMuestraDondeEstaElFoco) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    QMenuBar* barra = c.ventana().menuBar();
+    c.tecla(Qt::Key_F10);
+    for (const Comando comando : {Comando::Ejercicio, Comando::Ayuda}) {
+        ASSERT_EQ(barra->activeAction(), &c.accion(comando));
+        const QImage img = barra->grab().toImage();
+        img.save(artefacto(QString("barra_%1.png").arg(static_cast<int>(comando))));
+        const qreal razon = img.devicePixelRatio();
+        const QRect item = barra->actionGeometry(&c.accion(comando));
+        const std::string que = c.accion(comando).text().toStdString();
+        // From either side inwards: the bar lies beyond them (the first command starts at the
+        // bar's left edge, the commands at its top).
+        const int medio = qRound(item.center().y() * razon);
+        compruebaMarco(img, QPoint(qRound((item.right() + 1) * razon) - 1, medio), QPoint(-1, 0),
+                       que.c_str());
+        if (item.left() > 0)
+            compruebaMarco(img, QPoint(qRound(item.left() * razon), medio), QPoint(1, 0),
+                           que.c_str());
+        // The band, in the corner just inside the frame's two rings, against the caption's
+        // white.
+        const int dentro = 2 * tkqt::anchoMarcoFoco;
+        const QColor banda = img.pixelColor(qRound((item.left() + dentro) * razon),
+                                            qRound((item.top() + dentro) * razon));
+        EXPECT_GE(contraste(banda, tkqt::textoBandaFoco), 4.5) << que;
+        c.tecla(Qt::Key_Right);
+    }
+}
+
+// Each step that draws tells a screen reader what the picture gained, through a notification
+// that nobody sees.
+TEST(En1024_Lector, UnPasoQueDibujaAnunciaLoQueGanaElDibujo) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    const auto anuncio = [&]() -> QString {
+        for (QWidget* w : c.ventana().superficie().findChildren<QWidget*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (a && a->role() == QAccessible::Notification && w->isVisible())
+                return a->text(QAccessible::Name);
+        }
+        return {};
+    };
+    c.alt(Qt::Key_E);
+    EXPECT_EQ(anuncio(), "");
+    c.alt(Qt::Key_A);
+    EXPECT_EQ(anuncio(), "Dibujo: la hoja cuadriculada con su título.");
+    EXPECT_TRUE(c.lista("List2").hasFocus()); // the step's line keeps the focus
+    for (int paso = 3; paso <= 9; ++paso)
+        c.alt(Qt::Key_A);
+    EXPECT_EQ(anuncio(), "Dibujo: se agregan los ejes.");
+}
+
 } // namespace
 } // namespace pruebaqt

@@ -11,6 +11,8 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               400 % as a device scale factor): the exercise laid out for 1024 x 768 or the
               viewport where larger, the page scrolling, every command reachable, the focused
               line brought into view; on a touch screen, menu items a finger can hit
+  teclado     the commands' shortcuts said, Escape closing the panel on top, nothing covered by a
+              panel taking the focus, the picture's changes said politely, rules said
   densidad    a density of 2: the picture painted in device pixels
   servida     over http, and inside an iframe of another page: nothing fetched but the page,
               which takes at most 400 kB
@@ -278,6 +280,69 @@ def a_la_vista(n):
             (x1 <= v.offsetLeft + v.width + e || x0 <= v.offsetLeft + e);
         const vertical = y0 >= arriba - e && (y1 <= v.offsetTop + v.height + e || y0 <= arriba + e);
         return horizontal && vertical;""")
+
+
+def teclado(direccion, artefactos):
+    with navegador(ancho=1024, alto=768) as n:
+        n.abre(direccion)
+        atajos = n.js("return Array.from(document.querySelectorAll('#barra [role=menuitem]'))"
+                      ".map(e => e.getAttribute('aria-keyshortcuts'))")
+        comprueba(atajos == ["Alt+E", "Alt+A", "Alt+R", "Alt+B", "Alt+D", "Alt+C", "Alt+S"],
+                  f"cada orden dice su atajo: {atajos}")
+        paso("aria-keyshortcuts en cada orden")
+
+        # A statement written under the open description waits for it to close.
+        n.alt("d")
+        foco_en_nuevas(n, "List4", 0, "Alt+D")
+        n.alt("e")
+        espera(lambda: n.visible("List1"), "Alt+E muestra el enunciado")
+        comprueba(n.foco()[0] == "List4", f"el foco sigue en la descripción: {n.foco()}")
+        n.tecla(Keys.ESCAPE)
+        espera(lambda: not n.visible("List4"), "Esc cierra la descripción")
+        espera(lambda: n.foco()[:2] == ("List1", 0), f"y el foco va al enunciado: {n.foco()}")
+        hablados = [x[1] for x in n.arbol() if x[0] == "option"]
+        comprueba("línea" in hablados, f"la raya bajo el encabezado se dice: {hablados[:8]}")
+        paso("un enunciado tapado toma el foco al cerrarse la descripción; la raya se dice «línea»")
+
+        # Each drawing step says, politely, what the picture gained.
+        comprueba(n.js("return document.getElementById('cambio').getAttribute('aria-live')")
+                  == "polite", "la región de los cambios del dibujo es cortés")
+        n.alt("a")
+        foco_en_nuevas(n, "List2", 0, "paso 2")
+        espera(lambda: n.js("return document.getElementById('cambio').textContent")
+               == "Dibujo: la hoja cuadriculada con su título.", "el paso 2 anuncia la hoja")
+        paso("el paso 2 anuncia lo que gana el dibujo")
+
+        # Escape: the panel on top first, then the one under it, each giving the focus back.
+        donde = n.foco()
+        n.alt("d")
+        foco_en_nuevas(n, "List4", 0, "Alt+D")
+        n.alt("c")
+        foco_en_nuevas(n, "List3", 0, "Alt+C")
+        # Covered: the statement under the description, the picture under the credits.
+        vistos = set()
+        for _ in range(10):
+            n.tecla(Keys.TAB)
+            vistos.add(n.foco()[0])
+        comprueba(not {"List1", "Picture1"} & vistos, f"Tab no llega a lo tapado: {vistos}")
+        comprueba("List2" in vistos, f"Tab llega a la ayuda: {vistos}")
+        n.js("document.getElementById('List3').children[1].focus()")
+        n.tecla(Keys.ESCAPE)
+        espera(lambda: not n.visible("List3"), "Esc cierra los créditos")
+        comprueba(n.visible("List4"), "la descripción sigue abierta")
+        n.js("document.getElementById('List4').children[1].focus()")
+        n.tecla(Keys.ESCAPE)
+        espera(lambda: not n.visible("List4"), "Esc cierra la descripción")
+        espera(lambda: n.foco()[0] == donde[0], f"el foco vuelve a {donde}: {n.foco()}")
+        n.tecla(Keys.ESCAPE)  # nothing left to close
+        comprueba(n.visible("List1") and n.visible("List2"), "Esc sin paneles no cierra nada")
+        vistos = set()
+        for _ in range(10):
+            n.tecla(Keys.TAB)
+            vistos.add(n.foco()[0])
+        comprueba({"List1", "Picture1"} <= vistos, f"destapados, Tab llega a ellos: {vistos}")
+        comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
+        paso("Esc cierra el panel de arriba y luego el otro; lo tapado no toma el foco")
 
 
 def vista(direccion, artefactos):
@@ -798,8 +863,8 @@ def arranque(direccion, artefactos):
                 paso(f"{que}: «{' '.join(texto.split())[:90]}…»")
 
 
-CASOS = {f.__name__: f for f in (curso, vista, densidad, servida, pantalla, fin, arranque, barra,
-                                           nitidez)}
+CASOS = {f.__name__: f for f in (curso, teclado, vista, densidad, servida, pantalla, fin, arranque,
+                                 barra, nitidez)}
 # The page as built, next to the policy the build writes for it.
 ORIGINAL = None
 
