@@ -53,6 +53,7 @@ public:
     void setHeight(float centesimas) override { alto_ = centesimas; }
     void setVisible(bool) override {}
     void setFontSize(float puntos) override { puntos_ = puntos; }
+    void setTapado(bool) override {} // paper has no keyboard focus to keep from it
 
     void Cls() override { pagina_.resize(inicio_); }
     void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
@@ -70,6 +71,7 @@ public:
         pagina_.push_back(tk::TextoImpreso{x, mmY(actualY_), texto, puntos_});
     }
     void setDescripcion(const std::string&, const std::vector<std::string>&) override {}
+    void anunciaCambio(const std::string&) override {}
 
 private:
     double mmX(double centesimas) const { return x0_ + centesimas / centesimasPorMm; }
