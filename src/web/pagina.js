@@ -198,10 +198,7 @@ var Pagina = {
     if (v === !e.hidden) return;
     var devuelve = !v && e.contains(document.activeElement);
     e.hidden = !v;
-    if (e.lista) {
-      e.lista.hidden = !v;
-      if (v) Pagina.listaPartes(e);
-    }
+    if (e.lista) e.lista.hidden = !v;
     if (!v) e.focoPendiente = false;
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
@@ -470,18 +467,14 @@ var Pagina = {
     c.textBaseline = 'alphabetic';
     c.fillText(texto, x, y + sube);
   },
-  // The picture as a navigable figure: focused, its summary is read; the arrow keys then walk
+  // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
   // its parts, each read alone; the same parts are its list, for a screen reader's browse mode.
   describe: function (i, resumen, partes) {
     var e = Pagina.controles[i];
     e.descripcion.textContent = resumen;
     e.partes = partes ? partes.split('\n') : [];
     e.parte = -1;
-    Pagina.listaPartes(e);
-  },
-  // Made anew each time, and again when the picture is shown.
-  listaPartes: function (e) {
-    e.lista.replaceChildren.apply(e.lista, (e.partes || []).map(function (p) {
+    e.lista.replaceChildren.apply(e.lista, e.partes.map(function (p) {
       var l = document.createElement('li');
       l.textContent = p;
       return l;

@@ -21,7 +21,7 @@ PLANTILLA = ("Content-Security-Policy: default-src 'none'; script-src 'wasm-unsa
 def hashes(html, etiqueta):
     """The hash of each inline element of that tag, as a policy writes it, in page order."""
     salida = []
-    for m in re.finditer(rf"<{etiqueta}>(.*?)</{etiqueta}>", html, re.S):
+    for m in re.finditer(rf"<{etiqueta}\b[^>]*>(.*?)</{etiqueta}>", html, re.S):
         digesto = hashlib.sha256(m.group(1).encode("utf-8")).digest()
         fuente = f"'sha256-{base64.b64encode(digesto).decode('ascii')}'"
         if fuente not in salida:
@@ -36,8 +36,10 @@ def politica(html):
 def main(pagina, salida):
     with open(pagina, encoding="utf-8") as f:
         html = f.read()
-    if re.search(r"<script\b[^>]*\bsrc=|<script\s[^>]*>", html):
-        sys.exit("politica_pagina.py: la página tiene un script que no es el suyo en línea")
+    # Everything the page runs is inside it; a script of another address would need the
+    # policy to name it.
+    if re.search(r"<script\b[^>]*\bsrc=", html):
+        sys.exit("politica_pagina.py: la página carga un script de otra dirección")
     with open(salida, "w", encoding="utf-8") as f:
         f.write(politica(html) + "\n")
 

@@ -14,8 +14,8 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
   teclado     the commands' shortcuts said, Escape closing the panel on top, nothing covered by a
               panel taking the focus, the picture's changes said politely, rules said
   densidad    a density of 2: the picture painted in device pixels
-  servida     over http, and inside an iframe of another page: nothing fetched but the page,
-              which takes at most 400 kB
+  servida     over http, and inside an iframe of another page, sized or not: nothing fetched but
+              the page, which takes at most 400 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   arranque    a server with the README's Content-Security-Policy: the program runs; where it
               cannot start (stricter policies, WebAssembly or JavaScript off, a damaged or
@@ -463,6 +463,9 @@ def servida(direccion, artefactos):
         f.write('<!doctype html><html lang="es"><title>Curso</title><link rel="icon" href="data:,">'
                 '<h1>Estadística descriptiva</h1>'
                 '<iframe src="histograma.html" width="1024" height="768" title="Histograma"></iframe>')
+    with open(os.path.join(carpeta, "sin_medida.html"), "w", encoding="utf-8") as f:
+        f.write('<!doctype html><html lang="es"><title>Curso</title><link rel="icon" href="data:,">'
+                '<iframe src="histograma.html" title="Histograma"></iframe>')
     with servidor(carpeta) as base, navegador(ancho=1100, alto=900) as n:
         n.abre(f"{base}/histograma.html")
         n.peticiones()
@@ -495,6 +498,18 @@ def servida(direccion, artefactos):
             n.d.switch_to.default_content()
             n.captura(os.path.join(artefactos, "pagina_en_marco.png"))
         paso("dentro de un iframe de otra página: funciona y no pide nada más")
+
+        # A frame given no size at all (300 x 150): the program, whole, scrolls inside it.
+        n.d.get(f"{base}/sin_medida.html")
+        marco = espera(lambda: n.d.find_elements("tag name", "iframe"), "el marco sin medida")[0]
+        n.d.switch_to.frame(marco)
+        espera(lambda: n.js("return document.title") == TITULO, "el programa en el marco sin medida")
+        medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
+        comprueba(medida == list(DISENO), f"en el marco sin medida, una página de {medida}")
+        n.js("document.getElementById('Label1').focus()")
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "en un marco sin medida: Alt+E")
+        paso("dentro de un iframe sin medida: el programa de 1024 x 768 se desplaza en él")
 
 
 def colocacion(n):
@@ -773,7 +788,7 @@ def legible(n, selector, pseudo=None):
         if (s.display === 'none' || s.visibility !== 'visible') return null;
         let texto;
         if (pseudo) {
-          texto = s.content.replace(/^"|"$/g, '').replace(/\\A ?/gi, ' ');
+          texto = s.content.replace(/^"|"$/g, '').replace(/\\\\a ?/gi, ' ');
         } else {
           const r = e.getBoundingClientRect();
           if (r.width === 0 || r.left < 0 || r.top < 0 || r.right > innerWidth ||
