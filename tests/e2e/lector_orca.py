@@ -4,7 +4,8 @@
 A blind student's exercise with the Orca screen reader, by keyboard only, checked by what Orca
 says: a command not available yet greyed out on the bar's walk and on its letter, the statement after Alt+E, each new step after Alt+A, the description panel opened and
 closed with Alt+D, the photograph's caption, the picture's description and a panel's current line on Tab, the next line on the down arrow;
-a row of the table by its columns, a step's arithmetic in words, panels closed out of order,
+a row of the table by its columns, a step's arithmetic in words, panels closed out of order
+and with Escape, what a drawing step adds to the picture, a rule heard as "línea",
 and the finished picture summed up and walked to its last bar.
 With --aviso, on a screen too narrow for the exercise: the notice is read at start-up.
 
@@ -53,6 +54,11 @@ PASO_6 = "Por lo tanto podemos usar dos cuadritos"
 CUENTAS = ["2 por", "igual a", "filas por 2 por"]
 ULTIMO_PASO = "Observación: Un histograma"
 ULTIMA_BARRA = "Rectángulo del intervalo"
+# What the picture gained, said after a step that draws.
+ANUNCIO_HOJA = "Dibujo: la hoja cuadriculada con su título"
+ANUNCIO_EJES = "Dibujo: se agregan los ejes"
+# A rule of underscores, by its spoken form.
+RAYA = "línea"
 # Orca's word for a command that cannot be chosen now ("greyed out").
 NO_DISPONIBLE = "sombreado"
 
@@ -96,6 +102,14 @@ class Voz:
         except Fallo as error:
             raise Fallo(f"{error}; Orca dijo: {self.nuevo()!r}") from error
         paso(f"{que}: {self.nuevo()!r}")
+
+    def en_orden(self, antes, despues, que):
+        """Checks that, since the mark, antes was first said before despues."""
+        dicho = [normal(t) for t in self.nuevo()]
+        donde = [next((i for i, t in enumerate(dicho) if normal(f) in t), None)
+                 for f in (antes, despues)]
+        if None in donde or donde[0] >= donde[1]:
+            raise Fallo(f"{que}: «{antes}» no se dijo antes que «{despues}»: {self.nuevo()!r}")
 
 
 def xdotool(*argumentos):
@@ -141,7 +155,11 @@ def prueba(proceso):
 
     pulsa(voz, "alt+e", [NOMBRE_ENUNCIADO, ENUNCIADO], "el enunciado tras Alt+E", proceso)
     for n, frase in enumerate(PASOS, start=2):
-        pulsa(voz, "alt+a", [frase], f"el paso {n} tras Alt+A", proceso)
+        # Step 2 draws the sheet, and says so after its first line.
+        frases = [frase, ANUNCIO_HOJA] if n == 2 else [frase]
+        pulsa(voz, "alt+a", frases, f"el paso {n} tras Alt+A", proceso)
+        if n == 2:
+            voz.en_orden(frase, ANUNCIO_HOJA, "el aviso del dibujo, tras la línea del paso")
 
     # The description opens with its first line read; closed again, the focus is back on the
     # line of the help panel the student was on.
@@ -181,14 +199,22 @@ def prueba(proceso):
     pulsa(voz, "alt+d", [], "la descripción cerrada detrás otra vez", proceso)
     pulsa(voz, "Down", [CREDITOS_3], "sigue en la línea siguiente", proceso)
     pulsa(voz, "alt+c", CUENTAS, "de vuelta en el paso 7 otra vez", proceso)
+    # Escape closes the panel on top, as its command does.
+    pulsa(voz, "alt+d", [DESCRIPCION], "la descripción, para cerrarla con Escape", proceso)
+    pulsa(voz, "alt+c", [CREDITOS], "los créditos encima, para cerrarlos con Escape", proceso)
+    pulsa(voz, "Escape", [DESCRIPCION], "Escape cierra los créditos: en la descripción", proceso)
+    pulsa(voz, "Escape", CUENTAS, "Escape cierra la descripción: en el paso 7", proceso)
 
     # The rest of the solution.
     for n in range(8, 16):
-        pulsa(voz, "alt+a", [], f"el paso {n}", proceso)
+        pulsa(voz, "alt+a", [ANUNCIO_EJES] if n == 9 else [], f"el paso {n}", proceso)
     pulsa(voz, "alt+a", [ULTIMO_PASO], "el último paso", proceso)
     # "Ayuda" has nothing more to show: its letter says so, and Esc goes back to the step.
     pulsa(voz, "alt+a", ["Ayuda", NO_DISPONIBLE], "Ayuda sombreada tras el último paso", proceso)
     pulsa(voz, "Escape", [ULTIMO_PASO], "de vuelta en el último paso", proceso)
+    # Its rule of underscores is heard, not met with silence.
+    pulsa(voz, "Down", [], "la línea siguiente", proceso)
+    pulsa(voz, "Down", [RAYA], "la raya del último paso", proceso)
 
     # The finished picture: an image summed up in a sentence, then its parts one by one.
     pulsa(voz, "Tab", [PIE_DE_FOTO], "el pie de la fotografía", proceso)

@@ -1,6 +1,7 @@
 // What a blind or low-vision student relies on beyond the reading of new lines: the focus
-// kept when panels close in any order, panels in front of the picture, the focus frame seen,
-// the picture walked part by part, and disabled commands announced.
+// kept when panels close in any order or with Escape, nothing under an open panel taking the
+// focus, panels in front of the picture, the focus frame seen (on the menu bar too), the
+// picture walked part by part and its changes told, and disabled commands announced.
 #include "ayudante_qt.h"
 
 #include <QAccessible>

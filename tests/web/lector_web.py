@@ -3,8 +3,9 @@
 
 The web page in Chromium with the Orca screen reader, by keyboard only, checked by what Orca
 says: a command not available yet announced as such, the statement's first line after Alt+E, a row of the table by its meaning, the new step
-after Alt+A, the description opened and closed with Alt+D (the browser's own key for its address
-bar).
+after Alt+A with what it drew, a rule heard as such, the description opened and closed with Alt+D
+(the browser's own key for its address bar) and with Escape, the caption and the picture's
+summary each read once.
 
 Runs inside `entorno.sh --lector` (tests/e2e), which gives a virtual X server, the
 accessibility bus and Orca speaking Spanish, its debug log named in ENTORNO_LECTOR_REGISTRO.
@@ -17,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -31,6 +33,16 @@ PASO_3 = "El alto del histograma es igual a la frecuencia máxima"
 FILA_1 = "Intervalo 1: de"
 PIE = "Cerros de Serrandel, V Región"
 DESCRIPCION = "Ejercicio sobre construcción de histogramas."
+RAYA = "línea"
+ANUNCIO_HOJA = "Dibujo: la hoja cuadriculada con su título"
+RESUMEN = "Dibujo del histograma:"
+# Time for Orca to say everything it would say of one focus, repeats included.
+CALMA = 4
+
+
+def normal_voz(voz):
+    """What Orca has said since the mark, blanks collapsed, in lower case."""
+    return " ".join(" | ".join(voz.nuevo()).split()).casefold()
 
 
 def chromium(pagina, perfil):
@@ -78,16 +90,29 @@ def prueba(pagina, voz):
             # The line is what must be heard; the panel's name may be lost when Orca is still
             # announcing the end of the page's loading.
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
-            # Down to the table's first row, spoken by its meaning.
+            # Down to the rule under the heading, heard as such, and to the table's first row,
+            # spoken by its meaning.
             voz.marca()
             for _ in range(5):
                 xdotool("key", "--clearmodifiers", "Down")
-            voz.espera([FILA_1], RESPUESTA, "la primera fila de la tabla", proceso)
-            pulsa(voz, "alt+a", [PASO_2], "el paso 2 tras Alt+A", proceso)
+            voz.espera([RAYA, FILA_1], RESPUESTA, "la raya y la primera fila de la tabla", proceso)
+            # Step 2 draws the sheet, and says so, politely, after its first line.
+            pulsa(voz, "alt+a", [PASO_2, ANUNCIO_HOJA], "el paso 2 tras Alt+A", proceso)
+            voz.en_orden(PASO_2, ANUNCIO_HOJA, "el aviso del dibujo, tras la línea del paso")
             pulsa(voz, "alt+a", [PASO_3], "el paso 3 tras Alt+A", proceso)
             # Alt+D is also the browser's own key for its address bar: the page keeps it.
             pulsa(voz, "alt+d", [DESCRIPCION], "la descripción tras Alt+D", proceso)
             pulsa(voz, "alt+d", [PASO_3], "cerrada, de vuelta en el paso 3", proceso)
+            # Escape closes it as well.
+            pulsa(voz, "alt+d", [DESCRIPCION], "la descripción otra vez", proceso)
+            pulsa(voz, "Escape", [PASO_3], "Escape la cierra: de vuelta en el paso 3", proceso)
+            # The caption and the picture's summary, each read once.
+            for que, frase in (("el pie de foto", PIE), ("el resumen del dibujo", RESUMEN)):
+                pulsa(voz, "Tab", [frase], f"{que} con Tab", proceso)
+                time.sleep(CALMA)
+                veces = normal_voz(voz).count(frase.casefold())
+                if veces != 1:
+                    raise Fallo(f"{que}, leído {veces} veces: {voz.nuevo()!r}")
         finally:
             proceso.terminate()
             try:
@@ -106,6 +131,9 @@ def main():
         shutil.copyfile(sys.argv[1], pagina)
         try:
             lector.espera(lambda: voz.todo(), ARRANQUE_ORCA, "Orca no habló al arrancar")
+            # Under load, a key that xdotool holds a little too long would repeat, and the arrows
+            # would run past the lines they are meant for.
+            subprocess.run(["xset", "r", "off"], check=False, timeout=30)
             paso(f"Orca habla: {voz.todo()!r}")
             prueba(pagina, voz)
             print("lector_web: bien")
