@@ -594,7 +594,8 @@ var Pagina = {
   // Ctrl+P prints the exercise shown; with none shown there is nothing to print, and the key
   // does nothing, as a print command with nothing to print.
   teclaImprimir: function (ev) {
-    if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || ev.shiftKey || ev.code !== 'KeyP')
+    if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || ev.shiftKey ||
+        (ev.key || '').toLowerCase() !== 'p')
       return false;
     if (Pagina.terminado || Pagina.preparaImpresion() === 0) {
       ev.preventDefault();

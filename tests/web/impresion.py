@@ -2,7 +2,8 @@
 """impresion.py PAGE [ARTEFACTS]
 
 The page printed by real Chromium (Page.printToPDF, as Ctrl+P prints it) on A4 and Letter, and
-read back with poppler-utils: before any exercise nothing of the screen is printed; with the
+read back with poppler-utils: before any exercise nothing of the screen is printed, and Ctrl+P
+does nothing; with the
 statement shown, the statement whole with the exercise's number (where the address carries
 one) and blank squared paper; with the whole solution shown, the steps and the drawing too. The
 screen stays as it is. PAGE is build/web/histograma.html; the PDFs go to ARTEFACTS if given.
@@ -49,6 +50,15 @@ def imprime(n, hoja, ruta):
     return ruta
 
 
+def ctrl_p_imprime(n):
+    """Whether Ctrl+P goes on to the browser's printing (the page does not stop it)."""
+    return not n.js("""
+        const e = new KeyboardEvent('keydown', {key: 'p', code: 'KeyP', ctrlKey: true,
+                                                 bubbles: true, cancelable: true});
+        document.body.dispatchEvent(e);
+        return e.defaultPrevented;""")
+
+
 def lo_mostrado(n, hoja, pasos):
     """What the window shows, as comprueba_pdf expects it."""
     enunciado = n.lineas("List1")
@@ -85,10 +95,13 @@ def main(pagina, artefactos):
                                    text=True).stdout
             comprueba(not texto.strip(), f"sin ejercicio se imprime algo: {texto[:80]!r}")
             paso("sin ejercicio no se imprime la pantalla")
+            comprueba(not ctrl_p_imprime(n), "Ctrl+P sin nada que imprimir no debe imprimir")
+            paso("sin ejercicio, Ctrl+P no hace nada")
 
             n.alt("e")
             espera(lambda: len(n.lineas("List1")) >= 16, "el enunciado")
             antes = n.lineas("List1")
+            comprueba(ctrl_p_imprime(n), "con el enunciado a la vista, Ctrl+P imprime")
             for hoja in HOJAS:
                 pdf = imprime(n, hoja, salida / f"impresion_enunciado_{hoja}.pdf")
                 comprueba_pdf_de(pdf, lo_mostrado(n, hoja, False), f"enunciado en {hoja}")
