@@ -7,10 +7,10 @@ frames each paints at start-up, the time from launch until the last of them, and
 memory, as medians over RUNS launches of each (default 10), taken in turns, and as ratios.
 
 Frames are noted as each program hands them to the desktop, by a library loaded into it: on
-X11 each paint of the window sent to the X server (MARCOS_XCB; what is sent again unpainted,
-when the server asks for a window it has lost, is no new frame), on Wayland the buffers its
-window commits (MARCOS_WAYLAND). The start-up is over once no frame
-has come for QUIETO seconds after the first.
+X11 each paint of the window sent to the X server (MARCOS_XCB), on Wayland each painted buffer
+its window commits (MARCOS_WAYLAND); what is sent again unpainted, when the X server asks for a
+window it has lost or the compositor configures it again, is no new frame. The start-up is over
+once no frame has come for QUIETO seconds after the first.
 """
 
 import os

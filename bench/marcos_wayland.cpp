@@ -1,8 +1,12 @@
-// Loaded with LD_PRELOAD into a Wayland client, it notes every frame its window hands to the
-// compositor: one line per commit of the window's surface that carries a new buffer, with the
-// time of CLOCK_MONOTONIC in nanoseconds, appended to the file that MARCOS_SALIDA names. The
-// client is not changed otherwise: every request still goes to libwayland as it came.
+// Loaded with LD_PRELOAD into a Qt program on Wayland, it notes every frame its window hands to
+// the compositor: one line per commit of the window's surface that carries a buffer painted
+// since the last frame (pintado.cpp), with the time of CLOCK_MONOTONIC in nanoseconds, appended
+// to the file that MARCOS_SALIDA names. Qt hands the same buffer again, unpainted, when the
+// compositor configures or exposes the window once more (as weston does under load, after the
+// window has shown): the same picture, and no new frame. The client is not changed otherwise:
+// every request still goes to libwayland as it came.
 #include "anota_marco.h"
+#include "pintado.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -48,7 +52,7 @@ wl_proxy* wl_proxy_marshal_array_flags(wl_proxy* proxy, std::uint32_t opcode,
     // Looked up when first needed, in libwayland itself: Qt loads it with its Wayland platform,
     // out of the global scope that RTLD_NEXT searches.
     static void* const biblioteca = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    static const auto real =
+    static const auto envia =
         reinterpret_cast<Real>(dlsym(biblioteca, "wl_proxy_marshal_array_flags"));
     static const auto claseDe =
         reinterpret_cast<const char* (*)(wl_proxy*)>(dlsym(biblioteca, "wl_proxy_get_class"));
@@ -58,10 +62,10 @@ wl_proxy* wl_proxy_marshal_array_flags(wl_proxy* proxy, std::uint32_t opcode,
     else if (proxy == ventana.load() && std::strcmp(clase, "wl_surface") == 0) {
         if (opcode == adjunta)
             conBuffer = args[0].o != nullptr;
-        else if (opcode == confirma && conBuffer.exchange(false))
+        else if (opcode == confirma && conBuffer.exchange(false) && pintadoDesdeElUltimoMarco())
             anotaMarco();
     }
-    return real(proxy, opcode, interfaz, version, flags, args);
+    return envia(proxy, opcode, interfaz, version, flags, args);
 }
 
 } // extern "C"

@@ -6,33 +6,18 @@
 // has lost (an exposure), is the same picture, and no new frame. The program is not changed
 // otherwise: every call still goes on as it came.
 //
-// What is watched: the start of each paint of a backing store (QBackingStore::beginPaint, which
-// Qt Widgets calls into Qt GUI), and the image requests of X's shared-memory and core protocols,
-// through which Qt sends what it painted.
+// What is watched: the start of each paint of a backing store (pintado.cpp), and the image
+// requests of X's shared-memory and core protocols, through which Qt sends what it painted.
 #include "anota_marco.h"
+#include "pintado.h"
 
-#include <dlfcn.h>
-
-#include <atomic>
 #include <cstdint>
 
 namespace {
 
-// Set when the window has been painted since the last image was sent.
-std::atomic<bool> pintado{false};
-
 void imagen() {
-    if (pintado.exchange(false))
+    if (pintadoDesdeElUltimoMarco())
         anotaMarco();
-}
-
-// The real function of that name, looked up when first needed: in the process's global scope,
-// or else in the library itself, which Qt loads with its X11 platform, out of that scope.
-template <typename F> F real(const char* biblioteca, const char* nombre) {
-    if (void* f = dlsym(RTLD_NEXT, nombre))
-        return reinterpret_cast<F>(f);
-    void* b = dlopen(biblioteca, RTLD_LAZY | RTLD_NOLOAD);
-    return reinterpret_cast<F>(b ? dlsym(b, nombre) : nullptr);
 }
 
 } // namespace
@@ -71,15 +56,6 @@ CookieXcb xcb_put_image(xcb_connection_t* c, std::uint8_t format, std::uint32_t 
     static const F f = real<F>("libxcb.so.1", "xcb_put_image");
     imagen();
     return f(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
-}
-
-// QBackingStore::beginPaint(const QRegion&), by its linker name; the object and the region are
-// only passed on.
-void _ZN13QBackingStore10beginPaintERK7QRegion(void* almacen, const void* region) {
-    using F = void (*)(void*, const void*);
-    static const F f = real<F>("libQt6Gui.so.6", "_ZN13QBackingStore10beginPaintERK7QRegion");
-    pintado = true;
-    f(almacen, region);
 }
 
 } // extern "C"

@@ -2,11 +2,14 @@
 """un_marco.py BINARY MARCOS
 
 The program's first picture is its final one: at start-up it hands the desktop exactly one
-frame. MARCOS, loaded into the program, notes every frame: on Wayland (entorno.sh --escritorio
-weston) libmarcos_wayland.so, each buffer the window commits; on X11 libmarcos_xcb.so, each
-paint of the window sent to the X server (not what is sent again, unpainted, when the server
-asks for a window it has lost). The start-up is taken as over
-once no frame has come for a while after the first one; the test measures no time.
+frame. MARCOS, loaded into the program, notes every frame the program paints: on Wayland
+(entorno.sh --escritorio weston) libmarcos_wayland.so, each painted buffer the window commits;
+on X11 libmarcos_xcb.so, each paint of the window sent to the X server. What the window manager
+draws around the window (its title bar), and what the program's toolkit hands the desktop again
+unpainted (when the X server asks for a window it has lost, or the compositor configures or
+exposes it once more, as both do more often on a busy machine), is no frame of the program's.
+The start-up is taken as over once no frame has come for a while after the first one; the test
+measures no time.
 """
 
 import os

@@ -2,6 +2,10 @@
 # The Debian package on a clean Debian: a minimal bookworm system made with debootstrap takes
 # it with apt-get, which brings in its dependencies, and the command of its desktop entry then
 # shows the program's window on a virtual X server.
+# The minimal system is made once and kept in BUILD_DIR/debian-limpio/base; each run installs
+# into a fresh copy of it (an overlay over it, which the run throws away), so the system the
+# package meets is always the untouched minimal one. The packages apt-get downloads are kept
+# beside it, so a second run downloads nothing that has not changed.
 # Usage: instala_limpio.sh BUILD_DIR
 # Exit 77 (skipped) when this machine cannot make such a system (not root, or no mirror).
 set -euo pipefail
@@ -11,6 +15,9 @@ titulo="Quillantar - Polvarin - Tembrali"
 [ "$(id -u)" -eq 0 ] || { echo "not root: a clean system cannot be made here"; exit 77; }
 command -v debootstrap >/dev/null || { echo "debootstrap is missing"; exit 77; }
 
+guardado="$construccion/debian-limpio"
+base="$guardado/base"
+archivos="$guardado/archivos"
 trabajo="$(mktemp -d)"
 raiz="$trabajo/raiz"
 xvfb=""
@@ -18,8 +25,11 @@ programa=""
 limpia() {
     [ -n "$programa" ] && kill "$programa" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    mountpoint -q "$raiz/tmp/.X11-unix" 2>/dev/null && umount "$raiz/tmp/.X11-unix"
-    mountpoint -q "$raiz/proc" 2>/dev/null && umount "$raiz/proc"
+    local montaje
+    for montaje in "$raiz/tmp/.X11-unix" "$raiz/var/cache/apt/archives" "$raiz/proc" "$raiz"; do
+        # Lazily: detached at once even if busy, so the removal below never reaches through.
+        mountpoint -q "$montaje" 2>/dev/null && umount -l "$montaje"
+    done
     rm -rf "$trabajo"
 }
 trap limpia EXIT
@@ -31,12 +41,29 @@ deb="$(basename "$(ls "$trabajo"/histograma_*.deb)")"
 espejo="$(grep -h -m1 -E '^(URIs:|deb) ' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
     2>/dev/null | grep -o -m1 -E 'https?://[^ ]+' | head -n1 || true)"
 espejo="${espejo:-http://deb.debian.org/debian}"
-if ! debootstrap --variant=minbase bookworm "$raiz" "$espejo" >"$trabajo/debootstrap.log" 2>&1; then
-    tail -n 5 "$trabajo/debootstrap.log"
-    echo "debootstrap could not make a clean system from $espejo"
-    exit 77
+# The minimal system, made once; the mark comes last, so a making that was cut short is redone.
+if [ ! -f "$guardado/base.hecha" ]; then
+    rm -rf "$base"
+    mkdir -p "$guardado"
+    if ! debootstrap --variant=minbase bookworm "$base" "$espejo" >"$trabajo/debootstrap.log" 2>&1; then
+        tail -n 5 "$trabajo/debootstrap.log"
+        rm -rf "$base"
+        echo "debootstrap could not make a clean system from $espejo"
+        exit 77
+    fi
+    touch "$guardado/base.hecha"
+else
+    echo "reusing the minimal system made earlier in $base"
 fi
 
+# This run's system: the minimal one seen through an overlay whose changes are thrown away, or
+# a copy where overlays cannot be mounted.
+mkdir -p "$raiz" "$trabajo/cambios" "$trabajo/obra" "$archivos/partial"
+if ! mount -t overlay overlay \
+    -o "lowerdir=$base,upperdir=$trabajo/cambios,workdir=$trabajo/obra" "$raiz" 2>/dev/null; then
+    cp -a "$base/." "$raiz/"
+fi
+mount --bind "$archivos" "$raiz/var/cache/apt/archives"
 cp "$trabajo/$deb" "$raiz/tmp/"
 mount -t proc proc "$raiz/proc"
 chroot "$raiz" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
