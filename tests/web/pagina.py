@@ -834,7 +834,7 @@ def arranque(direccion, artefactos):
     sin = lambda nombre: politica.replace(directivas[nombre] + "; ", "")
     # The page's own script (up to the WebAssembly's data:) and photograph (in its style sheet).
     wasm = html.index("AGFzbQ")
-    foto = html.index("data:image/png;base64,") + 5000
+    foto = html.index("data:image/webp;base64,") + 5000
     # (what goes wrong, its HTTP headers, a script before the page's and Chromium's
     # preferences, the page, what is read, where)
     casos = [
