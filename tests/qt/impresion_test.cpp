@@ -103,9 +103,13 @@ TEST(En1024_ImpresionDialogo, CtrlPAbreElDialogoDeImpresion) {
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     Programa p;
-    bool dialogo = false;
-    const auto mira = [&dialogo](const QString& archivo) {
-        QTimer::singleShot(0, [&dialogo, archivo] {
+    // Each Ctrl+P is looked at once, before the next is pressed: a look still pending from the
+    // one before would take the next one's dialog for its own.
+    bool dialogo = false, mirado = false;
+    const auto mira = [&dialogo, &mirado](const QString& archivo) {
+        mirado = false;
+        QTimer::singleShot(0, [&dialogo, &mirado, archivo] {
+            mirado = true;
             auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             dialogo = d != nullptr;
             if (!d)
@@ -121,20 +125,20 @@ TEST(En1024_ImpresionDialogo, CtrlPAbreElDialogoDeImpresion) {
     p.ventana().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
     // The keys go where the keyboard focus is (after "Ejercicio", the statement's first line).
-    const auto ctrlP = [&p] {
+    const auto ctrlP = [&p, &mirado] {
         QWidget* foco = QApplication::focusWidget();
         QTest::keyClick(foco ? foco : &p.ventana(), Qt::Key_P, Qt::ControlModifier);
-        QCoreApplication::processEvents();
+        return QTest::qWaitFor([&mirado] { return mirado; });
     };
     mira({});
-    ctrlP();
+    ASSERT_TRUE(ctrlP());
     EXPECT_FALSE(dialogo) << "sin ejercicio no hay nada que imprimir";
 
     p.elige(Comando::Ejercicio);
     const QString pdf = artefacto("impresion_dialogo.pdf");
     QFile::remove(pdf);
     mira(pdf);
-    ctrlP();
+    ASSERT_TRUE(ctrlP());
     ASSERT_TRUE(dialogo);
     ASSERT_TRUE(QFile::exists(pdf));
     // The sheet the dialog chose, whichever this machine's default is.
