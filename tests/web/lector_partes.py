@@ -11,7 +11,6 @@ Runs inside `entorno.sh --lector` (tests/e2e), as lector_web.py does.
 
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -21,10 +20,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
-from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, Voz, xdotool  # noqa: E402
+from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, xdotool  # noqa: E402
+from lector_web import con_orca  # noqa: E402
 
 TITULO = "Quillantar - Polvarin - Tembrali"
 PIE = "Cerros de Serrandel, V Región"
+# What Orca 43 says once a page has loaded.
+CARGADA = "Fin de la carga"
 ULTIMO_PASO = "Observación: Un histograma"
 DIBUJO = "Histograma en papel cuadriculado"
 # The first parts of the finished picture, in order.
@@ -71,7 +73,8 @@ def pulsa(voz, tecla, frases, que, proceso):
 
 
 def prueba(navegador, pagina, voz):
-    with tempfile.TemporaryDirectory() as perfil:
+    # The browser's helper processes may still write to its profile as it closes.
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as perfil:
         orden, entorno = NAVEGADORES[navegador](pagina, perfil)
         voz.marca()
         proceso = subprocess.Popen(orden, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -84,8 +87,16 @@ def prueba(navegador, pagina, voz):
                     return None
             ventanas = lector.espera(ventana, 90, f"la ventana de {navegador} con la página", proceso)
             xdotool("windowfocus", "--sync", ventanas[0])
-            voz.espera([PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
-            pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
+            # The page's end of loading, which Orca may tell after the caption: a key pressed
+            # before it would be lost to Orca's own handling of the new page.
+            voz.espera([PIE, CARGADA], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            # This test is about the picture's parts: Alt+E's first press is checked by the
+            # page's other Orca test. Here, a press that Chromium's accessibility bridge has
+            # not yet passed on (seen now and then on a busy machine) is made once more.
+            try:
+                pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
+            except Fallo:
+                pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E otra vez", proceso)
             voz.marca()
             for _ in range(PASOS - 1):
                 xdotool("key", "--clearmodifiers", "alt+a")
@@ -126,23 +137,9 @@ def prueba(navegador, pagina, voz):
 def main():
     if len(sys.argv) not in (3, 4) or sys.argv[1] not in NAVEGADORES:
         sys.exit(__doc__)
-    voz = Voz(os.environ["ENTORNO_LECTOR_REGISTRO"])
-    resultado = 0
-    with tempfile.TemporaryDirectory() as carpeta:
-        pagina = os.path.join(carpeta, "histograma.html")
-        shutil.copyfile(sys.argv[2], pagina)
-        try:
-            lector.espera(lambda: voz.todo(), ARRANQUE_ORCA, "Orca no habló al arrancar")
-            prueba(sys.argv[1], pagina, voz)
-            print(f"lector_partes {sys.argv[1]}: bien")
-        except Fallo as error:
-            print(f"FALLO: {error}", file=sys.stderr)
-            print("Lo último que dijo Orca:", voz.todo()[-30:], file=sys.stderr)
-            resultado = 1
-    if len(sys.argv) == 4:
-        os.makedirs(os.path.dirname(sys.argv[3]) or ".", exist_ok=True)
-        shutil.copyfile(voz.ruta, sys.argv[3])
-    return resultado
+    navegador = sys.argv[1]
+    return con_orca(sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None,
+                    lambda pagina, voz: prueba(navegador, pagina, voz), f"lector_partes {navegador}")
 
 
 if __name__ == "__main__":

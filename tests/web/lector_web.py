@@ -121,14 +121,14 @@ def prueba(pagina, voz):
                 proceso.kill()
 
 
-def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
+def con_orca(original, registro, prueba, nombre):
+    """Runs prueba(pagina, voz) on a copy of the page original, with Orca heard from its start;
+    Orca's log is copied to registro, if given. Returns the exit status."""
     voz = Voz(os.environ["ENTORNO_LECTOR_REGISTRO"])
     resultado = 0
     with tempfile.TemporaryDirectory() as carpeta:
         pagina = os.path.join(carpeta, "histograma.html")
-        shutil.copyfile(sys.argv[1], pagina)
+        shutil.copyfile(original, pagina)
         try:
             lector.espera(lambda: voz.todo(), ARRANQUE_ORCA, "Orca no habló al arrancar")
             # Under load, a key that xdotool holds a little too long would repeat, and the arrows
@@ -136,15 +136,21 @@ def main():
             subprocess.run(["xset", "r", "off"], check=False, timeout=30)
             paso(f"Orca habla: {voz.todo()!r}")
             prueba(pagina, voz)
-            print("lector_web: bien")
+            print(f"{nombre}: bien")
         except Fallo as error:
             print(f"FALLO: {error}", file=sys.stderr)
             print("Lo último que dijo Orca:", voz.todo()[-30:], file=sys.stderr)
             resultado = 1
-    if len(sys.argv) == 3:
-        os.makedirs(os.path.dirname(sys.argv[2]) or ".", exist_ok=True)
-        shutil.copyfile(voz.ruta, sys.argv[2])
+    if registro:
+        os.makedirs(os.path.dirname(registro) or ".", exist_ok=True)
+        shutil.copyfile(voz.ruta, registro)
     return resultado
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    return con_orca(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None, prueba, "lector_web")
 
 
 if __name__ == "__main__":
