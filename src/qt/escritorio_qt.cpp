@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace tkqt {
 
@@ -81,6 +82,13 @@ void pideEventos(xcb_connection_t* x, xcb_window_t ventana, std::uint32_t mascar
     xcb_flush(x);
 }
 
+xcb_atom_t atomo(xcb_connection_t* x, std::string_view nombre) {
+    RespuestaXcb<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 1, static_cast<std::uint16_t>(nombre.size()), nombre.data()),
+        nullptr));
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 bool esWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
@@ -93,6 +101,34 @@ Colocacion colocacionDelEscritorio() {
     if (QGuiApplication::platformName() == QLatin1String("xcb") && hayGestorDeVentanasX11())
         return Colocacion::Maximizada;
     return Colocacion::EnElOrigen;
+}
+
+bool maximizadaPorElEscritorio(const QWidget& ventana) {
+    xcb_connection_t* x =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? conexionX11() : nullptr;
+    if (!x || !ventana.windowHandle())
+        return ventana.windowState() & Qt::WindowMaximized;
+    const xcb_atom_t estado = atomo(x, "_NET_WM_STATE");
+    const xcb_atom_t vertical = atomo(x, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horizontal = atomo(x, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    if (estado == XCB_ATOM_NONE || vertical == XCB_ATOM_NONE || horizontal == XCB_ATOM_NONE)
+        return false; // no window manager has ever said so on this server
+    static constexpr std::uint32_t estadosMaximos = 32; // far more than any manager sets
+    RespuestaXcb<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(x,
+                               xcb_get_property(x, 0, static_cast<xcb_window_t>(ventana.winId()),
+                                                estado, XCB_ATOM_ATOM, 0, estadosMaximos),
+                               nullptr));
+    if (!r || r->type != XCB_ATOM_ATOM || r->format != 32)
+        return false;
+    const auto* atomos = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+    const int n = xcb_get_property_value_length(r.get()) / 4;
+    bool v = false, h = false;
+    for (int i = 0; i < n; ++i) {
+        v = v || atomos[i] == vertical;
+        h = h || atomos[i] == horizontal;
+    }
+    return v && h;
 }
 
 bool areaSoloAlMaximizar() {

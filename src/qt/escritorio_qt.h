@@ -31,6 +31,11 @@ Colocacion colocacionDelEscritorio();
 // can be learnt only from the size a maximised window gets (Wayland).
 bool areaSoloAlMaximizar();
 
+// Whether the desktop keeps `ventana` maximised. On X11 this is the window manager's own record
+// on the window (_NET_WM_STATE), which Qt's copy can miss when the manager takes the window
+// over while it is being shown; elsewhere, Qt's.
+bool maximizadaPorElEscritorio(const QWidget& ventana);
+
 // Runs `alColocarse` (if any) once, when the desktop first exposes the window, before anything
 // of it is painted: the window has then the place and size the desktop gave it, and what
 // `alColocarse` lays out is in the first picture the desktop shows. That picture is the whole

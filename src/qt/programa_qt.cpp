@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QScreen>
-#include <QtGui/qguiapplication_platform.h>
 #include <QShortcut>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <sys/stat.h>
 #include <xcb/xcb.h>
@@ -350,21 +350,32 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
     if (colocacion == Colocacion::Maximizada)
-        compruebaMaximizada(0);
+        compruebaMaximizada(0, 0);
 }
 
-void ProgramaQt::compruebaMaximizada(int intentos) {
-    static constexpr int intentosMaximos = 5;
-    static constexpr int esperaMs = 700; // a window manager's answer, on a loaded machine
-    QTimer::singleShot(esperaMs, &ventana_, [this, intentos] {
-        if (fin() || ventana_.colocacion() != Colocacion::Maximizada ||
-            pantalla_.area().contains(ventana_.frameGeometry()))
+void ProgramaQt::compruebaMaximizada(int vistas, int peticiones) {
+    static constexpr int vistasMaximas = 15;    // about ten seconds of watching
+    static constexpr int peticionesMaximas = 8; // a manager that will not maximise is left be
+    static constexpr int esperaMs = 700;        // a window manager's answer, on a loaded machine
+    QTimer::singleShot(esperaMs, &ventana_, [this, vistas, peticiones] {
+        if (fin() || ventana_.colocacion() != Colocacion::Maximizada)
             return;
-        // Asked again: the same state would be no change to Qt, so it is left for a moment.
-        ventana_.setWindowState(ventana_.windowState() & ~Qt::WindowMaximized);
-        ventana_.setWindowState(ventana_.windowState() | Qt::WindowMaximized);
-        if (intentos + 1 < intentosMaximos)
-            compruebaMaximizada(intentos + 1);
+        const QRect area = pantalla_.area();
+        const QRect marco = ventana_.frameGeometry();
+        const bool maximizada = maximizadaPorElEscritorio(ventana_);
+        if (maximizada && area.contains(marco) && marco.size() == area.size())
+            return; // in place
+        int pedidas = peticiones;
+        // Maximised and inside the work area but smaller, the window is only watched: the
+        // manager may not have taken it over yet.
+        if ((!maximizada || !area.contains(marco)) && pedidas < peticionesMaximas) {
+            // Asked again: the same state would be no change to Qt, so it is left for a moment.
+            ventana_.setWindowState(ventana_.windowState() & ~Qt::WindowMaximized);
+            ventana_.setWindowState(ventana_.windowState() | Qt::WindowMaximized);
+            ++pedidas;
+        }
+        if (vistas + 1 < vistasMaximas)
+            compruebaMaximizada(vistas + 1, pedidas);
     });
 }
 

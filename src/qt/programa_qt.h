@@ -97,9 +97,11 @@ private:
     QTimer reajuste_;
     std::unique_ptr<VigiaEscritorio> vigia_;
     QSize tamanoReajustado_; // the window's size at the last layout, logical pixels
-    // A window manager that has only just started may miss the request to maximise: it is
-    // asked again a few times while the window's frame does not lie in the work area.
-    void compruebaMaximizada(int intentos);
+    // A window manager that has only just started may miss the request to maximise, or take
+    // the window over only seconds later (on a busy machine) and drop the request then. The
+    // window is watched for a while until it fills the work area, and maximised again whenever
+    // it is not maximised or its frame leaves the work area.
+    void compruebaMaximizada(int vistas, int peticiones);
 };
 
 } // namespace tkqt
