@@ -54,13 +54,24 @@ var Arranque = {
   }
 })();
 
+// The bytes of a base64 data: address, decoded by the browser itself where it can (every
+// current browser): many times faster than a loop in script, with no copy as a string for the
+// collector. Null where the browser cannot, or the address is of another kind.
+function desdeBase64(direccion) {
+  var prefijo = 'data:application/octet-stream;base64,';
+  if (typeof Uint8Array.fromBase64 !== 'function' || typeof direccion !== 'string' ||
+      direccion.lastIndexOf(prefijo, 0) !== 0)
+    return null;
+  return Uint8Array.fromBase64(direccion.slice(prefijo.length));
+}
+
 // The WebAssembly is inside this script: it is compiled from there, without asking the network
 // for its data: address (which a strict policy refuses), and a failure is told to the student.
 Module.instantiateWasm = function (importaciones, recibe) {
   if (Arranque.fallido) return {};
   var binario;
   try {
-    binario = getBinary(wasmBinaryFile);
+    binario = desdeBase64(wasmBinaryFile) || getBinary(wasmBinaryFile);
   } catch (e) {
     Arranque.fallaWasm(e);
     return {};
