@@ -44,4 +44,8 @@ echo "== La página web en Chromium: tamaño, arranque frente a una página simp
 instala_faltantes "${PAQUETES_WEB[@]}" "${PAQUETES_PRUEBAS_WEB[@]}"
 cmake --preset web -DHISTOGRAMA_TESTS=OFF
 cmake --build --preset web -j "$NUCLEOS" --target histograma
-/usr/bin/python3 "$raiz/bench/web/medir_web.py" "$raiz/build/web/histograma.html" "${VECES:-10}"
+# Lighthouse, from npm, for the total blocking time on its desktop preset.
+npm install --prefix "$raiz/build/web/lighthouse" --no-save --no-audit --no-fund --loglevel=error \
+    lighthouse@12.8.2
+LIGHTHOUSE="$raiz/build/web/lighthouse/node_modules/.bin/lighthouse" \
+    /usr/bin/python3 "$raiz/bench/web/medir_web.py" "$raiz/build/web/histograma.html" "${VECES:-10}"

@@ -13,14 +13,21 @@ Measures the web page in headless Chromium (a benchmark, not a test):
   - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
-    each after a full garbage collection.
+    each after a full garbage collection;
+  - where the environment names Lighthouse's command (LIGHTHOUSE), its total blocking time
+    and time to interactive for both pages, served over http, on its desktop preset.
 """
 
+import functools
+import http.server
+import json
 import os
 import re
 import statistics
+import subprocess
 import sys
 import tempfile
+import threading
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
@@ -181,6 +188,41 @@ def memoria(pagina):
         print(f"{nombre}: {a:,.0f} tras un curso, {b:,.0f} tras 50 ({b / a:.2f} x)")
 
 
+class Silencioso(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *argumentos):
+        pass  # the requests are no part of the measure
+
+
+def lighthouse(orden, pagina, carpeta, veces=3):
+    """Lighthouse's desktop preset on both pages, served from one folder over http: medians of
+    veces runs each."""
+    with open(pagina, "rb") as f, open(os.path.join(carpeta, "histograma.html"), "wb") as g:
+        g.write(f.read())
+    pagina_simple(pagina, carpeta)
+    manejador = functools.partial(Silencioso, directory=carpeta)
+    servidor = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manejador)
+    threading.Thread(target=servidor.serve_forever, daemon=True).start()
+    informe = os.path.join(carpeta, "informe.json")
+    try:
+        for nombre in ("histograma.html", "simple.html"):
+            bloqueo, interactiva = [], []
+            for _ in range(veces):
+                subprocess.run([orden, f"http://127.0.0.1:{servidor.server_port}/{nombre}",
+                                "--preset=desktop", "--only-categories=performance", "--quiet",
+                                "--chrome-flags=--headless=new --no-sandbox", "--output=json",
+                                f"--output-path={informe}"],
+                               check=True, env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"))
+                with open(informe, encoding="utf-8") as f:
+                    auditorias = json.load(f)["audits"]
+                bloqueo.append(auditorias["total-blocking-time"]["numericValue"])
+                interactiva.append(auditorias["interactive"]["numericValue"])
+            print(f"Lighthouse, {nombre}: tiempo bloqueado total {statistics.median(bloqueo):.0f} ms "
+                  f"(objetivo: menos de 200 ms), interactiva a los "
+                  f"{statistics.median(interactiva):.0f} ms (medianas de {veces})")
+    finally:
+        servidor.shutdown()
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
@@ -190,6 +232,9 @@ def main():
     print(f"tamaño: {tamano / 1e3:.0f} kB (objetivo: {LIMITE_TAMANO / 1e3:.0f} kB como mucho)")
     with tempfile.TemporaryDirectory() as carpeta:
         arranque(pagina, carpeta, veces)
+    if os.environ.get("LIGHTHOUSE"):
+        with tempfile.TemporaryDirectory() as carpeta:
+            lighthouse(os.environ["LIGHTHOUSE"], pagina, carpeta)
     comandos(pagina)
     memoria(pagina)
 
