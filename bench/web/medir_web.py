@@ -81,7 +81,8 @@ try {
 def una_carga(direccion, lento, programa):
     """One load in a fresh browser: (ms to ready, the longest task before it, total blocking
     time before it)."""
-    n = Navegador(ancho=1024, alto=768)
+    # As most students have it: no screen reader, so no accessibility tree to build.
+    n = Navegador(ancho=1024, alto=768, accesible=False)
     try:
         n.d.get("about:blank")
         n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})

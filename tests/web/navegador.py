@@ -45,16 +45,19 @@ class Navegador:
     """A headless Chromium whose viewport is ancho x alto CSS pixels at razon device pixels each.
     movil: a phone's or tablet's browser (the page's viewport meta applies); tactil: a touch
     screen, the pointer coarse; antes: a script run in every page before its own;
-    preferencias: of its profile."""
+    preferencias: of its profile; accesible: with the accessibility tree a screen reader
+    reads (without it, as for a student who uses none)."""
 
     def __init__(self, ancho=1024, alto=768, razon=1, movil=False, tactil=False, antes=None,
-                 preferencias=None):
+                 preferencias=None, accesible=True):
         opciones = webdriver.ChromeOptions()
         opciones.binary_location = CHROMIUM
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                  "--force-renderer-accessibility", "--hide-scrollbars",
-                  f"--force-device-scale-factor={razon}", "--lang=es"):
+                  "--hide-scrollbars", f"--force-device-scale-factor={razon}", "--lang=es"):
             opciones.add_argument(a)
+        if accesible:
+            # The accessibility tree the tests read, which Chromium builds only for a reader.
+            opciones.add_argument("--force-renderer-accessibility")
         if preferencias:
             opciones.add_experimental_option("prefs", preferencias)
         opciones.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
