@@ -195,10 +195,15 @@ var Pagina = {
   letra: function (i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
   muestra: function (i, v) {
     var e = Pagina.controles[i];
-    if (v === !e.hidden) return;
+    if (e.saliendo ? !v : v === !e.hidden) return;
     var devuelve = !v && e.contains(document.activeElement);
-    e.hidden = !v;
-    if (e.lista) e.lista.hidden = !v;
+    if (e.saliendo) Pagina.quedaSaliendo(e, false);
+    if (devuelve) {
+      Pagina.quedaSaliendo(e, true);
+    } else {
+      e.hidden = !v;
+      if (e.lista) e.lista.hidden = !v;
+    }
     if (!v) e.focoPendiente = false;
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
@@ -206,6 +211,33 @@ var Pagina = {
     }
     if (devuelve) Pagina.devuelveFoco(e);
   },
+  // A panel that closes while it has the focus is seen no more at once, but stays in the
+  // accessibility tree, out of Tab's reach, until a screen reader has had the focus' move: one
+  // told of the removal of what it was reading before that (Firefox tells it first, and Orca
+  // takes it ahead of a focus still waiting) moves on silently and then takes the focus' move
+  // as its own, saying nothing. The focus' move goes out with the next frame; the removal a
+  // while after it.
+  quedaSaliendo: function (e, si) {
+    e.saliendo = si;
+    e.classList.toggle('saliendo', si);
+    if (e.lista) e.lista.classList.toggle('saliendo', si);
+    Pagina.ordenTab(e);
+    if (!si) return;
+    var salida = e.salida = (e.salida || 0) + 1;
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        setTimeout(function () {
+          if (!e.saliendo || e.salida !== salida) return;
+          e.hidden = true;
+          if (e.lista) e.lista.hidden = true;
+          Pagina.quedaSaliendo(e, false);
+        }, Pagina.esperaSalida);
+      });
+    });
+  },
+  // ms: time for a screen reader to take in a focus' move on a busy machine (Orca on two busy
+  // cores took up to half a second).
+  esperaSalida: 1000,
   // A panel that closes while it has the focus gives it back to where it was before the panel
   // took it, along the panels that took it from one another: the student goes on there.
   devuelveFoco: function (e) {
@@ -232,23 +264,24 @@ var Pagina = {
     if (!Pagina.oculto(e)) Pagina.enfoca(i, Math.max(0, e.actual));
   },
   // Which of a control's elements Tab reaches: its current line (or the list itself, empty),
-  // the picture itself; nothing while it is covered.
+  // the picture itself; nothing while it is covered or on its way out.
   ordenTab: function (e) {
+    var fuera = e.tapado || e.saliendo;
     if (e.getAttribute('role') !== 'listbox') {
-      e.tabIndex = e.tapado ? -1 : 0;
+      e.tabIndex = fuera ? -1 : 0;
       return;
     }
     var o = e.children[Math.max(0, e.actual)];
     for (var k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
-    if (o && !e.tapado) o.tabIndex = 0;
-    e.tabIndex = e.tapado || o ? -1 : 0;
+    if (o && !fuera) o.tabIndex = 0;
+    e.tabIndex = fuera || o ? -1 : 0;
   },
   pulsaTapado: function (ev) {
     if (ev.currentTarget.tapado) ev.preventDefault(); // no focus from the click
   },
   oculto: function (e) {
     for (; e && e !== document.body; e = e.parentElement)
-      if (e.hidden) return true;
+      if (e.hidden || e.saliendo) return true;
     return false;
   },
 

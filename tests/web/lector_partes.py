@@ -3,8 +3,9 @@
 
 The finished picture read with the Orca screen reader in its browse mode (its default in a web
 page, as NVDA's and JAWS's): the arrow keys, which Orca keeps for itself there, read the
-picture's parts one by one, as elements of the page, with no switch to focus mode. NAVEGADOR is
-chromium or firefox.
+picture's parts one by one, as elements of the page, with no switch to focus mode. On the way,
+"Borrar" closes the statement that has the focus, and the caption that takes it is heard.
+NAVEGADOR is chromium or firefox.
 
 Runs inside `entorno.sh --lector` (tests/e2e), as lector_web.py does.
 """
@@ -25,6 +26,8 @@ from lector_web import con_orca  # noqa: E402
 
 TITULO = "Quillantar - Polvarin - Tembrali"
 PIE = "Cerros de Serrandel, V Región"
+# The caption's description, said after its text.
+PIE_QUE = "Pie de la fotografía"
 # What Orca 43 says once a page has loaded.
 CARGADA = "Fin de la carga"
 ULTIMO_PASO = "Observación: Un histograma"
@@ -97,6 +100,10 @@ def prueba(navegador, pagina, voz):
                 pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
             except Fallo:
                 pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E otra vez", proceso)
+            # "Borrar" closes the statement, which has the focus, and the caption takes it: heard
+            # as when Tab reaches it.
+            pulsa(voz, "alt+b", [PIE, PIE_QUE], "el pie de foto tras Alt+B", proceso)
+            pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E, después de Borrar", proceso)
             voz.marca()
             for _ in range(PASOS - 1):
                 xdotool("key", "--clearmodifiers", "alt+a")

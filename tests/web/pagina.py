@@ -223,9 +223,34 @@ def curso(direccion, artefactos):
         comprueba({"Label1", "Picture1", "List1", "List2"} <= vistos, f"Tab recorre: {vistos}")
         paso(f"Tab recorre {sorted(vistos)}")
 
-        # "Borrar": back to the start.
+        # "Borrar" from a step's line: back to the start, with the focus on the caption. The
+        # panel that had the focus is gone from sight and from Tab at once, in the frame the key
+        # is pressed, though screen readers are still told of it for a moment (looked at from a
+        # key handler that runs right after the page's own).
+        for _ in range(8):
+            if n.foco()[0] == "List2":
+                break
+            n.tecla(Keys.TAB)
+        comprueba(n.foco()[0] == "List2", f"Tab llega a los pasos: {n.foco()}")
+        n.js("""window.addEventListener('keydown', function mira(ev) {
+            if (!ev.altKey || ev.code !== 'KeyB') return;
+            window.removeEventListener('keydown', mira, true);
+            const paneles = ['List1', 'List2', 'Picture1'].map(id => document.getElementById(id));
+            const estilo = e => getComputedStyle(e);
+            window.trasBorrar = {
+              vistos: paneles.filter(e => !e.hidden && estilo(e).visibility === 'visible' &&
+                                          estilo(e).opacity !== '0').map(e => e.id),
+              conTab: paneles.filter(e => !e.hidden && [e, ...e.querySelectorAll('[tabindex]')]
+                                          .some(x => x.tabIndex >= 0)).map(e => e.id),
+              foco: document.activeElement.id};
+            }, true)""")
         n.alt("b")
-        espera(lambda: not n.visible("List1") and not n.visible("Picture1"), "Borrar lo oculta todo")
+        tras = espera(lambda: n.js("return window.trasBorrar"), "Borrar, visto en su tecla")
+        comprueba(tras == {"vistos": [], "conTab": [], "foco": "Label1"},
+                  f"en el cuadro de Borrar, nada de los paneles a la vista ni con Tab: {tras}")
+        espera(lambda: not n.visible("List1") and not n.visible("List2") and
+               not n.visible("Picture1"), "Borrar lo oculta todo")
+        comprueba(n.foco()[0] == "Label1", f"tras Borrar, el foco en el pie de foto: {n.foco()}")
         comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
                   f"tras Borrar: {items(n)}")
         comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
