@@ -607,7 +607,7 @@ var Pagina = {
     var a = Pagina.antesDeLaBarra;
     if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a) && !a.tapado)
       Pagina.enfocaControl(a);
-    else document.activeElement.blur();
+    else if (!Pagina.enfocaPie()) document.activeElement.blur();
   },
   teclaBarra: function (ev) {
     var n = Pagina.items.indexOf(document.activeElement);
@@ -684,13 +684,18 @@ var Pagina = {
   // photograph's caption, as on the desktop, so that a screen reader reads something. Not in a
   // page that has not the keyboard (a frame of a course page): the focus stays where it is.
   enfocaInicio: function () {
+    if (document.hasFocus() && document.activeElement === document.body) Pagina.enfocaPie();
+  },
+  // The caption takes the focus, if it is shown: also where the menu bar gives the focus back
+  // and the line it came from is gone ("Borrar"). Whether it took it.
+  enfocaPie: function () {
     var pie = document.getElementById('Label1');
-    if (document.hasFocus() && document.activeElement === document.body && pie && !pie.hidden) {
-      // The page opens at its top, with the menu bar, wherever the caption lies.
-      Pagina.quieto = true;
-      pie.focus({preventScroll: true});
-      Pagina.quieto = false;
-    }
+    if (!pie || pie.hidden) return false;
+    // The page opens at its top, with the menu bar, wherever the caption lies.
+    Pagina.quieto = true;
+    pie.focus({preventScroll: true});
+    Pagina.quieto = false;
+    return document.activeElement === pie;
   },
 
   // --- The exercise's number --------------------------------------------------------------

@@ -256,6 +256,23 @@ def curso(direccion, artefactos):
         comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
         paso("Borrar vuelve al estado del arranque")
 
+        # "Borrar" from the menu bar by keyboard: the line the student came from is gone, so the
+        # caption takes the focus, not the page's body, where a screen reader says nothing.
+        n.alt("e")
+        espera(lambda: n.foco()[0] == "List1", "Alt+E enfoca el enunciado")
+        n.tecla(Keys.F10)
+        espera(lambda: n.js("return document.activeElement.textContent") == "Ejercicio",
+               "F10 toma la barra de menús")
+        for _ in range(MENU.index("Borrar")):
+            n.tecla(Keys.ARROW_RIGHT)
+        comprueba(n.js("return document.activeElement.textContent") == "Borrar",
+                  "las flechas llegan a Borrar")
+        n.tecla(Keys.ENTER)
+        espera(lambda: not n.visible("List1"), "Borrar desde la barra lo oculta todo")
+        comprueba(n.foco()[0] == "Label1",
+                  f"Borrar desde la barra, el foco en el pie de foto: {n.foco()}")
+        paso("Borrar desde la barra de menús deja el foco en el pie de foto")
+
 
 # The design screen, CSS pixels, and the viewport below which the page lays the program out for
 # it and scrolls: narrower than the desktop's notice width (13000 twips at 15 to the pixel), or
