@@ -110,6 +110,26 @@ TEST(En1024_Teclado, AltSoloTomaLaBarraYEscapeLaDeja) {
     EXPECT_EQ(barra->activeAction(), nullptr);
 }
 
+// "Borrar" from the bar hides the line the student came from: the caption takes the focus, as
+// at the start, so that a screen reader says where the student is.
+TEST(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
+    Programa p;
+    p.ventana().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.lista("List1").hasFocus());
+    QMenuBar* barra = p.ventana().menuBar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(barra, Qt::Key_Right);
+    ASSERT_EQ(barra->activeAction(), &p.accion(Comando::Borrar));
+    QTest::keyClick(barra, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.lista("List1").isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
+}
+
 TEST(En1024_Teclado, EnterYEspacioNoDisparanComandosOcultos) {
     Programa p;
     for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
