@@ -67,7 +67,8 @@ def pulsa(voz, tecla, frases, que, proceso):
 
 
 def prueba(pagina, voz):
-    with tempfile.TemporaryDirectory() as perfil:
+    # The browser's helper processes may still write to its profile as it closes.
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as perfil:
         # From the launch on: Orca may read the page before its window is given the keyboard.
         voz.marca()
         proceso = chromium(pagina, perfil)
