@@ -93,9 +93,8 @@ def prueba(navegador, pagina, voz):
             # The page's end of loading, which Orca may tell after the caption: a key pressed
             # before it would be lost to Orca's own handling of the new page.
             voz.espera([PIE, CARGADA], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
-            # This test is about the picture's parts: Alt+E's first press is checked by the
-            # page's other Orca test. Here, a press that Chromium's accessibility bridge has
-            # not yet passed on (seen now and then on a busy machine) is made once more.
+            # A press that Chromium's accessibility bridge has not passed on (seen now and then
+            # on a busy machine, as in the page's other Orca test) is made once more.
             try:
                 pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
             except Fallo:

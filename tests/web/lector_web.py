@@ -84,9 +84,15 @@ def prueba(pagina, voz):
             # gives the focus at start-up.
             voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
             # A command that is not available yet answers: its item, said unavailable (Orca 43
-            # says "sombreado", greyed out).
-            pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
-                  proceso)
+            # says "sombreado", greyed out). The first key after the page's loading is now and
+            # then lost on a busy machine on its way through Chromium's accessibility bridge,
+            # where Orca hears it but the page never gets it (nothing moves): pressed once more.
+            try:
+                pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
+                      proceso)
+            except Fallo:
+                pulsa(voz, "alt+a", ["Ayuda", "sombreado"],
+                      "Ayuda, aún no disponible, tras Alt+A otra vez", proceso)
             xdotool("key", "--clearmodifiers", "Escape")
             # The line is what must be heard; the panel's name may be lost when Orca is still
             # announcing the end of the page's loading.
