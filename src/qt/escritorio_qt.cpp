@@ -44,13 +44,18 @@ xcb_window_t raizX11(xcb_connection_t* x) {
     return pantalla ? pantalla->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// The X server's atom for nombre, made if missing: a window manager that starts later uses that
+// very atom.
+xcb_atom_t atomo(xcb_connection_t* x, std::string_view nombre) {
+    RespuestaXcb<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, 0, static_cast<std::uint16_t>(nombre.size()), nombre.data()),
+        nullptr));
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
 // The atom by which a window manager names its own window on the root window.
 xcb_atom_t atomoGestor(xcb_connection_t* x) {
-    static constexpr char nombre[] = "_NET_SUPPORTING_WM_CHECK";
-    // Made if missing: a window manager that starts later sets this very atom.
-    RespuestaXcb<xcb_intern_atom_reply_t> atomo(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, sizeof nombre - 1, nombre), nullptr));
-    return atomo ? atomo->atom : xcb_atom_t{XCB_ATOM_NONE};
+    return atomo(x, "_NET_SUPPORTING_WM_CHECK");
 }
 
 // A window manager that follows the desktop conventions (EWMH) says so on the root window with
@@ -82,13 +87,6 @@ void pideEventos(xcb_connection_t* x, xcb_window_t ventana, std::uint32_t mascar
     xcb_flush(x);
 }
 
-xcb_atom_t atomo(xcb_connection_t* x, std::string_view nombre) {
-    RespuestaXcb<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, 1, static_cast<std::uint16_t>(nombre.size()), nombre.data()),
-        nullptr));
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 bool esWayland() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
@@ -112,7 +110,7 @@ bool maximizadaPorElEscritorio(const QWidget& ventana) {
     const xcb_atom_t vertical = atomo(x, "_NET_WM_STATE_MAXIMIZED_VERT");
     const xcb_atom_t horizontal = atomo(x, "_NET_WM_STATE_MAXIMIZED_HORZ");
     if (estado == XCB_ATOM_NONE || vertical == XCB_ATOM_NONE || horizontal == XCB_ATOM_NONE)
-        return false; // no window manager has ever said so on this server
+        return false;
     static constexpr std::uint32_t estadosMaximos = 32; // far more than any manager sets
     RespuestaXcb<xcb_get_property_reply_t> r(
         xcb_get_property_reply(x,
