@@ -30,22 +30,13 @@ import zipfile
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
-from navegador import Fallo, espera, navegador, servidor  # noqa: E402
+from navegador import Fallo, comprueba, espera, navegador, paso, servidor  # noqa: E402
 
 NUMERO = 314159
 # The first row of that exercise's table, as the page shows it.
 PRIMERA_FILA = "                        1        790 -  1180         6"
 ULTIMO_PASO = 16
 OMITIDA = 77
-
-
-def paso(texto):
-    print(f"- {texto}", flush=True)
-
-
-def comprueba(condicion, texto):
-    if not condicion:
-        raise Fallo(texto)
 
 
 def enunciado(n):

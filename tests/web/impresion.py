@@ -23,20 +23,11 @@ sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "impresion"))
 
 import comprueba_pdf  # noqa: E402
-from navegador import Fallo, espera, navegador  # noqa: E402
+from navegador import Fallo, comprueba, espera, navegador, paso  # noqa: E402
 
 MM_POR_PULGADA = 25.4
 HOJAS = {"A4": (210, 297), "Carta": (215.9, 279.4)}
 ULTIMO_PASO = 16
-
-
-def paso(texto):
-    print(f"- {texto}", flush=True)
-
-
-def comprueba(condicion, texto):
-    if not condicion:
-        raise Fallo(texto)
 
 
 def imprime(n, hoja, ruta):

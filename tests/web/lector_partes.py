@@ -22,10 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
 from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, xdotool  # noqa: E402
-from lector_web import con_orca  # noqa: E402
+from lector_web import PIE, TITULO, con_orca, orden_chromium, pulsa  # noqa: E402
 
-TITULO = "Quillantar - Polvarin - Tembrali"
-PIE = "Cerros de Serrandel, V Región"
 # The caption's description, said after its text.
 PIE_QUE = "Pie de la fotografía"
 # What Orca 43 says once a page has loaded.
@@ -40,15 +38,7 @@ PASOS = 16
 
 
 def chromium(pagina, perfil):
-    # A profile that offers no translation of the page: its bubble would take the keyboard.
-    os.makedirs(os.path.join(perfil, "Default"), exist_ok=True)
-    with open(os.path.join(perfil, "Default", "Preferences"), "w", encoding="utf-8") as f:
-        json.dump({"translate": {"enabled": False}, "browser": {"has_seen_welcome_page": True}}, f)
-    return ["/usr/bin/chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
-            "--disable-gpu", "--force-renderer-accessibility", "--lang=es",
-            "--password-store=basic", "--disable-features=Translate,TranslateUI,MediaRouter",
-            f"--user-data-dir={perfil}", "--window-position=0,0", "--window-size=1024,768",
-            f"file://{pagina}"], {}
+    return orden_chromium(pagina, perfil), {}
 
 
 def firefox(pagina, perfil):
@@ -66,13 +56,6 @@ def firefox(pagina, perfil):
 
 
 NAVEGADORES = {"chromium": chromium, "firefox": firefox}
-
-
-def pulsa(voz, tecla, frases, que, proceso):
-    voz.marca()
-    paso(f"tecla {tecla}")
-    xdotool("key", "--clearmodifiers", tecla)
-    voz.espera(frases, RESPUESTA, que, proceso)
 
 
 def prueba(navegador, pagina, voz):

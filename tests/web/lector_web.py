@@ -45,18 +45,22 @@ def normal_voz(voz):
     return " ".join(" | ".join(voz.nuevo()).split()).casefold()
 
 
-def chromium(pagina, perfil):
-    # A profile that offers no translation of the page: its bubble would take the keyboard.
+def orden_chromium(pagina, perfil):
+    """Chromium's command line for the page, with a profile in perfil that offers no
+    translation of the page: its bubble would take the keyboard."""
     os.makedirs(os.path.join(perfil, "Default"), exist_ok=True)
     with open(os.path.join(perfil, "Default", "Preferences"), "w", encoding="utf-8") as f:
         json.dump({"translate": {"enabled": False}, "browser": {"has_seen_welcome_page": True}}, f)
-    return subprocess.Popen(
-        ["/usr/bin/chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
-         "--disable-gpu", "--force-renderer-accessibility", "--lang=es",
-         "--password-store=basic", "--disable-features=Translate,TranslateUI,MediaRouter", "--disable-translate",
-         f"--user-data-dir={perfil}", "--window-position=0,0", "--window-size=1024,768",
-         f"file://{pagina}"],
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return ["/usr/bin/chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+            "--disable-gpu", "--force-renderer-accessibility", "--lang=es",
+            "--password-store=basic", "--disable-features=Translate,TranslateUI,MediaRouter",
+            "--disable-translate", f"--user-data-dir={perfil}", "--window-position=0,0",
+            "--window-size=1024,768", f"file://{pagina}"]
+
+
+def chromium(pagina, perfil):
+    return subprocess.Popen(orden_chromium(pagina, perfil), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def pulsa(voz, tecla, frases, que, proceso):

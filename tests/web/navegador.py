@@ -29,6 +29,16 @@ class Fallo(Exception):
     pass
 
 
+def paso(texto):
+    """One step of a test, told as it passes."""
+    print(f"- {texto}", flush=True)
+
+
+def comprueba(condicion, texto):
+    if not condicion:
+        raise Fallo(texto)
+
+
 def espera(condicion, que, limite=ESPERA):
     """Waits until condicion() gives something true and returns it; fails naming que."""
     fin = time.monotonic() + limite

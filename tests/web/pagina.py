@@ -37,7 +37,7 @@ import unicodedata
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
-from navegador import Fallo, Navegador, espera, navegador, servidor  # noqa: E402
+from navegador import Fallo, Navegador, comprueba, espera, navegador, paso, servidor  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 TITULO = "Quillantar - Polvarin - Tembrali"
@@ -50,15 +50,6 @@ PARTES = "Partes del dibujo"
 PIE = "Cerros de Serrandel, V Región"
 ULTIMO_PASO = 16
 AZUL = (0, 0, 255)  # the fill of every bar
-
-
-def paso(texto):
-    print(f"- {texto}", flush=True)
-
-
-def comprueba(condicion, texto):
-    if not condicion:
-        raise Fallo(texto)
 
 
 def tiene_texto(linea):
