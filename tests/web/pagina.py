@@ -508,8 +508,10 @@ def servida(direccion, artefactos):
         foco_en_nuevas(n, "List1", 0, "servida: Alt+E")
         pedidas = n.peticiones()
         comprueba(pedidas == [f"{base}/histograma.html"], f"la página no pide nada más: {pedidas}")
-        icono = n.js("return document.querySelector('link[rel=icon]').href")
-        comprueba(icono.startswith("data:image/svg+xml;base64,"), f"el icono, dentro: {icono[:40]}")
+        iconos = n.js("return Array.from(document.querySelectorAll('link[rel=icon]'), "
+                      "l => [l.sizes.value, l.href.slice(0, 22)])")
+        comprueba(iconos == [[f"{k}x{k}", "data:image/png;base64,"] for k in (16, 32, 64)],
+                  f"el icono del programa, dentro, a 16, 32 y 64 píxeles: {iconos}")
         paso("servida por http: funciona, con su icono dentro, y no pide nada más (tampoco favicon.ico)")
 
         n.d.get(f"{base}/curso.html")
