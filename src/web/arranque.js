@@ -65,6 +65,14 @@ function desdeBase64(direccion) {
   return Uint8Array.fromBase64(direccion.slice(prefijo.length));
 }
 
+// The page's own font (for systems without Verdana), decoded while the WebAssembly compiles, so
+// that the program lays its text out once, in its font, instead of once more when the font comes
+// in the middle of the start. Where it cannot be had, the program starts all the same.
+function fuenteCargada() {
+  if (!document.fonts || typeof document.fonts.load !== 'function') return null;
+  return document.fonts.load('1em "Histograma Sans"').catch(function () {});
+}
+
 // The WebAssembly is inside this script: it is compiled from there, without asking the network
 // for its data: address (which a strict policy refuses), and a failure is told to the student.
 Module.instantiateWasm = function (importaciones, recibe) {
@@ -76,9 +84,8 @@ Module.instantiateWasm = function (importaciones, recibe) {
     Arranque.fallaWasm(e);
     return {};
   }
-  WebAssembly.instantiate(binario, importaciones).then(function (r) {
-    recibe(r.instance, r.module);
-  }, Arranque.fallaWasm);
+  Promise.all([WebAssembly.instantiate(binario, importaciones), fuenteCargada()]).then(
+      function (r) { recibe(r[0].instance, r[0].module); }, Arranque.fallaWasm);
   return {};
 };
 // Whatever else stops the start before the program runs.

@@ -22,7 +22,8 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               truncated file), one legible message saying why and what to do
   fin         "Salir", and a run-time error on a screen too large for the paper
   barra       the client area right under the menu bar, at densities that are no whole number
-              (as at a zoom) and with a bar made taller
+              (as at a zoom) and with a bar made taller; the page's font there before the
+              program lays out its first line
   nitidez     the squared paper on screen at densities of 1 and 2: grid, axes and bars in their
               exact colours, each line as many device pixels wide as its pen has pixels
 """
@@ -672,10 +673,23 @@ def hueco_bajo_la_barra(n):
                 " - document.getElementById('barra').getBoundingClientRect().bottom")
 
 
+# Noted as the program puts its first item on the menu bar: whether the page's own font had
+# come by then, so that the program lays its text out once, not again when the font comes.
+FUENTE_AL_EMPEZAR = """
+new MutationObserver(function (cambios, observador) {
+  if (!document.querySelector('#barra .item')) return;
+  window.fuenteAlEmpezar = document.fonts.check('1em "Histograma Sans"');
+  observador.disconnect();
+}).observe(document, {childList: true, subtree: true});
+"""
+
+
 def barra(direccion, artefactos):
     for razon in (1, 1.25, 2):
-        with navegador(ancho=1024, alto=768, razon=razon) as n:
+        with navegador(ancho=1024, alto=768, razon=razon, antes=FUENTE_AL_EMPEZAR) as n:
             n.abre(direccion)
+            comprueba(n.js("return window.fuenteAlEmpezar") is True,
+                      f"a densidad {razon}, la fuente de la página no estaba cargada al empezar")
             alto = n.js("return document.getElementById('barra').getBoundingClientRect().height")
             espera(lambda: hueco_bajo_la_barra(n) == 0,
                    f"a densidad {razon}, el área empieza {hueco_bajo_la_barra(n)} px bajo la barra de {alto} px")
