@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
@@ -40,16 +41,29 @@ TITULO = "Quillantar - Polvarin - Tembrali"
 
 # The moment a page is ready, in ms from the start of its navigation: for the program, the
 # frame after its start-up has run (its title is set last but one); for the plain page, the
-# frame after its load, when the photograph has been decoded and painted.
+# frame after its load, when the photograph has been decoded and painted. Noted by the page
+# itself, so that nothing from outside runs in it while it starts: the driver's waiting and
+# asking would cost the longer start the more.
 LISTO = """
-const hecho = arguments[arguments.length - 1];
-const espera = () => {
-  if (document.readyState === 'complete' && (!window.Pagina || document.title === arguments[0]))
-    requestAnimationFrame(() => setTimeout(() => hecho(performance.now()), 0));
-  else setTimeout(espera, 1);
-};
-espera();
-"""
+window.listoEn = null;
+(function () {
+  const titulo = %s;
+  const mira = function () {
+    if (window.listoEn !== null || document.readyState !== 'complete' ||
+        (window.Pagina && document.title !== titulo))
+      return;
+    window.listoEn = -1;
+    requestAnimationFrame(function () {
+      setTimeout(function () { window.listoEn = performance.now(); }, 0);
+    });
+  };
+  window.addEventListener('load', function () {
+    mira();
+    new MutationObserver(mira).observe(document.querySelector('title'),
+                                       {childList: true, characterData: true, subtree: true});
+  });
+})();
+""" % json.dumps(TITULO)
 
 
 def pagina_simple(pagina, carpeta):
@@ -78,17 +92,31 @@ try {
 """
 
 
+def listo_en(n):
+    """Waits for the moment the page noted; asks seldom, as each question runs in the page."""
+    fin = time.monotonic() + 60
+    while time.monotonic() < fin:
+        time.sleep(0.25)
+        listo = n.js("return window.listoEn")
+        if listo and listo > 0:
+            return listo
+    raise RuntimeError("la página no llegó a estar lista en 60 s")
+
+
 def una_carga(direccion, lento, programa):
     """One load in a fresh browser: (ms to ready, the longest task before it, total blocking
     time before it)."""
-    # As most students have it: no screen reader, so no accessibility tree to build.
-    n = Navegador(ancho=1024, alto=768, accesible=False)
+    # As most students have it: no screen reader, so no accessibility tree to build, and no
+    # driver's log of the page's requests.
+    n = Navegador(ancho=1024, alto=768, accesible=False, registros=False)
     try:
         n.d.get("about:blank")
         n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
-        n.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TAREAS_LARGAS})
-        n.d.get(direccion)
-        listo = n.d.execute_async_script(LISTO, TITULO)
+        n.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                            {"source": TAREAS_LARGAS + LISTO})
+        # Not waited for here: the page is left alone until it has noted its start.
+        n.d.execute_cdp_cmd("Page.navigate", {"url": direccion})
+        listo = listo_en(n)
         if programa:
             n.alt("e")
             espera(lambda: n.foco()[0] == "List1", "Alt+E, en cuanto está lista", limite=60)

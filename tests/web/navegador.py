@@ -56,10 +56,12 @@ class Navegador:
     movil: a phone's or tablet's browser (the page's viewport meta applies); tactil: a touch
     screen, the pointer coarse; antes: a script run in every page before its own;
     preferencias: of its profile; accesible: with the accessibility tree a screen reader
-    reads (without it, as for a student who uses none)."""
+    reads (without it, as for a student who uses none); registros: with the logs of the
+    page's requests and console that the tests read (without them, as a student's browser runs,
+    for the benchmark: the driver's log of every request costs the page time as it loads)."""
 
     def __init__(self, ancho=1024, alto=768, razon=1, movil=False, tactil=False, antes=None,
-                 preferencias=None, accesible=True):
+                 preferencias=None, accesible=True, registros=True):
         opciones = webdriver.ChromeOptions()
         opciones.binary_location = CHROMIUM
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -70,7 +72,8 @@ class Navegador:
             opciones.add_argument("--force-renderer-accessibility")
         if preferencias:
             opciones.add_experimental_option("prefs", preferencias)
-        opciones.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        if registros:
+            opciones.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.d = webdriver.Chrome(service=Service(DRIVER), options=opciones)
         self.razon, self.movil = (razon if movil else 0), movil
         if antes:
