@@ -28,7 +28,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
@@ -48,11 +47,11 @@ LISTO = """
 window.listoEn = null;
 (function () {
   const titulo = %s;
+  let visto = false;
   const mira = function () {
-    if (window.listoEn !== null || document.readyState !== 'complete' ||
-        (window.Pagina && document.title !== titulo))
+    if (visto || document.readyState !== 'complete' || (window.Pagina && document.title !== titulo))
       return;
-    window.listoEn = -1;
+    visto = true;
     requestAnimationFrame(function () {
       setTimeout(function () { window.listoEn = performance.now(); }, 0);
     });
@@ -92,17 +91,6 @@ try {
 """
 
 
-def listo_en(n):
-    """Waits for the moment the page noted; asks seldom, as each question runs in the page."""
-    fin = time.monotonic() + 60
-    while time.monotonic() < fin:
-        time.sleep(0.25)
-        listo = n.js("return window.listoEn")
-        if listo and listo > 0:
-            return listo
-    raise RuntimeError("la página no llegó a estar lista en 60 s")
-
-
 def una_carga(direccion, lento, programa):
     """One load in a fresh browser: (ms to ready, the longest task before it, total blocking
     time before it)."""
@@ -116,7 +104,9 @@ def una_carga(direccion, lento, programa):
                             {"source": TAREAS_LARGAS + LISTO})
         # Not waited for here: the page is left alone until it has noted its start.
         n.d.execute_cdp_cmd("Page.navigate", {"url": direccion})
-        listo = listo_en(n)
+        # Asked seldom, as each question runs in the page.
+        listo = espera(lambda: n.js("return window.listoEn"), "la página, lista", limite=60,
+                       cada=0.25)
         if programa:
             n.alt("e")
             espera(lambda: n.foco()[0] == "List1", "Alt+E, en cuanto está lista", limite=60)

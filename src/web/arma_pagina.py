@@ -8,7 +8,6 @@ icons, also inside it.
 """
 
 import base64
-import html
 import struct
 import sys
 
@@ -34,7 +33,7 @@ def iconos(rutas):
     for ruta in rutas:
         ancho, alto = lado_png(ruta)
         lineas.append(f'<link rel="icon" type="image/png" sizes="{ancho}x{alto}" '
-                      f'href="{html.escape(dato(ruta, "image/png"))}">')
+                      f'href="{dato(ruta, "image/png")}">')
     return "\n".join(lineas)
 
 

@@ -39,8 +39,9 @@ def comprueba(condicion, texto):
         raise Fallo(texto)
 
 
-def espera(condicion, que, limite=ESPERA):
-    """Waits until condicion() gives something true and returns it; fails naming que."""
+def espera(condicion, que, limite=ESPERA, cada=0.05):
+    """Waits until condicion() gives something true and returns it, asking every cada s; fails
+    naming que."""
     fin = time.monotonic() + limite
     while True:
         valor = condicion()
@@ -48,7 +49,7 @@ def espera(condicion, que, limite=ESPERA):
             return valor
         if time.monotonic() > fin:
             raise Fallo(f"no llegó a pasar en {limite} s: {que}")
-        time.sleep(0.05)
+        time.sleep(cada)
 
 
 class Navegador:
