@@ -47,5 +47,8 @@ cmake --build --preset web -j "$NUCLEOS" --target histograma
 # Lighthouse, from npm, for the total blocking time on its desktop preset.
 npm install --prefix "$raiz/build/web/lighthouse" --no-save --no-audit --no-fund --loglevel=error \
     lighthouse@12.8.2
+# puppeteer-core, from npm, for the processor time of each start.
+instala_npm "$raiz/build/web/npm"
 LIGHTHOUSE="$raiz/build/web/lighthouse/node_modules/.bin/lighthouse" \
+    NODE_PATH="$raiz/build/web/npm/node_modules" \
     /usr/bin/python3 "$raiz/bench/web/medir_web.py" "$raiz/build/web/histograma.html" "${VECES:-10}"

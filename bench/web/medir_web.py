@@ -9,7 +9,9 @@ Measures the web page in headless Chromium (a benchmark, not a test):
     browser of its own, at full CPU speed and with the CPU slowed 4 and 6 times as on a
     low-end school laptop; medians of TIMES pairs each (default 10), with the main thread's
     tasks of 50 ms or more during start-up (the longest, and the total blocking time: what
-    they take beyond 50 ms);
+    they take beyond 50 ms); and, where puppeteer-core is installed (NODE_PATH), the
+    processor time each start costs, by where it runs (trabajo.cjs): on a shared machine the
+    times to ready move by a tenth or more from one run to the next, the work much less;
   - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
@@ -23,6 +25,7 @@ import http.server
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -118,6 +121,11 @@ def una_carga(direccion, lento, programa):
 
 def arranque(pagina, carpeta, veces):
     simple = pagina_simple(pagina, carpeta)
+    if shutil.which("node"):
+        sys.stdout.flush()  # its lines after this script's own
+        subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                             "trabajo.cjs"), str(veces), pagina, simple, LISTO],
+                       check=False)
     for lento in (1, 4, 6):
         programa, plana = [], []
         for _ in range(veces):
