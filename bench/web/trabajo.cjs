@@ -7,8 +7,9 @@
 // nanoseconds), of every thread of every process of the browser, and told apart by where they
 // run: the page's main thread, the page's other threads (compiling, decoding, collecting), the
 // browser's own process, and the rest (the GPU and network services). Unlike the time until
-// ready, the page's main thread's time hardly moves when other work shares the machine. Prints
-// the medians of TIMES loads.
+// ready, the page's main thread's time moves little when other work shares the machine: the
+// same page measured in turns against itself comes out within a few hundredths. Prints the
+// medians of TIMES loads.
 // Exits 77 (skipped) when puppeteer-core is not installed.
 'use strict';
 
