@@ -22,7 +22,7 @@ try {
 }
 const fs = require('fs');
 
-// Where a thread runs, from its process' command line.
+// Where a thread runs: the parts its time is counted in, in this order.
 const PARTES = ['el hilo principal de la página', 'los otros hilos de la página',
                 'el proceso del navegador', 'la GPU y los demás servicios'];
 
@@ -145,16 +145,16 @@ function mediana(valores) {
   }
   // The page's main thread is the steady figure; the other threads' and processes' work moves
   // with what they happen to be doing at the moment the page is ready.
-  const [p, s] = medidas.map(m => mediana(m.map(partes => partes[0])));
+  // [the page's, the plain page's] median of what cuenta takes from each load's parts.
+  const medianas = cuenta => medidas.map(m => mediana(m.map(cuenta)));
+  const [p, s] = medianas(partes => partes[0]);
   console.log(`procesador hasta estar lista, a toda velocidad: ${PARTES[0]} ${p.toFixed(0)} ms ` +
               `contra ${s.toFixed(0)} ms de la página simple, ${(p / s).toFixed(2)} x ` +
               `(medianas de ${veces})`);
-  PARTES.slice(1).forEach((nombre, k) => {
-    const [a, b] = medidas.map(m => mediana(m.map(partes => partes[k + 1])));
-    console.log(`    ${nombre}: ${a.toFixed(0)} contra ${b.toFixed(0)} ms`);
-  });
-  const [a, b] = medidas.map(m => mediana(m.map(partes => partes.reduce((x, y) => x + y))));
-  console.log(`    el navegador entero: ${a.toFixed(0)} contra ${b.toFixed(0)} ms`);
+  const linea = (nombre, [a, b]) =>
+      console.log(`    ${nombre}: ${a.toFixed(0)} contra ${b.toFixed(0)} ms`);
+  PARTES.forEach((nombre, k) => { if (k > 0) linea(nombre, medianas(partes => partes[k])); });
+  linea('el navegador entero', medianas(partes => partes.reduce((x, y) => x + y)));
 })().catch(e => {
   console.error(String(e));
   process.exit(1);
