@@ -33,6 +33,7 @@ struct ListaNula : ControlNulo<tk::ListBox> {
     void setTopIndex(int) override {}
     void enfocaLinea(int) override {}
     void setLineaHablada(int, const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
+    void setLineaDeTabla(int) override {}
     int n = 0;
 };
 
@@ -73,6 +74,7 @@ struct VentanaNula : tk::Ventana {
     void setHeight(float t) override { h = t; }
     float Height() const override { return h; }
     void setCaption(const std::string&) override {}
+    void setColumna(const std::optional<tk::Columna>&) override {}
     void muestraError(const std::string&, const std::string&) override {}
     void End(int) override {}
     void muestraNumero(std::int32_t) override {}
@@ -83,6 +85,7 @@ struct VentanaNula : tk::Ventana {
 struct PantallaDisenio : tk::Pantalla {
     float Width() const override { return 15360; }
     float Height() const override { return 11520; }
+    std::optional<tk::EspacioColumna> columna() const override { return std::nullopt; }
 };
 
 void CursoCompleto(benchmark::State& state) {

@@ -116,6 +116,28 @@ inline constexpr int separacionPapel = 5;
 // The photograph's caption: ux from the left, uy above the window's bottom edge.
 inline constexpr int izquierdaPie = 30;
 inline constexpr int alturaPie = 90;
+
+// Where the toolkit can lay the window out as one column (a page), a screen narrower than
+// anchoMinimo or lower than this (650 pixels), with no room for the statement and the steps
+// under each other, gets one, with the drawing and the steps under each other.
+inline constexpr float altoMinimo = anchoMinimo * 0.75F;
+// A column at least this high (560 pixels) keeps the menu bar and the drawing in view, with
+// room for the first lines of a step under them; a lower one scrolls them with the rest.
+inline constexpr float altoColumnaFija = 8400;
+// The column's text, 16 pixels: a phone's body text, read without pinching.
+inline constexpr float puntosColumna = 12;
+// Twips on each side of the column, so that no line touches the screen's edge.
+inline constexpr float margenColumna = 120;
+// Lines no longer than about 70 characters of the column's text, however wide the screen.
+inline constexpr float anchoMaximoColumna = 10800;
+// Under a drawing kept in view, the room left for the first lines of a step (100 pixels).
+inline constexpr float reservaTextoColumna = 1500;
+// A drawing kept in view takes at most this part of the screen's height, so that the text
+// under it has room to be read.
+inline constexpr double parteDibujoColumna = 0.55;
+// uy to ux on the design screen (0.95 x 768 / 1024): in a column the paper keeps the shape it
+// has there.
+inline constexpr double uyPorUx = proporcionVertical * 768 / 1024;
 } // namespace medidas
 
 // The background photograph: 1024 x 768 pixels, drawn unscaled from the client area's

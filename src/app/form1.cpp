@@ -1,12 +1,15 @@
 #include "app/form1.h"
 
+#include "drawing/papel.h"
 #include "exercise/numero.h"
 #include "impresion/impresion.h"
 #include "info/informacion.h"
 #include "tutor/hablada.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace medidas = disenio::medidas;
@@ -19,16 +22,24 @@ static const char* const avisoResolucion[] = {
     "      RESOLUCION  1024 X 768  PIXELES",
 };
 
+// The font size the design table gives a control.
+static float puntosDeDisenio(std::string_view nombre) {
+    for (const disenio::Control& d : disenio::controles)
+        if (d.nombre == nombre)
+            return d.fuente.value_or(disenio::fuenteVentana).puntos;
+    return disenio::fuenteVentana.puntos;
+}
+
 void Form1::Form_Load() {
     cargado_ = true;
     ajustaPantalla();
     iniciaPantalla();
-    const float anchoPantalla = c.Screen.Width();
-    if (anchoPantalla < medidas::anchoPanelRojo)
+    const bool conAviso = distribucion == Distribucion::Aviso;
+    if (conAviso && c.Screen.Width() < medidas::anchoPanelRojo)
         c.Picture2.setVisible(true);
     pasoActual = 1;
     c.List5.setVisible(false);
-    if (anchoPantalla < medidas::anchoMinimo)
+    if (conAviso)
         muestraAviso(vista());
 }
 
@@ -74,8 +85,7 @@ void Form1::reajustaPantalla() {
     const bool conAviso = c.List5.Visible();
     const Vista antes = conAviso ? apartada_ : vista();
     ajustaPantalla();
-    const float anchoPantalla = c.Screen.Width();
-    const bool estrecha = anchoPantalla < medidas::anchoMinimo;
+    const bool estrecha = distribucion == Distribucion::Aviso;
     // The notice takes the focus while the line the student is on still shows, so that the
     // toolkit keeps that line as the place to give the focus back to when the notice closes.
     if (estrecha) {
@@ -85,7 +95,7 @@ void Form1::reajustaPantalla() {
             muestraAviso(antes);
     }
     iniciaPantalla();
-    if (anchoPantalla < medidas::anchoPanelRojo)
+    if (estrecha && c.Screen.Width() < medidas::anchoPanelRojo)
         c.Picture2.setVisible(true);
     if (estrecha)
         return;
@@ -129,19 +139,71 @@ void Form1::restaura(const Vista& v) {
     }
 }
 
+Form1::Distribucion Form1::distribucionPara() const {
+    const bool cabe = c.Screen.Width() >= medidas::anchoMinimo;
+    if (c.Screen.columna() && !(cabe && c.Screen.Height() >= medidas::altoMinimo))
+        return Distribucion::Columna;
+    return cabe ? Distribucion::Escritorio : Distribucion::Aviso;
+}
+
+tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio) {
+    const float alto = c.Screen.Height();
+    tk::Columna col;
+    col.fija = alto >= medidas::altoColumnaFija;
+    col.ancho = std::min(espacio.ancho - 2 * medidas::margenColumna, medidas::anchoMaximoColumna);
+    // Kept in view, the drawing sits under the bar, over the text that scrolls; otherwise it
+    // follows the steps, whose newest lines it shows, and fits the screen whole.
+    if (col.fija)
+        col.orden = {"Picture1", "List4", "List3", "List1", "List2", "Label1"};
+    else
+        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Label1"};
+    const double altoDibujo =
+        col.fija ? std::min(alto * medidas::parteDibujoColumna,
+                            double{alto} - espacio.altoMenu - medidas::reservaTextoColumna)
+                 : double{alto} - 2 * medidas::margenColumna;
+    // The paper is anchoPapel ux by altoPapel uy, in the shape it has on the design screen.
+    const double anchoDibujo =
+        std::min(double{col.ancho}, altoDibujo * anchoPapel / (altoPapel * medidas::uyPorUx));
+    ux = static_cast<float>(std::max(anchoDibujo, 0.0) / anchoPapel);
+    uy = static_cast<float>(ux * medidas::uyPorUx);
+    return col;
+}
+
 void Form1::ajustaPantalla() {
     // The window's scale is twips with its origin at the client area's top-left corner, which
     // is what the toolkit always uses.
     c.Me.setWidth(c.Screen.Width());
     c.Me.setHeight(c.Screen.Height());
-    ux = static_cast<float>(static_cast<double>(c.Screen.Width()) / 1000);
-    uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 *
-                            medidas::proporcionVertical);
+    const Distribucion antes = distribucion;
+    distribucion = distribucionPara();
+    std::optional<tk::Columna> col;
+    if (distribucion == Distribucion::Columna) {
+        col = columnaPara(*c.Screen.columna());
+    } else {
+        ux = static_cast<float>(static_cast<double>(c.Screen.Width()) / 1000);
+        uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 *
+                                medidas::proporcionVertical);
+    }
+    c.Me.setColumna(col);
+    ponLetras(antes == Distribucion::Columna);
+}
+
+void Form1::ponLetras(bool deColumna) {
+    if (distribucion == Distribucion::Columna) {
+        for (tk::ListBox* lista : {&c.List1, &c.List2, &c.List3, &c.List4})
+            lista->setFontSize(medidas::puntosColumna);
+        return;
+    }
     const float puntos = c.Screen.Width() > medidas::anchoLetraGrande
                              ? medidas::puntosPanelesGrande
                              : medidas::puntosPanelesPequena;
     c.List1.setFontSize(puntos);
     c.List2.setFontSize(puntos);
+    // Back from a column, the information panels get their own fonts again.
+    if (deColumna) {
+        c.List3.setFontSize(puntosDeDisenio("List3"));
+        c.List4.setFontSize(puntosDeDisenio("List4"));
+    }
 }
 
 void Form1::iniciaPantalla() {
@@ -286,6 +348,8 @@ bool seSolapan(const tk::Control& a, const tk::Control& b) {
 } // namespace
 
 void Form1::marcaTapados(const tk::ListBox* cerrando) {
+    // In a column nothing lies over anything.
+    const bool columna = distribucion == Distribucion::Columna;
     // The information panels lie in front of the text panels and the picture (the design's
     // stacking), and never over each other.
     for (tk::Control* debajo :
@@ -293,7 +357,7 @@ void Form1::marcaTapados(const tk::ListBox* cerrando) {
           static_cast<tk::Control*>(&c.Picture1)}) {
         bool tapado = false;
         for (const tk::ListBox* encima : {&c.List4, &c.List3})
-            if (encima != cerrando && encima->Visible() && seSolapan(*encima, *debajo))
+            if (!columna && encima != cerrando && encima->Visible() && seSolapan(*encima, *debajo))
                 tapado = true;
         debajo->setTapado(tapado);
     }

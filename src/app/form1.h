@@ -65,7 +65,14 @@ class Form1 {
 public:
     explicit Form1(const Controles& controles) : c(controles) {}
 
+    // How the window is laid out on a screen: as designed; as one column, where the screen is
+    // too small for the design and the toolkit can scroll one (a page); or, too narrow where it
+    // cannot, as the notice of a narrow screen.
+    enum class Distribucion { Escritorio, Columna, Aviso };
+
     void Form_Load();
+    // Also decides the layout for the screen, and in a column the layout units that fit the
+    // drawing to it.
     void ajustaPantalla();
     void iniciaPantalla();
     // The screen has changed under the window (another resolution, an output plugged in or
@@ -115,6 +122,7 @@ public:
 
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips
+    Distribucion distribucion = Distribucion::Escritorio;
     Ejercicio ej;
     TextoPaso textoPaso;
     Entero16 nLineas;
@@ -132,6 +140,13 @@ private:
              descripcionMenu = true, acercaDe = true;
     };
     Vista vista() const;
+    Distribucion distribucionPara() const;
+    // The column for this screen: its width, its order and whether the bar and the drawing
+    // stay in view; ux and uy then fit the drawing to it.
+    tk::Columna columnaPara(const tk::EspacioColumna& espacio);
+    // Every list's font for the layout: in a column one large enough for a phone; deColumna, the
+    // layout before was a column, whose fonts the information panels lose.
+    void ponLetras(bool deColumna);
     // The notice of a narrow screen: filled once, then placed for this screen.
     void colocaAviso();
     // The notice in place of the exercise, which is kept aside until the screen is wide again.

@@ -115,6 +115,8 @@ public:
     void setTopIndex(int indice) override;
     void enfocaLinea(int indice) override;
     void setLineaHablada(int indice, const std::string& texto) override;
+    // Lines never wrap in a desktop list: every row keeps to one.
+    void setLineaDeTabla(int) override {}
     // How many times the program has given a list the focus (enfocaLinea), so that a caller
     // can tell whether a call of the logic chose where the focus goes.
     static int enfoquesDados() { return enfoques_; }
@@ -257,6 +259,8 @@ class PantallaQt : public tk::Pantalla {
 public:
     PantallaQt();
     float Width() const override;
+    // A desktop window is laid out as designed, or shows its notice: never as a column.
+    std::optional<tk::EspacioColumna> columna() const override { return std::nullopt; }
     float Height() const override;
 
     // The work area in logical pixels, in the screen's coordinates.

@@ -62,6 +62,8 @@ public:
     // without any title bar and borders (see the definition).
     float Height() const override;
     void setCaption(const std::string& texto) override;
+    // Its screen offers no column (PantallaQt::columna), so none is ever asked for.
+    void setColumna(const std::optional<tk::Columna>&) override {}
     void muestraError(const std::string& titulo, const std::string& texto) override;
     void End(int estado) override;
     // A desktop window has no address to keep it in: the number goes on the printed sheet.

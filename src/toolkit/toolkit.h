@@ -3,11 +3,12 @@
 //
 // Every length is in twips (15 to a pixel of the layout), single precision, relative to the
 // window's client area, or to the picture box for drawing; origin top-left, y downwards.
-// These are interfaces only: the Qt implementation lives in toolkit/qt, a recording one
-// with the tests.
+// These are interfaces only: the Qt implementation lives in src/qt, the page's in src/web, a
+// recording one with the tests.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,35 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// The room a column has on a screen, where the toolkit can lay the window out as one column
+// that scrolls up and down (a page can; a desktop window cannot), twips.
+struct EspacioColumna {
+    float ancho;    // across: the screen less a scroll bar that takes room
+    float altoMenu; // the menu bar over the column, with its commands as large as a finger needs
+    bool operator==(const EspacioColumna&) const = default;
+};
+
 class Pantalla {
 public:
     virtual ~Pantalla() = default;
     // The part of the screen the desktop gives to windows (without its panels and docks), twips.
     virtual float Width() const = 0;
     virtual float Height() const = 0;
+    // Where the toolkit can show a column, the room it has; nothing where it cannot.
+    virtual std::optional<EspacioColumna> columna() const = 0;
+};
+
+// The window laid out as one column that scrolls up and down only: the menu bar, then the
+// controls named in orden, top to bottom, centred in ancho twips; a list as high as all its
+// lines, which wrap to its width (a table's rows scroll sideways inside it instead); every
+// other control at the size the program gives it, and the positions the program gives unused.
+struct Columna {
+    std::vector<std::string> orden;
+    float ancho = 0;
+    // The menu bar and the picture stay in view while the rest scrolls under them; otherwise
+    // they scroll with it.
+    bool fija = false;
+    bool operator==(const Columna&) const = default;
 };
 
 // What list boxes and picture boxes share: position, size and visibility.
@@ -65,6 +89,9 @@ public:
     // (setTapado) takes the focus once it is uncovered, unless something else has taken it
     // meanwhile.
     virtual void enfocaLinea(int indice) = 0;
+    // Line indice (counted from 0) is a row of a table: where lines wrap, it keeps to one row,
+    // so that its columns stay under the other rows'.
+    virtual void setLineaDeTabla(int indice) = 0;
     // The name screen readers give line indice (counted from 0) instead of its shown text, for
     // a line whose meaning is not in its characters. Shown nowhere.
     virtual void setLineaHablada(int indice, const std::string& texto) = 0;
@@ -123,6 +150,8 @@ public:
     virtual void setHeight(float twips) = 0;
     virtual float Height() const = 0;
     virtual void setCaption(const std::string& texto) = 0;
+    // From now on the controls lie in this column; with none, where the program places them.
+    virtual void setColumna(const std::optional<Columna>& columna) = 0;
     // Shows a run-time error to the user and waits until it is acknowledged.
     virtual void muestraError(const std::string& titulo, const std::string& texto) = 0;
     // Ends the program; no further event runs.

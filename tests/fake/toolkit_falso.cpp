@@ -146,6 +146,7 @@ FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> val
                 c.width = d.width;
                 c.height = d.height;
                 c.visible = d.visible;
+                c.fontSize = d.fuente.value_or(disenio::fuenteVentana).puntos;
             }
     };
     inicial(List1);

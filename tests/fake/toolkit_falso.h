@@ -13,7 +13,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -181,9 +183,12 @@ public:
     void enfocaLinea(int indice) override;
     // Not recorded as a call: it changes nothing that is shown.
     void setLineaHablada(int indice, const std::string& texto) override;
+    // Not recorded as a call: it changes nothing where lines do not wrap.
+    void setLineaDeTabla(int indice) override { deTabla.insert(indice); }
 
     std::vector<std::string> items;
     std::map<int, std::string> habladas; // the spoken form of each line that has one
+    std::set<int> deTabla;               // the lines that are rows of a table
     int filas = 30;                      // rows the box shows
     int topIndex = 0;                    // the first line shown
     int actual = -1;                     // the current line, none until one is given
@@ -272,6 +277,8 @@ public:
         caption = t;
         anota(Caption{t});
     }
+    // Not recorded as a call: kept as the window's layout.
+    void setColumna(const std::optional<tk::Columna>& c) override { columna = c; }
     void muestraError(const std::string& titulo, const std::string& texto) override {
         errores.push_back(titulo + ": " + texto);
         if (mientrasSeMuestra)
@@ -284,6 +291,7 @@ public:
 
     float height = 0;
     std::string caption;
+    std::optional<tk::Columna> columna; // the column the window is laid out in, if any
     std::vector<std::string> errores;
     std::vector<int> fin;              // every End, with its status
     std::vector<std::int32_t> numeros; // every number shown, in order
@@ -297,7 +305,10 @@ public:
     PantallaFalsa(float ancho, float alto) : ancho(ancho), alto(alto) {}
     float Width() const override { return ancho; }
     float Height() const override { return alto; }
+    std::optional<tk::EspacioColumna> columna() const override { return espacio; }
     float ancho, alto;
+    // A desktop's screen, unless a test gives it a page's column.
+    std::optional<tk::EspacioColumna> espacio;
 };
 
 // Gives the values it is told, one per draw, then repeats the last one, whatever the seed; the

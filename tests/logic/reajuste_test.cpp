@@ -36,9 +36,20 @@ void recorre(FormularioFalso& f, const Recorrido& r) {
         f.form.ejecuta(c);
 }
 
+// A page's menu bar over its column: two rows of 44-pixel commands.
+constexpr float altoMenuPagina = 88 * 15.0f;
+
+// The screen a page has: a column where the design does not fit, as wide as the viewport
+// (scroll bars float over it).
+void comoPagina(FormularioFalso& f) {
+    f.pantalla.espacio = tk::EspacioColumna{f.pantalla.ancho, altoMenuPagina};
+}
+
 void cambiaPantalla(FormularioFalso& f, float ancho, float alto) {
     f.pantalla.ancho = ancho;
     f.pantalla.alto = alto;
+    if (f.pantalla.espacio)
+        comoPagina(f);
     f.form.reajusta();
 }
 
@@ -58,6 +69,7 @@ void comoSiHubieraEmpezadoAsi(const FormularioFalso& f, const FormularioFalso& g
     EXPECT_FLOAT_EQ(f.form.ux, g.form.ux);
     EXPECT_FLOAT_EQ(f.form.uy, g.form.uy);
     EXPECT_FLOAT_EQ(f.ventana.height, g.ventana.height);
+    EXPECT_EQ(f.ventana.columna, g.ventana.columna);
     EXPECT_FLOAT_EQ(f.Label1.top, g.Label1.top);
     EXPECT_FLOAT_EQ(f.Label1.left, g.Label1.left);
     // Each control where it would be, and each panel with the lines it would show.
@@ -98,6 +110,7 @@ struct Caso {
     Recorrido recorrido;
     float anchoAntes, altoAntes, anchoDespues, altoDespues;
     Comando siguiente = Comando::Ayuda; // one the student can choose next
+    bool pagina = false;                // a page's screen, which has a column where it is small
     friend void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 };
 
@@ -109,6 +122,8 @@ class ReajusteDePantalla : public testing::TestWithParam<Caso> {};
 TEST_P(ReajusteDePantalla, QuedaComoSiElCursoHubieraEmpezadoEnLaNuevaPantalla) {
     const Caso& c = GetParam();
     FormularioFalso f(c.anchoAntes, c.altoAntes);
+    if (c.pagina)
+        comoPagina(f);
     // The caption sizes itself to its text, and has none before the start-up gives it one.
     f.Label1.alturaSinTexto = 0;
     f.form.Form_Load();
@@ -121,6 +136,8 @@ TEST_P(ReajusteDePantalla, QuedaComoSiElCursoHubieraEmpezadoEnLaNuevaPantalla) {
             << *it;
 
     FormularioFalso g(c.anchoDespues, c.altoDespues);
+    if (c.pagina)
+        comoPagina(g);
     g.Label1.alturaSinTexto = 0;
     g.form.Form_Load();
     recorre(g, c.recorrido);
@@ -161,7 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
                              r.push_back(Comando::Borrar);
                              return r;
                          }(),
-                         ancho1280, alto1280, ancho1024, alto1024, Comando::Ejercicio}),
+                         ancho1280, alto1280, ancho1024, alto1024, Comando::Ejercicio},
+                    // A page turned or resized between its desktop layout and its column.
+                    Caso{"PaginaDeEscritorioATelefono", hastaElPaso(9), ancho1024, alto1024,
+                         390 * 15.0f, 844 * 15.0f, Comando::Ayuda, true},
+                    Caso{"PaginaDeTelefonoAEscritorio",
+                         [] {
+                             Recorrido r = hastaElPaso(16);
+                             r.push_back(Comando::AcercaDe);
+                             return r;
+                         }(),
+                         390 * 15.0f, 844 * 15.0f, ancho1280, alto1280, Comando::AcercaDe, true},
+                    Caso{"TelefonoGiradoConDescripcion",
+                         [] {
+                             Recorrido r = hastaElPaso(5);
+                             r.push_back(Comando::Descripcion);
+                             return r;
+                         }(),
+                         390 * 15.0f, 844 * 15.0f, 844 * 15.0f, 390 * 15.0f, Comando::Ayuda,
+                         true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ReajusteAPantallaEstrecha, ElAvisoTapaElCursoYElCursoVuelve) {

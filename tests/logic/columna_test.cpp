@@ -1,0 +1,187 @@
+// The layout of a screen too small for the design where the toolkit can scroll a column (a
+// page): which screens get it, the drawing fitted to it, its fonts and what it holds.
+#include "toolkit_falso.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using disenio::Comando;
+using falso::FormularioFalso;
+using Distribucion = Form1::Distribucion;
+
+constexpr float twipsPorPixel = 15;
+// A page's menu bar over its column: two rows of 44-pixel commands.
+constexpr float altoMenu = 88 * twipsPorPixel;
+
+struct Pantalla {
+    const char* nombre;
+    int ancho, alto; // CSS pixels
+    bool pagina;     // a page's screen, which can scroll a column; otherwise a desktop's
+    Distribucion esperada;
+    bool fija = false; // in a column: the bar and the drawing kept in view
+    friend void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.nombre; }
+};
+
+FormularioFalso arranca(const Pantalla& p) {
+    FormularioFalso f(static_cast<float>(p.ancho) * twipsPorPixel,
+                      static_cast<float>(p.alto) * twipsPorPixel);
+    if (p.pagina)
+        f.pantalla.espacio =
+            tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
+    f.form.Form_Load();
+    return f;
+}
+
+class Distribuciones : public testing::TestWithParam<Pantalla> {};
+
+TEST_P(Distribuciones, CadaPantallaRecibeSuDisposicion) {
+    const Pantalla& p = GetParam();
+    FormularioFalso f = arranca(p);
+    EXPECT_EQ(f.form.distribucion, p.esperada);
+    EXPECT_EQ(f.ventana.columna.has_value(), p.esperada == Distribucion::Columna);
+    if (f.ventana.columna) {
+        EXPECT_EQ(f.ventana.columna->fija, p.fija);
+    }
+    // A column is the whole exercise: no notice, every command of the start-up.
+    if (p.esperada != Distribucion::Aviso) {
+        EXPECT_FALSE(f.List5.visible);
+        EXPECT_FALSE(f.Picture2.visible);
+        EXPECT_EQ(f.menu(), (std::vector<bool>{true, false, false, false, true, true, true}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Distribuciones,
+    testing::Values(
+        Pantalla{"EscritorioDeDiseno", 1024, 768, false, Distribucion::Escritorio},
+        Pantalla{"EscritorioEstrecho", 866, 768, false, Distribucion::Aviso},
+        // A desktop's low screen keeps the design, as it always has.
+        Pantalla{"EscritorioBajo", 1024, 600, false, Distribucion::Escritorio},
+        Pantalla{"PaginaDeDiseno", 1024, 768, true, Distribucion::Escritorio},
+        Pantalla{"PaginaEnElLimite", 867, 650, true, Distribucion::Escritorio},
+        Pantalla{"PaginaUnPixelMasEstrecha", 866, 650, true, Distribucion::Columna, true},
+        Pantalla{"PaginaUnPixelMasBaja", 867, 649, true, Distribucion::Columna, true},
+        Pantalla{"Telefono", 390, 844, true, Distribucion::Columna, true},
+        Pantalla{"TelefonoPequeno", 320, 568, true, Distribucion::Columna, true},
+        Pantalla{"TelefonoGirado", 844, 390, true, Distribucion::Columna, false},
+        Pantalla{"PortatilAlCuatrocientos", 320, 180, true, Distribucion::Columna, false},
+        Pantalla{"TabletaDePie", 768, 1024, true, Distribucion::Columna, true},
+        Pantalla{"PantallaJustoFija", 600, 560, true, Distribucion::Columna, true},
+        Pantalla{"PantallaJustoSinFijar", 600, 559, true, Distribucion::Columna, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+class DibujoEnLaColumna : public testing::TestWithParam<Pantalla> {};
+
+// The squared paper fits the column, in the shape it has on the design screen; kept in view,
+// it leaves room under it for the bar and the first lines of a step; scrolling with the rest,
+// it fits the screen whole.
+TEST_P(DibujoEnLaColumna, CabeConLasPrimerasLineasDelPaso) {
+    const Pantalla& p = GetParam();
+    for (const float azar : {0.0f, 0.5f, 0.999f}) {
+        FormularioFalso f(static_cast<float>(p.ancho) * twipsPorPixel,
+                          static_cast<float>(p.alto) * twipsPorPixel, {azar});
+        f.pantalla.espacio =
+            tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
+        f.form.Form_Load();
+        f.form.ejecuta(Comando::Ejercicio);
+        f.form.ejecuta(Comando::Ayuda);
+        ASSERT_TRUE(f.Picture1.visible);
+        const tk::Columna& col = *f.ventana.columna;
+        const float alto = f.pantalla.alto;
+        EXPECT_LE(f.Picture1.width, col.ancho + 1);
+        EXPECT_LE(col.ancho, f.pantalla.ancho - 2 * disenio::medidas::margenColumna);
+        if (col.fija) {
+            EXPECT_LE(f.Picture1.height + altoMenu + disenio::medidas::reservaTextoColumna,
+                      alto + 1);
+            EXPECT_LE(f.Picture1.height, alto * 0.55f + 1);
+        } else {
+            EXPECT_LE(f.Picture1.height, alto);
+        }
+        // As wide as the column allows, or as high as the screen does: never smaller.
+        const bool llenaAncho = f.Picture1.width > col.ancho - 2 * twipsPorPixel;
+        const bool llenaAlto =
+            col.fija ? f.Picture1.height > std::min(alto * 0.55f, alto - altoMenu - 1500) -
+                                               2 * twipsPorPixel
+                     : f.Picture1.height > alto - 240 - 2 * twipsPorPixel;
+        EXPECT_TRUE(llenaAncho || llenaAlto) << f.Picture1.width << " x " << f.Picture1.height;
+        // The shape of the paper on the design screen: 490 ux by 850 uy, uy 0.7125 ux.
+        EXPECT_NEAR(f.Picture1.height / f.Picture1.width, 850 * 0.7125 / 490, 0.03);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DibujoEnLaColumna,
+    testing::Values(Pantalla{"Telefono", 390, 844, true, Distribucion::Columna, true},
+                    Pantalla{"TelefonoPequeno", 320, 568, true, Distribucion::Columna, true},
+                    Pantalla{"TelefonoGirado", 844, 390, true, Distribucion::Columna},
+                    Pantalla{"TabletaDePie", 768, 1024, true, Distribucion::Columna, true},
+                    // Lines no longer than a reader's eye follows, however wide the screen.
+                    Pantalla{"PortatilBajo", 1600, 600, true, Distribucion::Columna, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Columna, OrdenaElDibujoArribaSiSeQuedaALaVistaYTrasLosPasosSiNo) {
+    const FormularioFalso fija = arranca({"Telefono", 390, 844, true, Distribucion::Columna});
+    EXPECT_EQ(fija.ventana.columna->orden,
+              (std::vector<std::string>{"Picture1", "List4", "List3", "List1", "List2", "Label1"}));
+    const FormularioFalso baja = arranca({"Girado", 844, 390, true, Distribucion::Columna});
+    EXPECT_EQ(baja.ventana.columna->orden,
+              (std::vector<std::string>{"List4", "List3", "List1", "List2", "Picture1", "Label1"}));
+    const FormularioFalso ancha = arranca({"Ancha", 1600, 600, true, Distribucion::Columna});
+    EXPECT_FLOAT_EQ(ancha.ventana.columna->ancho, disenio::medidas::anchoMaximoColumna);
+}
+
+// A phone's body text in every panel of a column; back on a wide screen, the design's fonts.
+TEST(Columna, LetraDeTelefonoYDeVueltaLaDelDiseno) {
+    FormularioFalso f = arranca({"Telefono", 390, 844, true, Distribucion::Columna});
+    for (const falso::ListBoxFalso* l : {&f.List1, &f.List2, &f.List3, &f.List4})
+        EXPECT_FLOAT_EQ(l->fontSize, 12) << l->nombre();
+    f.pantalla.ancho = 1024 * twipsPorPixel;
+    f.pantalla.alto = 768 * twipsPorPixel;
+    f.pantalla.espacio->ancho = f.pantalla.ancho;
+    f.form.reajusta();
+    EXPECT_FALSE(f.ventana.columna.has_value());
+    EXPECT_FLOAT_EQ(f.List1.fontSize, 11);
+    EXPECT_FLOAT_EQ(f.List2.fontSize, 11);
+    EXPECT_FLOAT_EQ(f.List3.fontSize, 9);
+    EXPECT_FLOAT_EQ(f.List4.fontSize, 9.75f);
+}
+
+// In a column nothing lies over anything: the description leaves the statement, and the
+// credits the drawing, in the keyboard's reach, as they do not on the desktop, where they
+// cover them.
+TEST(Columna, NadaQuedaTapado) {
+    for (const bool pagina : {true, false}) {
+        FormularioFalso f = arranca({"", pagina ? 390 : 1024, pagina ? 844 : 768, pagina,
+                                     Distribucion::Escritorio});
+        f.form.ejecuta(Comando::Ejercicio);
+        f.form.ejecuta(Comando::Ayuda);
+        f.form.ejecuta(Comando::Descripcion);
+        EXPECT_EQ(f.List1.tapado, !pagina);
+        f.form.ejecuta(Comando::AcercaDe);
+        EXPECT_EQ(f.Picture1.tapado, !pagina);
+    }
+}
+
+// The table's heading, rule and rows keep to one row each where lines wrap; the statement's
+// sentences around it wrap.
+TEST(Columna, LasFilasDeLaTablaNoSeCortan) {
+    FormularioFalso f = arranca({"Telefono", 390, 844, true, Distribucion::Columna});
+    f.form.ejecuta(Comando::Ejercicio);
+    const int filas = f.form.ej.nInt.valor();
+    std::set<int> tabla;
+    for (int i = 3; i < 3 + 2 + filas; ++i)
+        tabla.insert(i);
+    EXPECT_EQ(f.List1.deTabla, tabla);
+    EXPECT_NE(f.List1.items[3].find("Intervalo"), std::string::npos);
+    EXPECT_NE(f.List1.items[static_cast<std::size_t>(3 + 2 + filas - 1)].find(" - "),
+              std::string::npos);
+}
+
+} // namespace
