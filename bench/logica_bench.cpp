@@ -33,7 +33,7 @@ struct ListaNula : ControlNulo<tk::ListBox> {
     void setTopIndex(int) override {}
     void enfocaLinea(int) override {}
     void setLineaHablada(int, const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
-    void setLineaDeTabla(int) override {}
+    void setFormaLinea(int, tk::FormaLinea) override {}
     int n = 0;
 };
 

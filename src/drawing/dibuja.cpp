@@ -1,5 +1,6 @@
 #include "drawing/dibuja.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ constexpr double frecuenciaY = 2.2;  // a frequency's label, 0.2 unit above its 
 constexpr double tituloArriba = 3.2; // "frec" one unit above the last frequency's label
 constexpr float puntosRotulos = 8;   // font size of the labels, points
 constexpr float puntosTitulo = 12;   // font size of the title, and of every call's start
+// ux of the narrowest screen that shows the window as designed (13000 twips wide): on a paper
+// narrower than its (a phone's column), the texts shrink with the paper, so that the title
+// keeps within it and the labels apart; never below this part of their size, still read.
+constexpr float uxMasEstrecho = 13;
+constexpr float escalaMinima = 0.7F;
+
+float letra(float puntos, float ux) {
+    return puntos * std::clamp(ux / uxMasEstrecho, escalaMinima, 1.0F);
+}
 
 // Stage 1: the paper sized to nCol x nFil units, cleared, shown, with a grid of half units.
 void papelCuadriculado(tk::PictureBox& hoja, const Papel& p) {
@@ -77,8 +87,8 @@ void ejes(tk::PictureBox& hoja, const Papel& p) {
 }
 
 // Stage 3: every other class limit under the horizontal axis, and its title.
-void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p) {
-    hoja.setFontSize(puntosRotulos);
+void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p, float ux) {
+    hoja.setFontSize(letra(puntosRotulos, ux));
     const int v = p.ultimoRotuloX;
     const double H = hoja.Height();
     const double margInf = static_cast<double>(p.margInf);
@@ -90,8 +100,8 @@ void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel&
 }
 
 // Stage 4: the even frequencies left of the vertical axis, and its title.
-void rotulosVerticales(tk::PictureBox& hoja, const Papel& p) {
-    hoja.setFontSize(puntosRotulos);
+void rotulosVerticales(tk::PictureBox& hoja, const Papel& p, float ux) {
+    hoja.setFontSize(letra(puntosRotulos, ux));
     const int R = p.ultimoRotuloY;
     const double H = hoja.Height();
     for (int i = 0; i <= R; ++i)
@@ -119,7 +129,7 @@ Entero32 lineaBase(tk::PictureBox& hoja, const Papel& p) {
 void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
             float uy) {
     papel = ajustaPapel(ej, ux, uy);
-    hoja.setFontSize(puntosTitulo);
+    hoja.setFontSize(letra(puntosTitulo, ux));
 
     const auto e = static_cast<Etapa>(etapa.valor());
     switch (e) {
@@ -130,10 +140,10 @@ void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa,
         ejes(hoja, papel);
         break;
     case Etapa::RotulosHorizontales:
-        rotulosHorizontales(hoja, ej, papel);
+        rotulosHorizontales(hoja, ej, papel, ux);
         break;
     case Etapa::RotulosVerticales:
-        rotulosVerticales(hoja, papel);
+        rotulosVerticales(hoja, papel, ux);
         break;
     case Etapa::PrimerRectangulo:
         rectangulo(hoja, ej, papel, lineaBase(hoja, papel), 1, colores::bordePrimera);

@@ -116,7 +116,7 @@ public:
     void enfocaLinea(int indice) override;
     void setLineaHablada(int indice, const std::string& texto) override;
     // Lines never wrap in a desktop list: every row keeps to one.
-    void setLineaDeTabla(int) override {}
+    void setFormaLinea(int, tk::FormaLinea) override {}
     // How many times the program has given a list the focus (enfocaLinea), so that a caller
     // can tell whether a call of the logic chose where the focus goes.
     static int enfoquesDados() { return enfoques_; }

@@ -72,6 +72,12 @@ public:
     virtual void setTapado(bool tapado) = 0;
 };
 
+// Lines that keep to one row where the others wrap.
+enum class FormaLinea {
+    Fila,  // a row of a table, under the others: the panel scrolls sideways to show it whole
+    Regla, // a rule, which says nothing by its length: cut at the panel's edge
+};
+
 class ListBox : public Control {
 public:
     virtual void Clear() = 0;
@@ -89,9 +95,9 @@ public:
     // (setTapado) takes the focus once it is uncovered, unless something else has taken it
     // meanwhile.
     virtual void enfocaLinea(int indice) = 0;
-    // Line indice (counted from 0) is a row of a table: where lines wrap, it keeps to one row,
-    // so that its columns stay under the other rows'.
-    virtual void setLineaDeTabla(int indice) = 0;
+    // Where lines wrap to the panel's width (a column), line indice (counted from 0) keeps to
+    // one row all the same, as its form asks.
+    virtual void setFormaLinea(int indice, FormaLinea forma) = 0;
     // The name screen readers give line indice (counted from 0) instead of its shown text, for
     // a line whose meaning is not in its characters. Shown nowhere.
     virtual void setLineaHablada(int indice, const std::string& texto) = 0;

@@ -59,7 +59,7 @@ void enunciado(Curso& c) {
     escribe(c.paneles.List1, lineas, t);
     // The table's heading, its rule and its rows: lines 4 to nLineas, counted from 1.
     for (int i = 4; i <= c.nLineas.valor(); ++i)
-        c.paneles.List1.setLineaDeTabla(i - 1);
+        c.paneles.List1.setFormaLinea(i - 1, tk::FormaLinea::Fila);
 }
 
 } // namespace

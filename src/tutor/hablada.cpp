@@ -47,12 +47,16 @@ constexpr std::array<Signo, 3> signos = {{
 
 } // namespace
 
+bool esRegla(const std::string& linea) {
+    return linea.find('_') != std::string::npos && linea.find_first_not_of(" _") == std::string::npos;
+}
+
 std::string formaHablada(const std::string& linea) {
     if (linea.find_first_not_of(' ') == std::string::npos)
         return "en blanco";
     // A rule drawn with underscores says nothing by its characters: a screen reader would be
     // silent on it.
-    if (linea.find_first_not_of(" _") == std::string::npos)
+    if (esRegla(linea))
         return "línea";
     if (auto fila = filaDeTabla(linea))
         return *fila;
@@ -79,4 +83,6 @@ void agregaLinea(tk::ListBox& lista, const std::string& linea) {
     const std::string hablada = formaHablada(linea);
     if (hablada != linea)
         lista.setLineaHablada(lista.NewIndex(), hablada);
+    if (esRegla(linea))
+        lista.setFormaLinea(lista.NewIndex(), tk::FormaLinea::Regla);
 }

@@ -13,6 +13,9 @@
 // and blanks only, as "línea". Any other line is spoken as shown.
 std::string formaHablada(const std::string& linea);
 
+// A rule: underscores, with blanks around them at most.
+bool esRegla(const std::string& linea);
+
 // Appends linea to lista and, when its spoken form differs from it, gives that line its
-// spoken form.
+// spoken form; a rule is marked as one.
 void agregaLinea(tk::ListBox& lista, const std::string& linea);

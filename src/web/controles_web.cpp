@@ -3,7 +3,6 @@
 #include "app/disenio.h"
 #include "web/pagina.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace tkweb {
@@ -74,6 +73,10 @@ void ListaWeb::enfocaLinea(int indice) {
 
 void ListaWeb::setLineaHablada(int indice, const std::string& texto) {
     pagina_habla(this->indice(), indice, texto.c_str());
+}
+
+void ListaWeb::setFormaLinea(int indice, tk::FormaLinea forma) {
+    pagina_forma_linea(this->indice(), indice, forma == tk::FormaLinea::Fila ? "fila" : "regla");
 }
 
 // --- Picture box ----------------------------------------------------------------------------
@@ -176,32 +179,17 @@ void ItemMenuWeb::setEnabled(bool enabled) {
 
 // --- Screen ---------------------------------------------------------------------------------
 
-namespace {
-// A viewport lower than this part of the notice's width (650 CSS pixels) leaves no room for
-// the statement and the steps under each other.
-constexpr float proporcionAltoMinimo = 0.75F;
-} // namespace
-
-PantallaWeb::Area PantallaWeb::area(int ancho, int alto, int grosorBarras) {
-    const bool basta = twips(ancho) >= disenio::medidas::anchoMinimo &&
-                       twips(alto) >= disenio::medidas::anchoMinimo * proporcionAltoMinimo;
-    if (basta)
-        return {ancho, alto, false};
-    // A scroll bar along one edge takes its thickness from the other direction, which then
-    // scrolls too only if what is left is smaller than the design screen.
-    const bool horizontal =
-        ancho < anchoDiseno || (alto < altoDiseno && ancho - grosorBarras < anchoDiseno);
-    const bool vertical = alto < altoDiseno || (horizontal && alto - grosorBarras < altoDiseno);
-    return {std::max(anchoDiseno, vertical ? ancho - grosorBarras : ancho),
-            std::max(altoDiseno, horizontal ? alto - grosorBarras : alto), true};
+std::optional<tk::EspacioColumna> PantallaWeb::columna() const {
+    return tk::EspacioColumna{twips(ancho_ - pagina_grosor_barras()),
+                              twips(pagina_alto_barra_columna())};
 }
 
 bool PantallaWeb::actualiza() {
-    const Area a = area(pagina_ancho_vista(), pagina_alto_vista(), pagina_grosor_barras());
-    pagina_area(a.ancho, a.alto, a.desplaza);
-    const bool cambio = a.ancho != ancho_ || a.alto != alto_;
-    ancho_ = a.ancho;
-    alto_ = a.alto;
+    const int ancho = pagina_ancho_vista();
+    const int alto = pagina_alto_vista();
+    const bool cambio = ancho != ancho_ || alto != alto_;
+    ancho_ = ancho;
+    alto_ = alto;
     return cambio;
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/toolkit.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -75,6 +76,7 @@ public:
     void setTopIndex(int indice) override;
     void enfocaLinea(int indice) override;
     void setLineaHablada(int indice, const std::string& texto) override;
+    void setFormaLinea(int indice, tk::FormaLinea forma) override;
 
 private:
     int lineas_ = 0;
@@ -161,26 +163,19 @@ private:
 inline constexpr int anchoDiseno = 1024;
 inline constexpr int altoDiseno = 768;
 
-// "The screen" of the layout, in twips, as it was when last read: the browser's viewport, or,
-// where the viewport is too small for the exercise, the design screen (grown to the viewport in
-// a direction where that is larger), which the page then scrolls. A small viewport is a phone,
-// a tablet upright, a small frame or a zoomed page, none of them a screen to reconfigure; the
-// desktop program keeps its notice.
+// "The screen" of the layout, in twips, as it was when last read: the browser's viewport,
+// scroll bars included, so that its size does not change when they come or go. A page can
+// scroll a column: one that the viewport is too small for the design gets (a phone, a tablet
+// upright, a small frame, a zoomed page); the desktop program shows its notice instead.
 class PantallaWeb : public tk::Pantalla {
 public:
     PantallaWeb() { actualiza(); }
     float Width() const override { return twips(ancho_); }
     float Height() const override { return twips(alto_); }
-    // Reads the viewport again and gives the page the size to lay out; true when it changed.
+    // The viewport less a scroll bar that takes room, and the menu bar as a column has it.
+    std::optional<tk::EspacioColumna> columna() const override;
+    // Reads the viewport again; true when it changed.
     bool actualiza();
-
-    // The layout for a viewport of ancho x alto CSS pixels whose scroll bars, where it has
-    // them, are grosorBarras thick (0 where they float over the page).
-    struct Area {
-        int ancho, alto; // CSS pixels
-        bool desplaza;   // larger than the viewport: the page scrolls
-    };
-    static Area area(int ancho, int alto, int grosorBarras);
 
 private:
     int ancho_ = 0, alto_ = 0; // CSS pixels

@@ -7,10 +7,10 @@
 EM_JS(void, pagina_inicia, (), { Pagina.inicia(); });
 EM_JS(int, pagina_ancho_vista, (), { return Pagina.anchoVista(); });
 EM_JS(int, pagina_alto_vista, (), { return Pagina.altoVista(); });
-EM_JS(int, pagina_alto_barra, (), { return Pagina.altoBarra(); });
 EM_JS(int, pagina_grosor_barras, (), { return Pagina.grosorBarras(); });
-EM_JS(void, pagina_area, (int ancho, int alto, int desplaza), {
-  Pagina.area(ancho, alto, desplaza !== 0);
+EM_JS(int, pagina_alto_barra_columna, (), { return Pagina.altoBarraColumna(); });
+EM_JS(void, pagina_columna, (const char* orden, int ancho, int fija), {
+  Pagina.columna(UTF8ToString(orden), ancho, fija !== 0);
 });
 EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,
                                   const char* tinta, const char* familia, double puntos,
@@ -28,6 +28,9 @@ EM_JS(void, pagina_limpia, (int i), { Pagina.limpia(i); });
 EM_JS(void, pagina_agrega, (int i, const char* texto), { Pagina.agrega(i, UTF8ToString(texto)); });
 EM_JS(void, pagina_habla, (int i, int indice, const char* texto), {
   Pagina.habla(i, indice, UTF8ToString(texto));
+});
+EM_JS(void, pagina_forma_linea, (int i, int indice, const char* forma), {
+  Pagina.formaLinea(i, indice, UTF8ToString(forma));
 });
 EM_JS(void, pagina_arriba, (int i, int indice), { Pagina.arriba(i, indice); });
 EM_JS(void, pagina_enfoca, (int i, int indice), { Pagina.enfoca(i, indice); });

@@ -7,12 +7,14 @@ extern "C" {
 void pagina_inicia();
 int pagina_ancho_vista();
 int pagina_alto_vista();
-int pagina_alto_barra();
 // The thickness of the page's scroll bars, CSS pixels: 0 where they float over the page.
 int pagina_grosor_barras();
-// The size the program is laid out for, CSS pixels; desplaza: larger than the viewport, which
-// then scrolls.
-void pagina_area(int ancho, int alto, int desplaza);
+// The height the menu bar takes over a column, CSS pixels.
+int pagina_alto_barra_columna();
+// The page laid out as one column: the controls named in orden (comma-separated, top to
+// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view. An empty
+// orden: the controls where the program places them.
+void pagina_columna(const char* orden, int ancho, int fija);
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
                          const char* familia, double puntos, int visible, int z,
                          const char* nombreAccesible);
@@ -23,6 +25,8 @@ void pagina_muestra(int i, int visible);
 void pagina_limpia(int i);
 void pagina_agrega(int i, const char* texto);
 void pagina_habla(int i, int indice, const char* texto);
+// A line that keeps to one row where lines wrap: "fila" of a table, or "regla".
+void pagina_forma_linea(int i, int indice, const char* forma);
 void pagina_arriba(int i, int indice);
 void pagina_enfoca(int i, int indice);
 void pagina_pide_pintura(int i);

@@ -60,45 +60,61 @@ var Pagina = {
     }
     return Pagina.grosor;
   },
-  // The program laid out for ancho x alto: the viewport, or, larger than it, a page that
-  // scrolls both ways.
-  area: function (ancho, alto, desplaza) {
-    document.documentElement.classList.toggle('desplaza', desplaza);
-    var s = document.getElementById('ventana').style;
-    s.width = desplaza ? ancho + 'px' : '';
-    s.height = desplaza ? alto + 'px' : '';
+  // The page as one column, in the order and at the width the program gives; or, with no
+  // order, the controls where the program places them.
+  columna: function (orden, ancho, fija) {
+    var h = document.documentElement;
+    var nombres = orden ? orden.split(',') : [];
+    h.classList.toggle('columna', nombres.length > 0);
+    h.classList.toggle('fija', nombres.length > 0 && fija);
+    h.style.setProperty('--ancho-columna', ancho + 'px');
+    Pagina.controles.forEach(function (e) {
+      var k = nombres.indexOf(e.id);
+      e.style.order = k >= 0 ? String(k) : '';
+    });
+    Pagina.sigueBarra();
+  },
+  // The menu bar's height across the viewport as a column has it, whatever the page has now.
+  altoBarraColumna: function () {
+    var h = document.documentElement;
+    if (h.classList.contains('columna')) return Pagina.barra.offsetHeight;
+    h.classList.add('columna');
+    var alto = Pagina.barra.offsetHeight;
+    h.classList.remove('columna');
+    return alto;
   },
   // The focused element, or the visible part of a focused line, brought into the viewport
-  // (clear of the menu bar, which stays on top); a list's own scrolling is the program's.
+  // clear of the menu bar and, in a column, of the drawing kept in view; a list's own scrolling
+  // is the program's. A line the program gives the focus to (a new statement or step) comes
+  // to the top of what is seen, with what follows it under it.
   aLaVista: function (ev) {
     var e = ev.target;
-    if (Pagina.quieto || !(e instanceof Element) ||
-        !document.documentElement.classList.contains('desplaza'))
-      return;
+    var h = document.documentElement;
+    if (Pagina.quieto || !(e instanceof Element) || !h.classList.contains('columna')) return;
     var r = e.getBoundingClientRect();
-    var izquierda = r.left, arriba = r.top, derecha = r.right, abajo = r.bottom;
+    var arriba = r.top, abajo = r.bottom;
     if (e.getAttribute('role') === 'option') {
       var l = e.parentElement.getBoundingClientRect();
-      izquierda = Math.max(izquierda, l.left);
-      derecha = Math.min(derecha, l.right);
       arriba = Math.max(arriba, l.top);
       abajo = Math.min(abajo, l.bottom);
     }
     // What is seen, in the coordinates of the layout viewport: pinch-zoomed, a part of it.
     var v = window.visualViewport;
-    var x0 = v ? v.offsetLeft : 0, y0 = v ? v.offsetTop : 0;
-    var x1 = x0 + (v ? v.width : document.documentElement.clientWidth);
-    var y1 = y0 + (v ? v.height : document.documentElement.clientHeight);
-    if (!Pagina.barra.contains(e)) y0 = Math.max(y0, Pagina.barra.getBoundingClientRect().bottom);
-    // Too large to be seen whole, its top-left corner is what is shown.
-    var dx = 0, dy = 0;
-    if (izquierda < x0) dx = izquierda - x0;
-    else if (derecha > x1) dx = Math.min(derecha - x1, izquierda - x0);
-    if (arriba < y0) dy = arriba - y0;
+    var y0 = v ? v.offsetTop : 0;
+    var y1 = y0 + (v ? v.height : h.clientHeight);
+    var fija = h.classList.contains('fija');
+    if (fija && !Pagina.barra.contains(e))
+      y1 = Math.min(y1, Pagina.barra.getBoundingClientRect().top);
+    var dibujo = document.getElementById('Picture1');
+    if (fija && dibujo && e !== dibujo && !dibujo.hidden)
+      y0 = Math.max(y0, dibujo.getBoundingClientRect().bottom);
+    var margen = 4; // CSS pixels between the line and what lies above it
+    var dy = 0;
+    if (Pagina.delPrograma) dy = arriba - margen - y0;
+    else if (arriba < y0) dy = arriba - y0;
     else if (abajo > y1) dy = Math.min(abajo - y1, arriba - y0);
-    if (dx || dy) window.scrollBy(dx, dy);
+    if (dy) window.scrollBy(0, dy);
   },
-  altoBarra: function () { return Pagina.barra.offsetHeight; },
   sigueBarra: function () {
     var alto = Pagina.barra.getBoundingClientRect().height;
     document.documentElement.style.setProperty('--alto-barra', alto + 'px');
@@ -310,6 +326,14 @@ var Pagina = {
     var o = Pagina.controles[i].children[indice];
     if (o) o.setAttribute('aria-label', texto);
   },
+  // A line that keeps to one row where lines wrap (in a column): a table's row ('fila') or a
+  // rule ('regla').
+  formaLinea: function (i, indice, forma) {
+    var o = Pagina.controles[i].children[indice];
+    if (!o) return;
+    o.classList.remove('fila', 'regla');
+    o.classList.add(forma);
+  },
   arriba: function (i, indice) {
     var e = Pagina.controles[i];
     if (Pagina.oculto(e)) e.arribaPendiente = indice;
@@ -345,7 +369,9 @@ var Pagina = {
     e.focoPendiente = false;
     if (!e.contains(document.activeElement)) e.anterior = Pagina.dondeEsta();
     var o = Pagina.haceActual(e, indice);
+    Pagina.delPrograma = true;
     (o || e).focus({preventScroll: true});
+    Pagina.delPrograma = false;
   },
   // What has the focus, as the control it belongs to: a list rather than one of its lines.
   dondeEsta: function () {

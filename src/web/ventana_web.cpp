@@ -150,6 +150,17 @@ void VentanaWeb::setCaption(const std::string& texto) {
     pagina_titulo(texto.c_str());
 }
 
+void VentanaWeb::setColumna(const std::optional<tk::Columna>& columna) {
+    if (columna == columna_)
+        return;
+    columna_ = columna;
+    std::string orden;
+    for (const std::string& nombre : columna ? columna->orden : std::vector<std::string>{})
+        orden += (orden.empty() ? "" : ",") + nombre;
+    pagina_columna(orden.c_str(), columna ? pixeles(columna->ancho) : 0,
+                   columna && columna->fija ? 1 : 0);
+}
+
 void VentanaWeb::muestraError(const std::string& titulo, const std::string& texto) {
     pagina_error(titulo.c_str(), texto.c_str());
 }

@@ -26,6 +26,7 @@ public:
     void setHeight(float t) override { alto_ = t; }
     float Height() const override { return alto_; }
     void setCaption(const std::string& texto) override;
+    void setColumna(const std::optional<tk::Columna>& columna) override;
     // Shows the message in a box on the page; the program ends when it is acknowledged.
     void muestraError(const std::string& titulo, const std::string& texto) override;
     void End(int estado) override;
@@ -55,6 +56,7 @@ private:
     std::vector<std::unique_ptr<EtiquetaWeb>> etiquetas_;
     std::vector<std::unique_ptr<ItemMenuWeb>> items_;
     float alto_ = 0; // twips
+    std::optional<tk::Columna> columna_;
     std::optional<int> fin_;
 };
 

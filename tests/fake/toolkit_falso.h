@@ -184,11 +184,11 @@ public:
     // Not recorded as a call: it changes nothing that is shown.
     void setLineaHablada(int indice, const std::string& texto) override;
     // Not recorded as a call: it changes nothing where lines do not wrap.
-    void setLineaDeTabla(int indice) override { deTabla.insert(indice); }
+    void setFormaLinea(int indice, tk::FormaLinea forma) override { formas[indice] = forma; }
 
     std::vector<std::string> items;
     std::map<int, std::string> habladas; // the spoken form of each line that has one
-    std::set<int> deTabla;               // the lines that are rows of a table
+    std::map<int, tk::FormaLinea> formas; // the lines that keep to one row, by their form
     int filas = 30;                      // rows the box shows
     int topIndex = 0;                    // the first line shown
     int actual = -1;                     // the current line, none until one is given

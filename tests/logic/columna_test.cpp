@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -169,19 +169,28 @@ TEST(Columna, NadaQuedaTapado) {
     }
 }
 
-// The table's heading, rule and rows keep to one row each where lines wrap; the statement's
-// sentences around it wrap.
-TEST(Columna, LasFilasDeLaTablaNoSeCortan) {
+// The table's heading, rule and rows keep to one row each where lines wrap, and so does the
+// rule that ends the solution; the sentences around them wrap.
+TEST(Columna, LasFilasDeLaTablaYLasReglasNoSeCortan) {
     FormularioFalso f = arranca({"Telefono", 390, 844, true, Distribucion::Columna});
     f.form.ejecuta(Comando::Ejercicio);
     const int filas = f.form.ej.nInt.valor();
-    std::set<int> tabla;
+    std::map<int, tk::FormaLinea> tabla;
     for (int i = 3; i < 3 + 2 + filas; ++i)
-        tabla.insert(i);
-    EXPECT_EQ(f.List1.deTabla, tabla);
+        tabla[i] = tk::FormaLinea::Fila;
+    EXPECT_EQ(f.List1.formas, tabla);
     EXPECT_NE(f.List1.items[3].find("Intervalo"), std::string::npos);
     EXPECT_NE(f.List1.items[static_cast<std::size_t>(3 + 2 + filas - 1)].find(" - "),
               std::string::npos);
+
+    for (int paso = 2; paso <= 16; ++paso)
+        f.form.ejecuta(Comando::Ayuda);
+    std::map<int, tk::FormaLinea> reglas;
+    for (std::size_t i = 0; i < f.List2.items.size(); ++i)
+        if (f.List2.items[i].find("___") != std::string::npos)
+            reglas[static_cast<int>(i)] = tk::FormaLinea::Regla;
+    EXPECT_FALSE(reglas.empty());
+    EXPECT_EQ(f.List2.formas, reglas);
 }
 
 } // namespace

@@ -548,6 +548,28 @@ TEST(DibujaEstado, LetraYGrosorTrasCadaEtapa) {
     }
 }
 
+// On a paper narrower than that of the narrowest screen laid out as designed (ux 13, a phone's
+// column), the title and the labels shrink with it, down to seven tenths of their size.
+TEST(DibujaEstado, LaLetraMenguaConUnPapelMasEstrechoQueElDeCualquierEscritorio) {
+    struct Caso {
+        float ux;
+        float titulo, rotulos; // points
+    };
+    const Caso casos[] = {{19.2f, 12, 8}, {uxNormal, 12, 8}, {13, 12, 8},
+                          {11.7f, 10.8f, 7.2f}, {9.1f, 8.4f, 5.6f}, {6, 8.4f, 5.6f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ux);
+        HojaFalsa h;
+        h.ux = c.ux;
+        h.uy = c.ux * 0.7125f;
+        for (const falso::Texto& t : deTipo<falso::Texto>(h.hasta(ejemplo(), 1)))
+            EXPECT_FLOAT_EQ(static_cast<float>(t.puntos), c.titulo) << t.texto;
+        for (const int etapa : {3, 4})
+            for (const falso::Texto& t : deTipo<falso::Texto>(h.etapa(ejemplo(), etapa)))
+                EXPECT_FLOAT_EQ(static_cast<float>(t.puntos), c.rotulos) << t.texto;
+    }
+}
+
 TEST(DibujaEstado, SoloLaEtapa1LimpiaLaHoja) {
     HojaFalsa h;
     for (int etapa = 1; etapa <= 6; ++etapa) {
