@@ -368,8 +368,9 @@ var Pagina = {
     }
     e.focoPendiente = false;
     if (!e.contains(document.activeElement)) e.anterior = Pagina.dondeEsta();
-    var o = Pagina.haceActual(e, indice);
+    // The line takes the focus here, or already in haceActual where the list had it.
     Pagina.delPrograma = true;
+    var o = Pagina.haceActual(e, indice);
     (o || e).focus({preventScroll: true});
     Pagina.delPrograma = false;
   },
@@ -595,6 +596,9 @@ var Pagina = {
     u.textContent = caption.charAt(p);
     e.append(u, caption.slice(p + 1));
     e.addEventListener('click', function () { Pagina.elige(n, false); });
+    // A click or a tap leaves the focus where the student was, as a desktop's menu bar does: a
+    // panel the command opens gives it back there when it closes.
+    e.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
     Pagina.barra.appendChild(e);
     Pagina.items[n] = e;
     Pagina.teclas[tecla.toLowerCase()] = n;

@@ -7,10 +7,10 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
 
   curso       a whole course at 1024 x 768 from file://: menu bar, panels and lines as a screen
               reader finds them, where the focus goes, the drawing, the information panels
-  vista       small viewports (phones and tablets with touch, small frames, zoom from 50 to
-              400 % as a device scale factor): the exercise laid out for 1024 x 768 or the
-              viewport where larger, the page scrolling, every command reachable, the focused
-              line brought into view; on a touch screen, menu items a finger can hit
+  vista       small viewports (phones and tablets with touch, driven by taps; small frames,
+              zoom from 50 to 400 % as a device scale factor): one column that scrolls up and
+              down only, a whole course with each step's first line and the whole drawing in
+              view, never covered, a phone's text, every command at hand and a finger's size
   teclado     the commands' shortcuts said, Escape closing the panel on top, nothing covered by a
               panel taking the focus, the picture's changes said politely, rules said
   densidad    a density of 2: the picture painted in device pixels
@@ -273,10 +273,15 @@ DISENO = (1024, 768)
 ANCHO_AVISO = 13000 / 15
 # A finger's target, CSS pixels each way.
 DEDO = 44
+# A phone's body text, CSS pixels.
+LETRA_MOVIL = 16
+# From this height (CSS pixels) a column keeps the menu bar and the drawing in view.
+ALTO_FIJO = 560
 # (what, viewport width and height in CSS pixels, device pixels to the CSS pixel, a phone's or
-# tablet's browser with a touch screen)
+# tablet's browser with a touch screen, driven by taps; otherwise by the keyboard)
 VISTAS = [
     ("teléfono vertical", 390, 844, 3, True),
+    ("teléfono pequeño", 320, 568, 2, True),
     ("teléfono apaisado", 844, 390, 3, True),
     ("tableta vertical", 768, 1024, 2, True),
     ("tableta vertical grande", 800, 1280, 2, True),
@@ -288,32 +293,103 @@ VISTAS = [
 ]
 
 
-def area_esperada(ancho, alto):
-    if ancho >= ANCHO_AVISO and alto >= ANCHO_AVISO * 3 / 4:
-        return ancho, alto, False
-    return max(DISENO[0], ancho), max(DISENO[1], alto), True
+def en_columna(ancho, alto):
+    """Whether a viewport gets the page's column: too small for the window as designed."""
+    return not (ancho >= ANCHO_AVISO and alto >= ANCHO_AVISO * 3 / 4)
 
 
-def a_la_vista(n):
-    """Whether what has the focus is seen: a line, its part inside its list, within what the
-    viewport shows (below the menu bar, which stays on top); too large, its top-left corner."""
-    return n.js("""
-        const a = document.activeElement;
-        let r = a.getBoundingClientRect();
-        let [x0, y0, x1, y1] = [r.left, r.top, r.right, r.bottom];
-        if (a.getAttribute('role') === 'option') {
-          const l = a.parentElement.getBoundingClientRect();
-          [x0, y0, x1, y1] = [Math.max(x0, l.left), Math.max(y0, l.top), Math.min(x1, l.right),
-                              Math.min(y1, l.bottom)];
-        }
-        const v = visualViewport;
-        const arriba = document.getElementById('barra').contains(a) ? v.offsetTop
-            : Math.max(v.offsetTop, document.getElementById('barra').getBoundingClientRect().bottom);
-        const e = 1;
-        const horizontal = x0 >= v.offsetLeft - e &&
-            (x1 <= v.offsetLeft + v.width + e || x0 <= v.offsetLeft + e);
-        const vertical = y0 >= arriba - e && (y1 <= v.offsetTop + v.height + e || y0 <= arriba + e);
-        return horizontal && vertical;""")
+# Where things are, in CSS pixels of the layout viewport, as [left, top, right, bottom]: the
+# viewport, the menu bar and its items, the drawing if shown, the focused element (a line, its
+# part inside its list); and what could be cut or scroll sideways.
+GEOMETRIA = """
+const h = document.documentElement;
+const caja = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+const a = document.activeElement;
+let foco = caja(a);
+if (a.getAttribute('role') === 'option') {
+  const l = caja(a.parentElement);
+  foco = [Math.max(foco[0], l[0]), Math.max(foco[1], l[1]), Math.min(foco[2], l[2]),
+          Math.min(foco[3], l[3])];
+}
+const dibujo = document.getElementById('Picture1');
+const cortadas = [];
+for (const id of ['List1', 'List2', 'List3', 'List4']) {
+  const l = document.getElementById(id);
+  if (l.hidden) continue;
+  for (const o of l.children)
+    if (!o.classList.contains('fila') && !o.classList.contains('regla') &&
+        o.scrollWidth > o.clientWidth + 1)
+      cortadas.push(o.textContent);
+  if (l.scrollWidth > l.clientWidth + 1 && getComputedStyle(l).overflowX !== 'auto')
+    cortadas.push(id + ' sin desplazamiento propio');
+}
+return {
+  vista: [0, 0, h.clientWidth, h.clientHeight], anchoPagina: h.scrollWidth, x: scrollX,
+  barra: caja(document.getElementById('barra')),
+  items: Array.from(document.querySelectorAll('#barra .item'), caja),
+  letraItems: parseFloat(getComputedStyle(document.querySelector('#barra .item')).fontSize),
+  letras: ['List1', 'List2', 'List3', 'List4'].map(
+      id => parseFloat(getComputedStyle(document.getElementById(id)).fontSize)),
+  dibujo: dibujo.hidden ? null : caja(dibujo),
+  foco: foco, cortadas: cortadas,
+  fija: h.classList.contains('fija'),
+};
+"""
+
+
+def dentro(r, v, e=1):
+    return r[0] >= v[0] - e and r[1] >= v[1] - e and r[2] <= v[2] + e and r[3] <= v[3] + e
+
+
+def se_cruzan(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def comprueba_columna(n, que, ancho, alto, tras_un_paso=False):
+    """What a student sees of the column: nothing to scroll sideways, no line cut, a phone's
+    text, the commands at hand, the drawing and the focused line in view and never covered."""
+    g = n.js(GEOMETRIA)
+    comprueba(g["anchoPagina"] <= g["vista"][2] and g["x"] == 0,
+              f"{que}: la página se desplaza de lado: {g['anchoPagina']} de {g['vista'][2]}")
+    comprueba(not g["cortadas"], f"{que}: líneas cortadas en el borde: {g['cortadas'][:3]}")
+    comprueba(min(g["letras"]) >= LETRA_MOVIL and g["letraItems"] >= LETRA_MOVIL,
+              f"{que}: letra de {g['letras']} y de la barra {g['letraItems']}")
+    comprueba(g["fija"] == (alto >= ALTO_FIJO), f"{que}: barra y dibujo fijos: {g['fija']}")
+    for r in g["items"]:
+        comprueba(r[2] - r[0] >= DEDO - 0.5 and r[3] - r[1] >= DEDO - 0.5,
+                  f"{que}: una orden de {r[2] - r[0]} x {r[3] - r[1]}")
+        comprueba(r[0] >= -0.5 and r[2] <= g["vista"][2] + 0.5, f"{que}: una orden fuera de lado: {r}")
+        if g["fija"]:
+            comprueba(dentro(r, g["vista"]), f"{que}: una orden fuera de la vista: {r}")
+    v = g["vista"]
+    if g["dibujo"]:
+        d = g["dibujo"]
+        comprueba(d[3] - d[1] <= v[3] - v[1] and d[2] - d[0] <= v[2] - v[0],
+                  f"{que}: el dibujo, {d}, no cabe en {v}")
+        if g["fija"]:
+            comprueba(dentro(d, v), f"{que}: el dibujo, {d}, no se ve entero")
+    if tras_un_paso:
+        f = g["foco"]
+        comprueba(dentro(f, v), f"{que}: la línea enfocada, {f}, fuera de la vista {v}")
+        if g["fija"]:
+            comprueba(not se_cruzan(f, g["barra"]), f"{que}: la barra tapa la línea {f}")
+            comprueba(not g["dibujo"] or not se_cruzan(f, g["dibujo"]),
+                      f"{que}: el dibujo tapa la línea {f}")
+    return g
+
+
+def toca_orden(n, nombre):
+    """A finger's tap on a command; where the bar scrolls with the page, scrolled to first."""
+    x, y = n.js("""
+        const e = Array.from(document.querySelectorAll('#barra .item'))
+            .find(e => e.textContent === arguments[0]);
+        if (!document.documentElement.classList.contains('fija'))
+          e.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        const r = e.getBoundingClientRect();
+        return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];""", nombre)
+    comprueba(n.js("return document.elementFromPoint(arguments[0], arguments[1]).textContent",
+                   x, y) == nombre, f"«{nombre}» se alcanza con el dedo")
+    n.toca(x, y)
 
 
 def teclado(direccion, artefactos):
@@ -383,87 +459,70 @@ def vista(direccion, artefactos):
     for que, ancho, alto, razon, tactil in VISTAS:
         with navegador(ancho=ancho, alto=alto, razon=razon, movil=tactil, tactil=tactil) as n:
             n.abre(direccion)
-            area_ancho, area_alto, desplaza = area_esperada(ancho, alto)
-            medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
-            comprueba(medida == [area_ancho, area_alto], f"{que}: la página mide {medida}, no "
-                      f"{area_ancho} x {area_alto}")
+            columna = en_columna(ancho, alto)
+            comprueba(n.js("return document.documentElement.classList.contains('columna')")
+                      == columna, f"{que}: en columna: {not columna}")
             comprueba(not n.visible("List5") and not n.visible("Picture2"), f"{que}: sin aviso")
-            comprueba(n.js("return [scrollX, scrollY]") == [0, 0], f"{que}: se abre arriba, con la barra")
-            # Pinch-zoom stays the student's: the page never forbids enlarging it.
+            # Pinch-zoom stays the student's: the page never forbids enlarging or shrinking it.
             escala = n.js("return document.querySelector('meta[name=viewport]').content")
-            comprueba("user-scalable=no" not in escala and "maximum-scale" not in escala,
-                      f"{que}: el viewport deja ampliar: {escala}")
-            # The client area starts under the menu bar, also where the bar is a finger's height.
-            bordes = n.js("return [document.getElementById('barra').getBoundingClientRect().bottom,"
-                          " document.getElementById('superficie').getBoundingClientRect().top]")
-            comprueba(bordes[1] >= bordes[0], f"{que}: la barra y el área, {bordes}")
+            comprueba(not re.search(r"user-scalable|maximum-scale|minimum-scale", escala),
+                      f"{que}: el viewport deja ampliar y reducir: {escala}")
             comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
                       f"{que}: al arrancar: {items(n)}")
-            # Scrolled to its far corner, the page shows it.
-            n.js("window.scrollTo(100000, 100000)")
-            hasta = n.js("return [scrollX, scrollY]")
-            comprueba(hasta == [area_ancho - ancho, area_alto - alto],
-                      f"{que}: se desplaza hasta {hasta}")
-            # Every command is there to be tapped or clicked, and large enough for a finger on
-            # a touch screen.
-            for i, nombre in enumerate(MENU):
-                alcanza = n.js("""
-                    const e = document.querySelectorAll('#barra .item')[arguments[0]];
-                    e.scrollIntoView({block: 'nearest', inline: 'nearest'});
-                    const r = e.getBoundingClientRect();
-                    const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-                    return [e.contains(document.elementFromPoint(x, y)), r.width, r.height];""", i)
-                comprueba(alcanza[0], f"{que}: «{nombre}» se alcanza")
+            if not columna:
+                medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
+                comprueba(medida == [ancho, alto], f"{que}: la página mide {medida}")
+                paso(f"{que}: el programa como en el escritorio, a la medida de la vista")
+                continue
+            comprueba_columna(n, que, ancho, alto)
+
+            def elige(nombre, tecla):
                 if tactil:
-                    comprueba(min(alcanza[1:]) >= DEDO, f"{que}: «{nombre}» mide {alcanza[1:]}")
-            # A course: each line that takes the focus is brought into view, also after the
-            # student has scrolled elsewhere.
-            n.alt("e")
-            foco_en_nuevas(n, "List1", 0, f"{que}: Alt+E")
-            comprueba(a_la_vista(n), f"{que}: la primera línea del enunciado, a la vista")
-            for numero in range(2, 6):
+                    toca_orden(n, nombre)
+                else:
+                    n.alt(tecla)
+
+            # A whole course: each step's first line and the whole drawing in view together.
+            elige("Ejercicio", "e")
+            foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio")
+            comprueba_columna(n, f"{que}: el enunciado", ancho, alto, True)
+            for numero in range(2, ULTIMO_PASO + 1):
                 antes = len(n.lineas("List2")) if n.visible("List2") else 0
-                n.alt("a")
-                foco_en_nuevas(n, "List2", antes, f"{que}: paso {numero}")
-                comprueba(a_la_vista(n), f"{que}: el paso {numero}, a la vista")
-            n.js("window.scrollTo(100000, 100000)")
-            n.tecla(Keys.ARROW_UP)
-            espera(lambda: a_la_vista(n), f"{que}: con la flecha, la línea vuelve a la vista")
-            for _ in range(6):
-                n.tecla(Keys.TAB)
-                if n.foco()[0] == "Picture1":
-                    break
-            comprueba(n.foco()[0] == "Picture1" and a_la_vista(n), f"{que}: Tab, el dibujo a la vista")
-            n.js("window.scrollTo(0, 0)")
-            n.alt("d")
-            foco_en_nuevas(n, "List4", 0, f"{que}: Alt+D")
-            comprueba(a_la_vista(n), f"{que}: la descripción, a la vista")
-            n.js("window.scrollTo(0, 100000)")
-            n.alt("d")
-            espera(lambda: n.foco()[0] == "Picture1", f"{que}: cerrada la descripción, el dibujo")
-            comprueba(a_la_vista(n), f"{que}: de vuelta en el dibujo, a la vista")
-            # The text keeps its size: zoomed, it grows with the page.
-            letra = n.js("return getComputedStyle(document.getElementById('List1')).fontSize")
-            comprueba(letra == "14.6667px", f"{que}: la letra del enunciado, {letra}")
-            if tactil:
-                # A tap on a command runs it and leaves no hover colour on its item.
-                x, y = n.js("""
-                    const e = document.querySelectorAll('#barra .item')[4];
-                    e.scrollIntoView({block: 'nearest', inline: 'nearest'});
-                    const r = e.getBoundingClientRect();
-                    return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];""")
-                n.toca(x, y)
-                foco_en_nuevas(n, "List4", 0, f"{que}: Descripción tocada")
-                fondos = n.js("return [getComputedStyle(document.querySelectorAll('#barra .item')[4])"
-                              ".backgroundColor, getComputedStyle(document.getElementById('barra'))"
-                              ".backgroundColor]")
-                comprueba(fondos[0] == "rgba(0, 0, 0, 0)", f"{que}: tras tocar, el elemento tiene {fondos}")
+                elige("Ayuda", "a")
+                lineas = n.lineas("List2")
+                comprueba(len(lineas) > antes, f"{que}: el paso {numero} no llegó")
+                esperado = next((i for i in range(antes, len(lineas)) if tiene_texto(lineas[i])), antes)
+                espera(lambda: n.foco()[:2] == ("List2", esperado),
+                       f"{que}: paso {numero}, foco en {n.foco()}")
+                comprueba_columna(n, f"{que}: paso {numero}", ancho, alto, True)
+            paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
             if artefactos:
                 nombre = unicodedata.normalize("NFKD", que.replace("%", "por ciento").lower())
                 nombre = re.sub(r"[^a-z0-9]+", "_", nombre.encode("ascii", "ignore").decode())
                 n.captura(os.path.join(artefactos, f"pagina_vista_{nombre}.png"))
-            paso(f"{que}: {area_ancho} x {area_alto}{' desplazable' if desplaza else ''}, "
-                 "todo a la vista y al alcance")
+            # The arrows read on, each line brought into view clear of the bar and the drawing.
+            n.tecla(Keys.HOME)
+            espera(lambda: n.foco()[:2] == ("List2", 0), f"{que}: Inicio, la primera línea")
+            comprueba_columna(n, f"{que}: Inicio en los pasos", ancho, alto, True)
+            n.tecla(Keys.ARROW_DOWN)
+            comprueba_columna(n, f"{que}: flecha abajo", ancho, alto, True)
+            # The description and the credits in the column: in view, closed by their command or
+            # Escape, giving the focus back to the line the student was on.
+            donde = n.foco()
+            elige("Descripción", "d")
+            foco_en_nuevas(n, "List4", 0, f"{que}: Descripción")
+            comprueba_columna(n, f"{que}: la descripción", ancho, alto, True)
+            n.tecla(Keys.ESCAPE)
+            espera(lambda: not n.visible("List4"), f"{que}: Esc cierra la descripción")
+            espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+            elige("Acerca de", "c")
+            foco_en_nuevas(n, "List3", 0, f"{que}: Acerca de")
+            comprueba_columna(n, f"{que}: los créditos", ancho, alto, True)
+            elige("Acerca de", "c")
+            espera(lambda: not n.visible("List3"), f"{que}: Acerca de los cierra")
+            espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+            comprueba(n.errores_de_consola() == [], f"{que}: errores: {n.errores_de_consola()}")
+            paso(f"{que}: la descripción y los créditos, a la vista, y el foco de vuelta")
 
 
 def densidad(direccion, artefactos):
@@ -535,17 +594,19 @@ def servida(direccion, artefactos):
             n.captura(os.path.join(artefactos, "pagina_en_marco.png"))
         paso("dentro de un iframe de otra página: funciona y no pide nada más")
 
-        # A frame given no size at all (300 x 150): the program, whole, scrolls inside it.
+        # A frame given no size at all (300 x 150): the program, in its column, scrolls inside it.
         n.d.get(f"{base}/sin_medida.html")
         marco = espera(lambda: n.d.find_elements("tag name", "iframe"), "el marco sin medida")[0]
         n.d.switch_to.frame(marco)
         espera(lambda: n.js("return document.title") == TITULO, "el programa en el marco sin medida")
-        medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
-        comprueba(medida == list(DISENO), f"en el marco sin medida, una página de {medida}")
+        comprueba(n.js("return document.documentElement.classList.contains('columna')"),
+                  "en el marco sin medida, el programa en columna")
         n.js("document.getElementById('Label1').focus()")
         n.alt("e")
         foco_en_nuevas(n, "List1", 0, "en un marco sin medida: Alt+E")
-        paso("dentro de un iframe sin medida: el programa de 1024 x 768 se desplaza en él")
+        medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.clientWidth]")
+        comprueba(medida[0] <= medida[1], f"en el marco sin medida, nada de lado: {medida}")
+        paso("dentro de un iframe sin medida: el programa, en columna, se desplaza en él")
 
 
 def colocacion(n):
@@ -617,21 +678,24 @@ def pantalla(direccion, artefactos):
                and n.js("return document.documentElement.clientHeight") == 800, "1280 x 800")
         como_al_arrancar(direccion, n, 1280, 800, 9)
 
-        # A small viewport is no screen to reconfigure: the exercise stays, laid out for 1024 x
-        # 768, and the page scrolls.
-        n.viewport(800, 600)
-        espera(lambda: n.js("return document.getElementById('List1').offsetWidth") == round(480 * 1024 / 1000),
-               "en un viewport pequeño, el enunciado a 480 ux de 1024 pixeles")
-        comprueba(not n.visible("List5") and n.visible("List1"), "sin aviso, el ejercicio sigue")
-        comprueba(n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
-                  == list(DISENO), "la página, de 1024 x 768, se desplaza")
-        comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda), "el mismo ejercicio")
-        n.viewport(1024, 768)
-        espera(lambda: n.js("return document.documentElement.className") == "", "de vuelta, sin desplazarse")
-        comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda), "el mismo ejercicio")
+        # A small viewport (a window narrowed, a phone turned): the exercise in one column, with
+        # the same lines, the drawing and the focus on the line the student was on; and back.
+        donde = n.foco()
+        for ancho, alto in ((390, 844), (844, 390), (1024, 768)):
+            n.viewport(ancho, alto)
+            espera(lambda: n.js("return document.documentElement.classList.contains('columna')")
+                   == en_columna(ancho, alto), f"{ancho} x {alto}: la columna")
+            comprueba(not n.visible("List5") and n.visible("List1"), "sin aviso, el ejercicio sigue")
+            comprueba((n.lineas("List1"), n.lineas("List2")) == (enunciado, ayuda), "el mismo ejercicio")
+            comprueba(n.foco() == donde, f"{ancho} x {alto}: el foco sigue en {donde}, no en {n.foco()}")
+            espera(lambda: cuenta_color(n, "Picture1", (0, 0, 0)) > 0, f"{ancho} x {alto}: el dibujo sigue")
+            if artefactos:
+                n.captura(os.path.join(artefactos, f"pagina_girada_{ancho}x{alto}.png"))
+        espera(lambda: n.js("return document.documentElement.className") == "", "de vuelta, sin columna")
+        como_al_arrancar(direccion, n, 1024, 768, 9)
         n.alt("a")
         foco_en_nuevas(n, "List2", len(ayuda), "el curso sigue con Alt+A")
-        paso("800 x 600: el ejercicio, desplazable; de vuelta a 1024 x 768, donde estaba")
+        paso("390 x 844, 844 x 390 y de vuelta a 1024 x 768: el ejercicio, los pasos, el dibujo y el foco")
 
 
 def fin(direccion, artefactos):
@@ -650,9 +714,9 @@ def fin(direccion, artefactos):
         espera(lambda: n.visible("ventana") and n.lineas("List1") == [], "empieza de nuevo")
         paso("Salir: la página lo dice y ofrece empezar de nuevo")
 
-    # A viewport far wider than any screen: half a unit of its paper does not fit 16 bits, the
-    # designed overflow at step 2.
-    with navegador(ancho=200000, alto=300) as n:
+    # A viewport far wider than any screen, and high enough for the window as designed: half a
+    # unit of its paper does not fit 16 bits, the designed overflow at step 2.
+    with navegador(ancho=200000, alto=700) as n:
         n.abre(direccion)
         n.alt("e")
         n.alt("a")
