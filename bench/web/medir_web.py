@@ -12,6 +12,8 @@ Measures the web page in headless Chromium (a benchmark, not a test):
     they take beyond 50 ms); and, where puppeteer-core is installed (NODE_PATH), the
     processor time each start costs, by where it runs (trabajo.cjs): on a shared machine the
     times to ready move by a tenth or more from one run to the next, the work much less;
+  - the time until it is ready on a phone (390 x 844, touch), where it lays itself out as one
+    column, against the same page at 1024 x 768, loads in turns, at full speed and 4 x slower;
   - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
@@ -94,12 +96,20 @@ try {
 """
 
 
-def una_carga(direccion, lento, programa):
+# Where a page is loaded: (width, height in CSS pixels, device pixels to the CSS pixel, a
+# phone's browser with a touch screen).
+ESCRITORIO = (1024, 768, 1, False)
+TELEFONO = (390, 844, 3, True)
+
+
+def una_carga(direccion, lento, programa, vista=ESCRITORIO):
     """One load in a fresh browser: (ms to ready, the longest task before it, total blocking
     time before it)."""
+    ancho, alto, razon, movil = vista
     # As most students have it: no screen reader, so no accessibility tree to build, and no
     # driver's log of the page's requests.
-    n = Navegador(ancho=1024, alto=768, accesible=False, registros=False)
+    n = Navegador(ancho=ancho, alto=alto, razon=razon, movil=movil, tactil=movil,
+                  accesible=False, registros=False)
     try:
         n.d.get("about:blank")
         n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
@@ -139,6 +149,19 @@ def arranque(pagina, carpeta, veces):
             bloqueo = statistics.median(m[2] for m in medidas)
             print(f"    {nombre}: tarea más larga {larga:.0f} ms, tiempo bloqueado {bloqueo:.0f} ms "
                   f"(medianas; tareas de 50 ms o más antes de estar lista)")
+
+
+def arranque_telefono(pagina, veces):
+    """The start-up on a phone, where the page lays itself out as a column, against the
+    desktop's size: loads in turns, medians."""
+    for lento in (1, 4):
+        telefono, escritorio = [], []
+        for _ in range(veces):
+            telefono.append(una_carga(f"file://{pagina}", lento, True, TELEFONO)[0])
+            escritorio.append(una_carga(f"file://{pagina}", lento, True)[0])
+        t, e = statistics.median(telefono), statistics.median(escritorio)
+        print(f"CPU {lento} x más lenta: lista en un teléfono de 390 x 844 en {t:.0f} ms; a 1024 x "
+              f"768 en {e:.0f} ms; {t / e:.2f} x (objetivo: no más lenta)")
 
 
 # One command with everything it causes before the next frame: the program's work, the
@@ -259,6 +282,7 @@ def main():
     print(f"tamaño: {tamano / 1e3:.0f} kB (objetivo: {LIMITE_TAMANO / 1e3:.0f} kB como mucho)")
     with tempfile.TemporaryDirectory() as carpeta:
         arranque(pagina, carpeta, veces)
+    arranque_telefono(pagina, veces)
     if os.environ.get("LIGHTHOUSE"):
         with tempfile.TemporaryDirectory() as carpeta:
             lighthouse(os.environ["LIGHTHOUSE"], pagina, carpeta)

@@ -141,7 +141,10 @@ void Form1::restaura(const Vista& v) {
 
 Form1::Distribucion Form1::distribucionPara() const {
     const bool cabe = c.Screen.Width() >= medidas::anchoMinimo;
-    if (c.Screen.columna() && !(cabe && c.Screen.Height() >= medidas::altoMinimo))
+    if (cabe && c.Screen.Height() >= medidas::altoMinimo)
+        return Distribucion::Escritorio;
+    // Asked only here: a toolkit may have to measure the column's room.
+    if (c.Screen.columna())
         return Distribucion::Columna;
     return cabe ? Distribucion::Escritorio : Distribucion::Aviso;
 }

@@ -74,6 +74,9 @@ var Pagina = {
     });
     Pagina.sigueBarra();
   },
+  // CSS pixels of the band under a drawing kept in view, which hides the text scrolling under
+  // it (the style sheet's clip-path on #Picture1).
+  bandaDibujo: 8,
   // The menu bar's height across the viewport as a column has it, whatever the page has now.
   altoBarraColumna: function () {
     var h = document.documentElement;
@@ -91,11 +94,24 @@ var Pagina = {
     var e = ev.target;
     var h = document.documentElement;
     if (Pagina.quieto || !(e instanceof Element) || !h.classList.contains('columna')) return;
+    // The program's line once its command has ended, when all it shows is in place (the
+    // drawing that the step shows after its lines takes the top of the column).
+    if (Pagina.delPrograma) {
+      queueMicrotask(function () {
+        if (document.activeElement === e) Pagina.llevaALaVista(e, true);
+      });
+      return;
+    }
+    Pagina.llevaALaVista(e, false);
+  },
+  // arriba: to the top of what is seen; otherwise only as far as it takes to be seen.
+  llevaALaVista: function (e, arriba) {
+    var h = document.documentElement;
     var r = e.getBoundingClientRect();
-    var arriba = r.top, abajo = r.bottom;
+    var tope = r.top, abajo = r.bottom;
     if (e.getAttribute('role') === 'option') {
       var l = e.parentElement.getBoundingClientRect();
-      arriba = Math.max(arriba, l.top);
+      tope = Math.max(tope, l.top);
       abajo = Math.min(abajo, l.bottom);
     }
     // What is seen, in the coordinates of the layout viewport: pinch-zoomed, a part of it.
@@ -107,12 +123,12 @@ var Pagina = {
       y1 = Math.min(y1, Pagina.barra.getBoundingClientRect().top);
     var dibujo = document.getElementById('Picture1');
     if (fija && dibujo && e !== dibujo && !dibujo.hidden)
-      y0 = Math.max(y0, dibujo.getBoundingClientRect().bottom);
+      y0 = Math.max(y0, dibujo.getBoundingClientRect().bottom + Pagina.bandaDibujo);
     var margen = 4; // CSS pixels between the line and what lies above it
     var dy = 0;
-    if (Pagina.delPrograma) dy = arriba - margen - y0;
-    else if (arriba < y0) dy = arriba - y0;
-    else if (abajo > y1) dy = Math.min(abajo - y1, arriba - y0);
+    if (arriba) dy = tope - margen - y0;
+    else if (tope < y0) dy = tope - y0;
+    else if (abajo > y1) dy = Math.min(abajo - y1, tope - y0);
     if (dy) window.scrollBy(0, dy);
   },
   sigueBarra: function () {

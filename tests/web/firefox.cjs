@@ -3,8 +3,8 @@
 // The web page in Firefox (Debian's firefox-esr, driven over WebDriver BiDi by puppeteer-core),
 // by keyboard only: Alt and a command's letter run it here too, also Alt+D, which is Firefox's
 // own key for its address bar; the arrows walk the menu bar. The client area starts right under
-// the menu bar, also at densities that are no whole number. A phone's viewport scrolls, with
-// the focused line in view; served with the README's Content-Security-Policy the page runs, and
+// the menu bar, also at densities that are no whole number. On a phone, one column and a whole
+// course by taps, each step's first line and the drawing in view together; served with the README's Content-Security-Policy the page runs, and
 // where it cannot start (a stricter policy, WebAssembly switched off) it says why. Exits 77
 // (skipped) when
 // puppeteer-core is not installed (./scripts/test installs it from the npm registry).
@@ -66,6 +66,8 @@ async function barra(direccion) {
       extraPrefsFirefox: {'layout.css.devPixelsPerPx': razon}});
     try {
       const p = await navegador.newPage();
+      // The design's screen, laid out as designed (a smaller one gets the column).
+      await p.setViewport({width: 1024, height: 768});
       await p.goto(direccion);
       await espera(p, (t) => document.title === t, 'el arranque', TITULO);
       await espera(p, bajoLaBarra, `a densidad ${razon}, el área justo bajo la barra de menús`);
@@ -138,26 +140,54 @@ function mensaje() {
   return e && !e.hidden && getComputedStyle(e).visibility === 'visible' ? e.innerText : '';
 }
 
-async function pocoEspacio(direccion) {
+// What a student sees of the page's column (columna.js, shared with the Chromium tests).
+const COLUMNA = fs.readFileSync(path.join(__dirname, 'columna.js'), 'utf8');
+const LETRA_MOVIL = 16;
+const DEDO = 44;
+const ALTO_FIJO = 560;
+
+async function columna(p, que, trasUnPaso) {
+  const faltas = await p.evaluate(`${COLUMNA}(${LETRA_MOVIL}, ${DEDO}, ${ALTO_FIJO}, ${trasUnPaso})`);
+  if (faltas.length) throw new Error(`${que}: ${faltas.join('; ')}`);
+}
+
+// A finger's tap on a command of the menu bar.
+async function toca(p, nombre) {
+  const [x, y] = await p.evaluate((n) => {
+    const e = Array.from(document.querySelectorAll('#barra .item')).find((e) => e.textContent === n);
+    const r = e.getBoundingClientRect();
+    return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+  }, nombre);
+  await p.touchscreen.tap(x, y);
+}
+
+// A phone held upright: one column, a whole course by taps, each step's first line and the
+// drawing in view together.
+async function telefono(direccion) {
   const navegador = await puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
     protocol: 'webDriverBiDi'});
   try {
     const p = await navegador.newPage();
-    await p.setViewport({width: 390, height: 844});
+    await p.setViewport({width: 390, height: 844, hasTouch: true});
     await p.goto(direccion);
     await espera(p, (t) => document.title === t, 'el arranque', TITULO);
-    await espera(p, () => document.documentElement.scrollWidth === 1024,
-                 'en 390 x 844, la página de 1024 de ancho se desplaza');
-    await p.evaluate(() => window.scrollTo(10000, 10000));
-    await alt(p, 'e');
-    await espera(p, () => {
-      const a = document.activeElement;
-      const r = a.getBoundingClientRect();
-      return a.parentElement.id === 'List1' && r.left >= 0 && r.left < innerWidth && r.top >= 0 &&
-             r.bottom <= innerHeight;
-    }, 'Alt+E: la primera línea del enunciado, a la vista');
-    paso('390 x 844: la página se desplaza y la línea enfocada se ve');
+    await columna(p, '390 x 844 al arrancar', false);
+    await toca(p, 'Ejercicio');
+    await espera(p, () => document.activeElement.parentElement.id === 'List1',
+                 'Ejercicio tocado: la primera línea del enunciado');
+    await columna(p, 'el enunciado', true);
+    for (let numero = 2; numero <= 16; ++numero) {
+      const antes = await p.evaluate(() => document.getElementById('List2').childElementCount);
+      await toca(p, 'Ayuda');
+      await espera(p, (n) => {
+        const a = document.activeElement;
+        return a.parentElement.id === 'List2' &&
+               Array.prototype.indexOf.call(a.parentElement.children, a) >= n;
+      }, `paso ${numero}: el foco en sus líneas`, antes);
+      await columna(p, `paso ${numero}`, true);
+    }
+    paso('390 x 844: una columna, los 16 pasos tocando «Ayuda», cada uno con el dibujo a la vista');
   } finally {
     await navegador.close();
   }
@@ -213,7 +243,7 @@ async function main() {
   try {
     await prueba(`file://${copia}`);
     await barra(`file://${copia}`);
-    await pocoEspacio(`file://${copia}`);
+    await telefono(`file://${copia}`);
     await servida(copia, path.join(path.dirname(process.argv[2]), 'histograma.csp'));
     console.log('firefox: bien');
   } catch (e) {

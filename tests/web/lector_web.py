@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""lector_web.py PAGE [ORCA.log]
+"""lector_web.py [--telefono] PAGE [ORCA.log]
 
 The web page in Chromium with the Orca screen reader, by keyboard only, checked by what Orca
-says: a command not available yet announced as such, the statement's first line after Alt+E, a row of the table by its meaning, the new step
+says (--telefono: in a window of a phone's width, where the page is one column): a command not available yet announced as such, the statement's first line after Alt+E, a row of the table by its meaning, the new step
 after Alt+A with what it drew, a rule heard as such, the description opened and closed with Alt+D
 (the browser's own key for its address bar) and with Escape, the caption and the picture's
 summary each read once.
@@ -45,7 +45,13 @@ def normal_voz(voz):
     return " ".join(" | ".join(voz.nuevo()).split()).casefold()
 
 
-def orden_chromium(pagina, perfil):
+# The browser's window: the desktop's screen, or a phone's width (Chromium keeps a window at
+# least about 500 pixels wide, still a column's width).
+VENTANA = "1024,768"
+VENTANA_TELEFONO = "400,860"
+
+
+def orden_chromium(pagina, perfil, ventana=VENTANA):
     """Chromium's command line for the page, with a profile in perfil that offers no
     translation of the page: its bubble would take the keyboard."""
     os.makedirs(os.path.join(perfil, "Default"), exist_ok=True)
@@ -55,11 +61,11 @@ def orden_chromium(pagina, perfil):
             "--disable-gpu", "--force-renderer-accessibility", "--lang=es",
             "--password-store=basic", "--disable-features=Translate,TranslateUI,MediaRouter",
             "--disable-translate", f"--user-data-dir={perfil}", "--window-position=0,0",
-            "--window-size=1024,768", f"file://{pagina}"]
+            f"--window-size={ventana}", f"file://{pagina}"]
 
 
-def chromium(pagina, perfil):
-    return subprocess.Popen(orden_chromium(pagina, perfil), stdin=subprocess.DEVNULL,
+def chromium(pagina, perfil, ventana=VENTANA):
+    return subprocess.Popen(orden_chromium(pagina, perfil, ventana), stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -70,12 +76,12 @@ def pulsa(voz, tecla, frases, que, proceso):
     voz.espera(frases, RESPUESTA, que, proceso)
 
 
-def prueba(pagina, voz):
+def prueba(pagina, voz, ventana=VENTANA):
     # The browser's helper processes may still write to its profile as it closes.
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as perfil:
         # From the launch on: Orca may read the page before its window is given the keyboard.
         voz.marca()
-        proceso = chromium(pagina, perfil)
+        proceso = chromium(pagina, perfil, ventana)
         try:
             def ventana():
                 try:
@@ -159,9 +165,16 @@ def con_orca(original, registro, prueba, nombre):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    argumentos = sys.argv[1:]
+    telefono = argumentos[:1] == ["--telefono"]
+    if telefono:
+        argumentos = argumentos[1:]
+    if len(argumentos) not in (1, 2):
         sys.exit(__doc__)
-    return con_orca(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None, prueba, "lector_web")
+    ventana = VENTANA_TELEFONO if telefono else VENTANA
+    return con_orca(argumentos[0], argumentos[1] if len(argumentos) == 2 else None,
+                    lambda pagina, voz: prueba(pagina, voz, ventana),
+                    "lector_web_telefono" if telefono else "lector_web")
 
 
 if __name__ == "__main__":

@@ -298,84 +298,16 @@ def en_columna(ancho, alto):
     return not (ancho >= ANCHO_AVISO and alto >= ANCHO_AVISO * 3 / 4)
 
 
-# Where things are, in CSS pixels of the layout viewport, as [left, top, right, bottom]: the
-# viewport, the menu bar and its items, the drawing if shown, the focused element (a line, its
-# part inside its list); and what could be cut or scroll sideways.
-GEOMETRIA = """
-const h = document.documentElement;
-const caja = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-const a = document.activeElement;
-let foco = caja(a);
-if (a.getAttribute('role') === 'option') {
-  const l = caja(a.parentElement);
-  foco = [Math.max(foco[0], l[0]), Math.max(foco[1], l[1]), Math.min(foco[2], l[2]),
-          Math.min(foco[3], l[3])];
-}
-const dibujo = document.getElementById('Picture1');
-const cortadas = [];
-for (const id of ['List1', 'List2', 'List3', 'List4']) {
-  const l = document.getElementById(id);
-  if (l.hidden) continue;
-  for (const o of l.children)
-    if (!o.classList.contains('fila') && !o.classList.contains('regla') &&
-        o.scrollWidth > o.clientWidth + 1)
-      cortadas.push(o.textContent);
-  if (l.scrollWidth > l.clientWidth + 1 && getComputedStyle(l).overflowX !== 'auto')
-    cortadas.push(id + ' sin desplazamiento propio');
-}
-return {
-  vista: [0, 0, h.clientWidth, h.clientHeight], anchoPagina: h.scrollWidth, x: scrollX,
-  barra: caja(document.getElementById('barra')),
-  items: Array.from(document.querySelectorAll('#barra .item'), caja),
-  letraItems: parseFloat(getComputedStyle(document.querySelector('#barra .item')).fontSize),
-  letras: ['List1', 'List2', 'List3', 'List4'].map(
-      id => parseFloat(getComputedStyle(document.getElementById(id)).fontSize)),
-  dibujo: dibujo.hidden ? null : caja(dibujo),
-  foco: foco, cortadas: cortadas,
-  fija: h.classList.contains('fija'),
-};
-"""
+# What a student sees of the column, checked inside the page (shared with the Firefox test).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "columna.js"),
+          encoding="utf-8") as _f:
+    COMPRUEBA_COLUMNA = _f.read()
 
 
-def dentro(r, v, e=1):
-    return r[0] >= v[0] - e and r[1] >= v[1] - e and r[2] <= v[2] + e and r[3] <= v[3] + e
-
-
-def se_cruzan(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
-
-
-def comprueba_columna(n, que, ancho, alto, tras_un_paso=False):
-    """What a student sees of the column: nothing to scroll sideways, no line cut, a phone's
-    text, the commands at hand, the drawing and the focused line in view and never covered."""
-    g = n.js(GEOMETRIA)
-    comprueba(g["anchoPagina"] <= g["vista"][2] and g["x"] == 0,
-              f"{que}: la página se desplaza de lado: {g['anchoPagina']} de {g['vista'][2]}")
-    comprueba(not g["cortadas"], f"{que}: líneas cortadas en el borde: {g['cortadas'][:3]}")
-    comprueba(min(g["letras"]) >= LETRA_MOVIL and g["letraItems"] >= LETRA_MOVIL,
-              f"{que}: letra de {g['letras']} y de la barra {g['letraItems']}")
-    comprueba(g["fija"] == (alto >= ALTO_FIJO), f"{que}: barra y dibujo fijos: {g['fija']}")
-    for r in g["items"]:
-        comprueba(r[2] - r[0] >= DEDO - 0.5 and r[3] - r[1] >= DEDO - 0.5,
-                  f"{que}: una orden de {r[2] - r[0]} x {r[3] - r[1]}")
-        comprueba(r[0] >= -0.5 and r[2] <= g["vista"][2] + 0.5, f"{que}: una orden fuera de lado: {r}")
-        if g["fija"]:
-            comprueba(dentro(r, g["vista"]), f"{que}: una orden fuera de la vista: {r}")
-    v = g["vista"]
-    if g["dibujo"]:
-        d = g["dibujo"]
-        comprueba(d[3] - d[1] <= v[3] - v[1] and d[2] - d[0] <= v[2] - v[0],
-                  f"{que}: el dibujo, {d}, no cabe en {v}")
-        if g["fija"]:
-            comprueba(dentro(d, v), f"{que}: el dibujo, {d}, no se ve entero")
-    if tras_un_paso:
-        f = g["foco"]
-        comprueba(dentro(f, v), f"{que}: la línea enfocada, {f}, fuera de la vista {v}")
-        if g["fija"]:
-            comprueba(not se_cruzan(f, g["barra"]), f"{que}: la barra tapa la línea {f}")
-            comprueba(not g["dibujo"] or not se_cruzan(f, g["dibujo"]),
-                      f"{que}: el dibujo tapa la línea {f}")
-    return g
+def comprueba_columna(n, que, tras_un_paso=False):
+    faltas = n.js(f"return {COMPRUEBA_COLUMNA}(...arguments)", LETRA_MOVIL, DEDO, ALTO_FIJO,
+                  tras_un_paso)
+    comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
 
 
 def toca_orden(n, nombre):
@@ -474,7 +406,7 @@ def vista(direccion, artefactos):
                 comprueba(medida == [ancho, alto], f"{que}: la página mide {medida}")
                 paso(f"{que}: el programa como en el escritorio, a la medida de la vista")
                 continue
-            comprueba_columna(n, que, ancho, alto)
+            comprueba_columna(n, que)
 
             def elige(nombre, tecla):
                 if tactil:
@@ -485,7 +417,7 @@ def vista(direccion, artefactos):
             # A whole course: each step's first line and the whole drawing in view together.
             elige("Ejercicio", "e")
             foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio")
-            comprueba_columna(n, f"{que}: el enunciado", ancho, alto, True)
+            comprueba_columna(n, f"{que}: el enunciado", True)
             for numero in range(2, ULTIMO_PASO + 1):
                 antes = len(n.lineas("List2")) if n.visible("List2") else 0
                 elige("Ayuda", "a")
@@ -494,7 +426,7 @@ def vista(direccion, artefactos):
                 esperado = next((i for i in range(antes, len(lineas)) if tiene_texto(lineas[i])), antes)
                 espera(lambda: n.foco()[:2] == ("List2", esperado),
                        f"{que}: paso {numero}, foco en {n.foco()}")
-                comprueba_columna(n, f"{que}: paso {numero}", ancho, alto, True)
+                comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
             if artefactos:
                 nombre = unicodedata.normalize("NFKD", que.replace("%", "por ciento").lower())
@@ -503,21 +435,21 @@ def vista(direccion, artefactos):
             # The arrows read on, each line brought into view clear of the bar and the drawing.
             n.tecla(Keys.HOME)
             espera(lambda: n.foco()[:2] == ("List2", 0), f"{que}: Inicio, la primera línea")
-            comprueba_columna(n, f"{que}: Inicio en los pasos", ancho, alto, True)
+            comprueba_columna(n, f"{que}: Inicio en los pasos", True)
             n.tecla(Keys.ARROW_DOWN)
-            comprueba_columna(n, f"{que}: flecha abajo", ancho, alto, True)
+            comprueba_columna(n, f"{que}: flecha abajo", True)
             # The description and the credits in the column: in view, closed by their command or
             # Escape, giving the focus back to the line the student was on.
             donde = n.foco()
             elige("Descripción", "d")
             foco_en_nuevas(n, "List4", 0, f"{que}: Descripción")
-            comprueba_columna(n, f"{que}: la descripción", ancho, alto, True)
+            comprueba_columna(n, f"{que}: la descripción", True)
             n.tecla(Keys.ESCAPE)
             espera(lambda: not n.visible("List4"), f"{que}: Esc cierra la descripción")
             espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
             elige("Acerca de", "c")
             foco_en_nuevas(n, "List3", 0, f"{que}: Acerca de")
-            comprueba_columna(n, f"{que}: los créditos", ancho, alto, True)
+            comprueba_columna(n, f"{que}: los créditos", True)
             elige("Acerca de", "c")
             espera(lambda: not n.visible("List3"), f"{que}: Acerca de los cierra")
             espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
