@@ -305,7 +305,7 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "columna.js")
 
 
 def comprueba_columna(n, que, tras_un_paso=False):
-    faltas = n.js(f"return {COMPRUEBA_COLUMNA}(...arguments)", LETRA_MOVIL, DEDO, ALTO_FIJO,
+    faltas = n.js(f"return ({COMPRUEBA_COLUMNA})(...arguments)", LETRA_MOVIL, DEDO, ALTO_FIJO,
                   tras_un_paso)
     comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
 
