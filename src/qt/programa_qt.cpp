@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -169,6 +170,23 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
         anterior = qInstallMessageHandler(vigilaConexion);
     }
     return app;
+}
+
+std::unique_ptr<QTranslator> traduceQt() {
+    // qtbase holds every text of Qt Widgets' dialogs; qt_es only names it and the modules the
+    // program does not use.
+    auto traductor = std::make_unique<QTranslator>();
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!traductor->load(QStringLiteral("qtbase_es"), carpeta) ||
+        !QCoreApplication::installTranslator(traductor.get())) {
+        std::fprintf(stderr,
+                     "histograma: no se encuentran las traducciones de Qt al español en %s "
+                     "(paquete qt6-translations-l10n): los diálogos de Qt se muestran en "
+                     "inglés.\n",
+                     qUtf8Printable(carpeta));
+        return nullptr;
+    }
+    return traductor;
 }
 
 void registraFuentes() {

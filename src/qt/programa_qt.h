@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,12 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv);
 // and a work area that the program's own rule (twipsPorPixelPara) fits the layout in without
 // spreading one logical pixel over more than two of the layout's.
 bool escalaSirve(double razon, QSizeF area);
+
+// Qt's own texts in Spanish: the buttons, labels and messages of its standard dialogs (the print
+// dialog), from Qt's translations (Debian's qt6-translations-l10n). Where they are missing, one
+// Spanish line on standard error says why the dialogs speak English. Call once the application
+// exists; the texts stay Spanish while the translator lives.
+std::unique_ptr<QTranslator> traduceQt();
 
 // Fonts the program asks for by name that a Debian machine lacks are replaced by the
 // metric-wise closest free font installed with it. Call once, after the application exists.
