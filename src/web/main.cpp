@@ -3,6 +3,7 @@
 // changes of the viewport to the functions below.
 #include "app/form1.h"
 #include "exercise/numero.h"
+#include "impresion/impresion.h"
 #include "toolkit/azar.h"
 #include "web/impresion_web.h"
 #include "web/pagina.h"
@@ -52,8 +53,14 @@ public:
     }
 
     // What the window shows of the exercise, put into the print-only element for the browser
-    // to print; the number of sheets, 0 when there is nothing to print.
-    int imprime() { return tkweb::imprimeEnLaPagina(form_.impresion(tkweb::hojaComun)); }
+    // to print; the number of sheets, 0 when there is nothing to print. conAviso: a sheet
+    // saying how to get something to print where there is no exercise.
+    int imprime(bool conAviso) {
+        tk::Impresion impresion = form_.impresion(tkweb::hojaComun);
+        if (impresion.paginas.empty() && conAviso)
+            impresion = hojaSinEjercicio(tkweb::hojaComun);
+        return tkweb::imprimeEnLaPagina(impresion);
+    }
 
 private:
     // Made first: the window and the layout read the viewport through it.
@@ -90,8 +97,8 @@ EMSCRIPTEN_KEEPALIVE void histograma_pantalla_cambia() {
         programa->pantallaCambia();
 }
 
-EMSCRIPTEN_KEEPALIVE int histograma_imprime() {
-    return programa ? programa->imprime() : 0;
+EMSCRIPTEN_KEEPALIVE int histograma_imprime(int conAviso) {
+    return programa ? programa->imprime(conAviso != 0) : 0;
 }
 
 } // extern "C"

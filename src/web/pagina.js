@@ -718,13 +718,15 @@ var Pagina = {
   entropia: function () { return crypto.getRandomValues(new Int32Array(1))[0]; },
   // --- Printing ---------------------------------------------------------------------------
   // The print-only element, filled by the program with its sheets just before the browser
-  // prints; returns how many sheets there are.
-  preparaImpresion: function () {
+  // prints; returns how many sheets there are. For the browser's own print command (ev, its
+  // beforeprint), which cannot be refused, a sheet that says what to do where there is no
+  // exercise, rather than a blank one.
+  preparaImpresion: function (ev) {
     if (Pagina.terminado) {
       document.getElementById('impresion').replaceChildren();
       return 0;
     }
-    return Module._histograma_imprime();
+    return Module._histograma_imprime(ev instanceof Event ? 1 : 0);
   },
   empiezaImpresion: function (ancho, alto) {
     document.getElementById('impresion').replaceChildren();
