@@ -14,8 +14,11 @@ copied alone into a folder of its own. Cases:
           (SCORM_RUNTIME, scorm-again's scorm12.min.js from the npm registry), as a course
           platform frames it, or in a window the platform opens: the session is initialised, the status is "incomplete", then
           "completed" once the last step has shown, each committed, and the session is finished
-          by "Salir" or when the page is closed; nothing else is stored, and a status that was
-          already "completed" is kept. Without the run-time (not installed from npm) the case
+          by "Salir" or when the page is closed, with the time it lasted set just before;
+          nothing else is stored, and a status that was already "completed" is kept, also as
+          other platforms write it back (blanks, capitals); where reading it throws, it is not
+          written over and the session is still finished. Served from another origin than the
+          platform's, the page runs the exercise and makes no call, with no error. Without the run-time (not installed from npm) the case
           is skipped with status 77.
 """
 
@@ -25,6 +28,7 @@ import re
 import shutil
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ET
 import zipfile
 
@@ -126,10 +130,19 @@ ANFITRION = """<!DOCTYPE html>
 window.llamadas = [];
 window.API = new Scorm12API({logLevel: 5, autocommit: false});
 if (location.hash === '#completado') window.API.cmi.core.lesson_status = 'completed';
+// As other platforms answer: #estado=X reads the status back as X; #falla makes reading it
+// throw.
+const leido = location.hash.startsWith('#estado=') ?
+    decodeURIComponent(location.hash.slice('#estado='.length)) : null;
 for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit']) {
   const original = window.API[nombre].bind(window.API);
   window.API[nombre] = function (...argumentos) {
-    const respuesta = original(...argumentos);
+    if (nombre === 'LMSGetValue' && location.hash === '#falla') {
+      window.llamadas.push([nombre, ...argumentos.map(String), 'excepción']);
+      throw new Error('la plataforma falla');
+    }
+    let respuesta = original(...argumentos);
+    if (nombre === 'LMSGetValue' && leido !== null) respuesta = leido;
     window.llamadas.push([nombre, ...argumentos.map(String), String(respuesta)]);
     return respuesta;
   };
@@ -139,6 +152,20 @@ for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue'
 """
 MARCO = '<iframe id="curso" src="histograma.html" width="1024" height="768" title="Histograma"></iframe>'
 
+
+
+def tiempo_de_sesion(vistas):
+    """The session's time, set once, just before LMSFinish, as SCORM 1.2 writes it and the
+    run-time took it; in seconds."""
+    fijados = [i for i, x in enumerate(vistas)
+               if x[0] == "LMSSetValue" and x[1] == "cmi.core.session_time"]
+    comprueba(len(fijados) == 1 and fijados[0] == len(vistas) - 2 and
+              vistas[-1] == ("LMSFinish", "", "true"),
+              f"el tiempo de la sesión, una vez, justo antes de LMSFinish: {vistas}")
+    _, _, valor, respuesta = vistas[fijados[0]]
+    m = re.fullmatch(r"([0-9]{4}):([0-5][0-9]):([0-5][0-9])\.([0-9]{2})", valor)
+    comprueba(m and respuesta == "true", f"cmi.core.session_time «{valor}»: {respuesta}")
+    return int(m[1]) * 3600 + int(m[2]) * 60 + int(m[3]) + int(m[4]) / 100
 
 
 def llamadas(n):
@@ -188,6 +215,7 @@ def scorm(pagina, runtime, paquete):
         with servidor(carpeta) as base, navegador() as n:
             anfitrion = f"{base}/plataforma.html"
             # A whole exercise, then "Salir".
+            comienzo = time.monotonic()
             n.d.get(anfitrion)
             espera(lambda: ("LMSSetValue", "cmi.core.lesson_status", "incomplete", "true")
                    in llamadas(n), "el estado «incomplete» al empezar")
@@ -206,6 +234,7 @@ def scorm(pagina, runtime, paquete):
                    in llamadas(n), "el estado «completed» tras el último paso")
             n.alt("s")
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)), "LMSFinish tras «Salir»")
+            duracion = time.monotonic() - comienzo
             vistas = llamadas(n)
             esperadas = [("LMSInitialize", "", "true"),
                          ("LMSGetValue", "cmi.core.lesson_status"),
@@ -213,13 +242,18 @@ def scorm(pagina, runtime, paquete):
                          ("LMSCommit", "", "true"),
                          ("LMSSetValue", "cmi.core.lesson_status", "completed", "true"),
                          ("LMSCommit", "", "true"),
+                         ("LMSSetValue", "cmi.core.session_time"),
                          ("LMSFinish", "", "true")]
-            comprueba([x if x[0] != "LMSGetValue" else x[:2] for x in vistas] == esperadas,
-                      f"las llamadas a la plataforma: {vistas}")
+            comprueba([x if x[0] != "LMSGetValue" and x[1] != "cmi.core.session_time" else x[:2]
+                       for x in vistas] == esperadas, f"las llamadas a la plataforma: {vistas}")
             comprueba(n.js("return window.API.cmi.core.lesson_status") == "completed",
                       "la plataforma guarda «completed»")
+            tiempo = tiempo_de_sesion(vistas)
+            comprueba(0 < tiempo <= duracion,
+                      f"el tiempo de la sesión, {tiempo} s, no es el de una sesión que duró hasta "
+                      f"{duracion:.2f} s")
             paso("LMSInitialize, «incomplete», «completed» tras el paso 16, cada uno con LMSCommit,"
-                 " y LMSFinish con «Salir»; nada más")
+                 " y con «Salir» el tiempo de la sesión y LMSFinish; nada más")
 
             # Closed in the middle of an exercise: the session is finished all the same; a
             # status already "completed" is not taken back.
@@ -234,11 +268,34 @@ def scorm(pagina, runtime, paquete):
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
                    "LMSFinish al cerrarse la página")
             vistas = llamadas(n)
-            comprueba(not any(x[0] == "LMSSetValue" for x in vistas),
-                      f"un estado «completed» se conserva: {vistas}")
+            comprueba(not any(x[0] == "LMSSetValue" and x[1] == "cmi.core.lesson_status"
+                              for x in vistas), f"un estado «completed» se conserva: {vistas}")
             comprueba(n.js("return window.API.cmi.core.lesson_status") == "completed",
                       "la plataforma sigue con «completed»")
-            paso("cerrada a medias: LMSFinish; un «completed» anterior se conserva")
+            tiempo_de_sesion(vistas)
+            paso("cerrada a medias: el tiempo de la sesión y LMSFinish; un «completed» anterior se"
+                 " conserva")
+
+            # A status read back as other platforms write it is understood; one that cannot be
+            # read is not written over; either way the session ends with its time.
+            for hash_, escribe in (("#estado=%20Completed%20", False), ("#estado=PASSED", False),
+                                   ("#estado=%20not%20attempted", True), ("#falla", False)):
+                n.d.get("about:blank")
+                n.d.get(f"{anfitrion}{hash_}")
+                espera(lambda: any(x[0] == "LMSInitialize" for x in llamadas(n)), "LMSInitialize")
+                en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
+                                              "el arranque del programa"))
+                en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+                n.alt("e")
+                n.alt("s")
+                espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
+                       f"{hash_}: LMSFinish tras «Salir»")
+                vistas = llamadas(n)
+                escrito = ("LMSSetValue", "cmi.core.lesson_status", "incomplete", "true") in vistas
+                comprueba(escrito == escribe, f"{hash_}: «incomplete» escrito: {escrito}: {vistas}")
+                tiempo_de_sesion(vistas)
+            paso("el estado leído sin mirar mayúsculas ni blancos; si leerlo falla, no se escribe"
+                 " encima, y la sesión termina con su tiempo")
 
             # Opened by the platform in a window of its own: found through window.opener.
             n.d.get(f"{base}/ventana.html")
@@ -260,6 +317,21 @@ def scorm(pagina, runtime, paquete):
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
                    "LMSFinish al cerrarse la ventana del curso")
             paso("abierta en una ventana propia: la sesión a través de window.opener")
+
+            # Served from another origin than the platform's: the page cannot reach the run-time
+            # and, as SCORM 1.2 has it, runs without it, telling nothing, failing in nothing.
+            with servidor(carpeta) as otro:
+                n.d.get(f"{base}/ventana.html")
+                n.js("document.body.innerHTML = arguments[0]",
+                     MARCO.replace('"histograma.html"', f'"{otro}/histograma.html"'))
+                en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
+                                              "el arranque del programa de otro origen"))
+                en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+                n.alt("e")
+                espera(lambda: en_el_curso(n, lambda: len(enunciado(n)) > 5),
+                       "el enunciado en la página de otro origen")
+                comprueba(llamadas(n) == [], f"llamadas desde otro origen: {llamadas(n)}")
+            paso("servida desde otro origen: el ejercicio sin la plataforma, sin llamadas")
             # The test's server has no icon for a window's tab; nothing else may fail.
             errores = [e for e in n.errores_de_consola() if "/favicon.ico " not in e]
             comprueba(not errores, f"errores en la consola: {errores}")
