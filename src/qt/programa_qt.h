@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace tkqt {
 
@@ -48,8 +49,14 @@ std::unique_ptr<QTranslator> traduceQt();
 // metric-wise closest free font installed with it. Call once, after the application exists.
 void registraFuentes();
 
+// A text from outside (the command line) as it can be written to a terminal: its control
+// characters and any byte that is no UTF-8 shown as \xNN rather than sent, and a text longer
+// than 40 characters cut there, with "…".
+std::string textoSeguro(std::string_view texto);
+
 // What the command line asks of the program, besides Qt's own options: --ejercicio N (or
-// --ejercicio=N) makes the first "Ejercicio" exercise N, as a teacher shares it.
+// --ejercicio=N) makes the first "Ejercicio" exercise N, as a teacher shares it. Anything else
+// that is not one of Qt's options is refused, so that a misspelt option is not taken for none.
 struct Ordenes {
     std::int32_t numero = 0; // 0 when none is asked for
     // When the command line is refused (a number that is not a whole number from 1 to

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,11 +24,14 @@ public:
     ProgramaWeb() : form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {}
 
     void carga() {
-        // An address with #ejercicio=N asks for that exercise first; any other is ignored.
-        char pedido[16];
-        if (pagina_numero_pedido(pedido, sizeof pedido) >= 0)
-            if (const auto numero = leeNumero(pedido))
-                form_.pideNumero(*numero);
+        // An address with ejercicio=N asks for that exercise first; the program says so where
+        // N cannot be used.
+        if (const int largo = pagina_numero_pedido(nullptr, 0); largo >= 0) {
+            std::string pedido(static_cast<std::size_t>(largo) + 1, '\0');
+            pagina_numero_pedido(pedido.data(), largo + 1);
+            pedido.resize(static_cast<std::size_t>(largo));
+            form_.pideNumeroEscrito(pedido);
+        }
         form_.carga();
         pagina_enfoca_inicio();
     }

@@ -168,4 +168,8 @@ void VentanaWeb::solucionCompleta() {
     plataforma_completa();
 }
 
+void VentanaWeb::avisa(const std::string& texto) {
+    pagina_avisa(texto.c_str());
+}
+
 } // namespace tkweb
