@@ -8,7 +8,9 @@ copied alone into a folder of its own. Cases:
           "Ejercicio" makes the table the logic's tests fix for that number (the desktop
           program makes it too); each new exercise puts its own number in the address, without
           a reload or a new history entry, and that address opened again makes the same table;
-          an address with no valid number is ignored and the page starts as usual.
+          the number is taken with blanks around it, in any letter case, from the query too,
+          with leading zeros; one that cannot be used gives a random table and a notice in
+          Spanish, seen and said through the live region, until the next command.
   scorm   the SCORM 1.2 package (PACKAGE, build/web/histograma-scorm.zip) unpacked on a web
           server, its page inside a host page that holds a real SCORM 1.2 run-time
           (SCORM_RUNTIME, scorm-again's scorm12.min.js from the npm registry), as a course
@@ -55,6 +57,22 @@ def nuevo_enunciado(n, antes, que):
 def numero_en_la_direccion(n):
     m = re.fullmatch(r"#ejercicio=([1-9][0-9]{0,5})", n.js("return location.hash"))
     return int(m.group(1)) if m else None
+
+
+AVISO = ("El número de ejercicio pedido no es un número entero de 1 a 999999: este es un "
+         "ejercicio nuevo, elegido al azar.")
+
+
+def aviso(n):
+    """The text of the page's notice where it can be seen, inside the viewport; else None."""
+    return n.js("""
+        var a = document.getElementById('aviso');
+        if (!a) return null;
+        var r = a.getBoundingClientRect();
+        var visto = r.width > 0 && r.height > 0 && r.left >= 0 && r.top >= 0 &&
+            r.right <= innerWidth && r.bottom <= innerHeight &&
+            getComputedStyle(a).visibility === 'visible';
+        return visto ? a.textContent : null;""")
 
 
 def abre_de_nuevo(n, direccion):
@@ -106,17 +124,47 @@ def numero(pagina):
                   f"#ejercicio={compartido} no da la tabla que se compartió")
         paso(f"#ejercicio={compartido}, abierta de nuevo: la misma tabla")
 
-        # Anything else after #ejercicio= is ignored: the page starts as usual.
-        for malo in ("0", "1000000", "abc", "-5", "12a", "4.5", "", f"{NUMERO}&x=1"):
-            abre_de_nuevo(n, f"{direccion}#ejercicio={malo}")
+        # As a teacher types or pastes it: blanks around, capitals, in the query, zeros before.
+        for como in (f"#ejercicio=%20{NUMERO}%20", f"#%20Ejercicio={NUMERO}",
+                     f"#EJERCICIO%20=%20{NUMERO}", f"?ejercicio={NUMERO}",
+                     f"?x=1&Ejercicio=+{NUMERO}", f"?ejercicio=5#ejercicio={NUMERO}",
+                     f"#ejercicio={'0' * 20}{NUMERO}", f"?ejercicio={'0' * 40}{NUMERO}"):
+            abre_de_nuevo(n, f"{direccion}{como}")
             n.alt("e")
-            e = nuevo_enunciado(n, [], f"#ejercicio={malo}: el enunciado")
-            comprueba(e[5] != PRIMERA_FILA, f"#ejercicio={malo} dio el ejercicio {NUMERO}")
+            e = nuevo_enunciado(n, [], f"{como}: el enunciado")
+            comprueba(e[5] == PRIMERA_FILA, f"{como}: la primera fila es {e[5]!r}")
+            comprueba(aviso(n) is None, f"{como}: un aviso: {aviso(n)!r}")
+        paso("el número con blancos, mayúsculas, en la consulta o con ceros delante: su tabla")
+
+        # A number asked for that cannot be used: a random exercise, and the student is told,
+        # seen and heard, until the next command.
+        for malo in ("#ejercicio=0", "#ejercicio=1000000", "#ejercicio=abc", "#ejercicio=-5",
+                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#ejercicio={NUMERO}&x=1",
+                     "?ejercicio=abc", f"#ejercicio={'9' * 30}", "#ejercicio=%E0%A5%A9",
+                     "#ejercicio=%zz"):
+            abre_de_nuevo(n, f"{direccion}{malo}")
+            comprueba(aviso(n) is None, f"{malo}: un aviso antes del ejercicio")
+            n.alt("e")
+            e = nuevo_enunciado(n, [], f"{malo}: el enunciado")
+            comprueba(e[5] != PRIMERA_FILA, f"{malo} dio el ejercicio {NUMERO}")
             comprueba(numero_en_la_direccion(n) is not None,
-                      f"#ejercicio={malo}: la dirección no muestra el número nuevo")
+                      f"{malo}: la dirección no muestra el número nuevo")
+            comprueba(aviso(n) == AVISO, f"{malo}: el aviso es {aviso(n)!r}")
+            espera(lambda: n.js("return document.getElementById('cambio').textContent") == AVISO,
+                   f"{malo}: el aviso dicho al lector de pantalla")
+            n.alt("a")
+            espera(lambda: aviso(n) is None, f"{malo}: el aviso sigue tras la orden siguiente")
             errores = n.errores_de_consola()
-            comprueba(not errores, f"#ejercicio={malo}: errores en la consola: {errores}")
-        paso("números no válidos: ignorados, la página empieza como siempre")
+            comprueba(not errores, f"{malo}: errores en la consola: {errores}")
+        paso("números que no sirven: un ejercicio al azar, y un aviso visto y dicho hasta la orden"
+             " siguiente")
+
+        # With no number asked for, nothing is said.
+        abre_de_nuevo(n, direccion)
+        n.alt("e")
+        nuevo_enunciado(n, [], "sin número: el enunciado")
+        comprueba(aviso(n) is None, f"sin número: un aviso: {aviso(n)!r}")
+        paso("sin número pedido: ningún aviso")
 
 
 # --- The course platform ---------------------------------------------------------------------
