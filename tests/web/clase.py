@@ -64,14 +64,16 @@ AVISO = ("El número de ejercicio pedido no es un número entero de 1 a 999999: 
 
 
 def aviso(n):
-    """The text of the page's notice where it can be seen, inside the viewport; else None."""
+    """The text of the page's notice where it can be seen, inside the viewport and on top of
+    what it lies over; else None."""
     return n.js("""
         var a = document.getElementById('aviso');
         if (!a) return null;
         var r = a.getBoundingClientRect();
         var visto = r.width > 0 && r.height > 0 && r.left >= 0 && r.top >= 0 &&
             r.right <= innerWidth && r.bottom <= innerHeight &&
-            getComputedStyle(a).visibility === 'visible';
+            getComputedStyle(a).visibility === 'visible' &&
+            a.contains(document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
         return visto ? a.textContent : null;""")
 
 
