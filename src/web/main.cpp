@@ -2,7 +2,6 @@
 // is the window; the browser's event loop delivers the menu commands, the repaints and the
 // changes of the viewport to the functions below.
 #include "app/form1.h"
-#include "exercise/numero.h"
 #include "impresion/impresion.h"
 #include "toolkit/azar.h"
 #include "web/impresion_web.h"
