@@ -79,6 +79,7 @@ struct VentanaNula : tk::Ventana {
     void End(int) override {}
     void muestraNumero(std::int32_t) override {}
     void solucionCompleta() override {}
+    void avisa(const std::string&) override {}
     float h = 0;
 };
 

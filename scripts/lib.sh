@@ -27,8 +27,10 @@ instala_faltantes() {
     fi
 }
 
-# What building and running the program needs.
-PAQUETES_PROGRAMA=(g++ make cmake pkgconf qt6-base-dev libxcb1-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core)
+# What building and running the program needs; Qt's own dialogs take their Spanish texts from
+# qt6-translations-l10n.
+PAQUETES_PROGRAMA=(g++ make cmake pkgconf qt6-base-dev libxcb1-dev libgl-dev qt6-qpa-plugins fonts-dejavu-core
+    qt6-translations-l10n)
 
 # What the tests add: GoogleTest and Google Benchmark (the benchmarks, and what counts the
 # frames painted at start-up, are built with the tests), a virtual X server with a session bus

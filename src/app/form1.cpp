@@ -270,6 +270,12 @@ void Form1::pideNumero(std::int32_t numero) {
         numeroPedido_ = numero;
 }
 
+void Form1::pideNumeroEscrito(std::string_view texto) {
+    const auto numero = leeNumero(texto);
+    numeroPedido_ = numero.value_or(0);
+    numeroInservible_ = !numero;
+}
+
 std::int32_t Form1::numeroNuevo() {
     const std::int32_t numero = numeroPedido_ != 0 ? numeroPedido_ : numeroAlAzar(c.azar);
     numeroPedido_ = 0;
@@ -280,6 +286,14 @@ void Form1::ejercicioNuevo() {
     Curso cur = curso();
     nuevoEjercicio(cur, numeroNuevo());
     c.Me.muestraNumero(ej.numero);
+    // Thirty students who each open a number that cannot be used must not take the thirty
+    // random tables they get for the one the teacher meant.
+    if (numeroInservible_) {
+        numeroInservible_ = false;
+        avisando_ = true;
+        c.Me.avisa("El número de ejercicio pedido no es un número entero de 1 a 999999: este es "
+                   "un ejercicio nuevo, elegido al azar.");
+    }
 }
 
 void Form1::mEJER_Click() {
@@ -414,6 +428,10 @@ void Form1::escapa() {
 void Form1::ejecuta(disenio::Comando comando) {
     using disenio::Comando;
     protegido([this, comando] {
+        if (avisando_) {
+            avisando_ = false;
+            c.Me.avisa("");
+        }
         switch (comando) {
         case Comando::Ejercicio:
             return mEJER_Click();

@@ -12,6 +12,7 @@
 #include "tutor/paneles.h"
 
 #include <optional>
+#include <string_view>
 
 // The window and its controls as the toolkit gives them.
 struct Controles {
@@ -87,6 +88,11 @@ public:
     // for it; every later one is drawn at random again. A number outside 1 to 999 999 is
     // ignored.
     void pideNumero(std::int32_t numero);
+    // The number as the user wrote it where they asked for one (the page's address): read as
+    // the command line's (leeNumero) and asked for. A text that is no such number makes the
+    // next new exercise a random one, and the user is told so beside it, once, until the next
+    // command.
+    void pideNumeroEscrito(std::string_view texto);
 
     // Shows step paso of the guided solution (1 to 16); any other number does nothing.
     void leeEscribe(Byte paso);
@@ -177,5 +183,7 @@ private:
     // start-up: nothing open, the commands as at start-up on a wide screen).
     Vista apartada_;
     std::int32_t numeroPedido_ = 0; // for the next new exercise; 0 for one drawn at random
+    bool numeroInservible_ = false; // one was asked for that is no number: said with the next
+    bool avisando_ = false;         // the notice of it shows
     disenio::Comando arriba_ = disenio::Comando::Descripcion; // information panel opened last
 };

@@ -224,10 +224,19 @@ tk::Impresion imprime(const LoMostrado& m, const tk::FormatoPapel& formato) {
     Maqueta maqueta(formato);
     const double puntos = puntosPara(m, maqueta.anchoUtil());
 
-    // The heading: which exercise, and room for the student's name.
-    if (m.ej.numero > 0)
+    // The heading: which exercise, and on the worksheet room for the student's name. The
+    // solution, the teacher's, says what it is, so that it is not handed out by mistake.
+    const bool solucion = !m.pasos.empty();
+    if (solucion)
+        maqueta.linea(m.ej.numero > 0
+                          ? "Solución del ejercicio número " + std::to_string(m.ej.numero)
+                          : std::string("Solución del ejercicio"),
+                      puntosCabecera, true);
+    else if (m.ej.numero > 0)
         maqueta.linea("Ejercicio número " + std::to_string(m.ej.numero), puntosCabecera, true);
-    maqueta.linea("Nombre: " + std::string(40, '_') + "   Fecha: " + std::string(14, '_'), puntos);
+    if (!solucion)
+        maqueta.linea("Nombre: " + std::string(40, '_') + "   Fecha: " + std::string(14, '_'),
+                      puntos);
     maqueta.separa();
     for (const std::string& l : m.enunciado)
         maqueta.linea(l, puntos);
@@ -248,4 +257,11 @@ tk::Impresion imprime(const LoMostrado& m, const tk::FormatoPapel& formato) {
         maqueta.bloque(paso, puntos);
     }
     return maqueta.termina(m.ej.numero);
+}
+
+tk::Impresion hojaSinEjercicio(const tk::FormatoPapel& formato) {
+    Maqueta maqueta(formato);
+    for (const char* linea : sinEjercicioQueImprimir)
+        maqueta.linea(linea, puntosTexto);
+    return maqueta.termina(0);
 }

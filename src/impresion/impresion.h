@@ -1,13 +1,15 @@
 // The exercise on paper: a worksheet (the statement whole, the exercise's number and squared
 // paper to draw the histogram on) and, once steps have been shown, the teacher's solution (the
-// same, with the drawing so far on the squared paper and every step shown, whole). Laid out
-// here in millimetres on sheets of a given format; the toolkits only render the sheets.
+// same, headed as the solution, with the drawing so far on the squared paper and every step
+// shown, whole). Laid out here in millimetres on sheets of a given format; the toolkits only
+// render the sheets.
 #pragma once
 
 #include "drawing/dibuja.h"
 #include "exercise/ejercicio.h"
 #include "toolkit/impresion.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,5 +41,14 @@ inline constexpr double mmPorPunto = 25.4 / 72;
 double anchoEstimado(const std::string& texto, double puntos);
 } // namespace impresion
 
-// The pages of what is shown, on sheets of this format; none when no exercise is shown.
+// The pages of what is shown, on sheets of this format; none when no exercise is shown. The
+// worksheet's first page is headed by the exercise's number and has lines for the student's
+// name and the date; the solution's (once steps are shown) is headed "Solución" with the
+// number, and has no such lines.
 tk::Impresion imprime(const LoMostrado& mostrado, const tk::FormatoPapel& formato);
+
+// What a sheet printed before there is any exercise says, where the printing cannot be
+// refused (a browser's own print command), rather than coming out blank.
+inline constexpr std::array<const char*, 2> sinEjercicioQueImprimir = {
+    "No hay ningún ejercicio que imprimir.", "Elija «Ejercicio» primero y vuelva a imprimir."};
+tk::Impresion hojaSinEjercicio(const tk::FormatoPapel& formato);

@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
     // entry's name) by which docks and task bars find the window's launcher and icon.
     QApplication::setApplicationName("histograma");
     QGuiApplication::setDesktopFileName("edu.histograma.Histograma");
+    const auto traductor = tkqt::traduceQt();
     tkqt::registraFuentes();
 
     tkqt::ProgramaQt programa;

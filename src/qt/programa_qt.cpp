@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -17,6 +18,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -171,6 +173,23 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
     return app;
 }
 
+std::unique_ptr<QTranslator> traduceQt() {
+    // qtbase holds every text of Qt Widgets' dialogs; qt_es only names it and the modules the
+    // program does not use.
+    auto traductor = std::make_unique<QTranslator>();
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!traductor->load(QStringLiteral("qtbase_es"), carpeta) ||
+        !QCoreApplication::installTranslator(traductor.get())) {
+        std::fprintf(stderr,
+                     "histograma: no se encuentran las traducciones de Qt al español en %s "
+                     "(paquete qt6-translations-l10n): los diálogos de Qt se muestran en "
+                     "inglés.\n",
+                     qUtf8Printable(carpeta));
+        return nullptr;
+    }
+    return traductor;
+}
+
 void registraFuentes() {
     // Verdana is not free; DejaVu Sans (fonts-dejavu-core) was drawn from the same Bitstream
     // Vera design family of wide, open letters and keeps the line widths closest. Where it is
@@ -181,11 +200,120 @@ void registraFuentes() {
                                            "Arimo", "Noto Sans", "Nimbus Sans", "FreeSans"});
 }
 
+std::string textoSeguro(std::string_view texto) {
+    static constexpr std::size_t maximo = 40; // characters: one line of a terminal, with the rest
+    std::string r;
+    std::size_t caracteres = 0;
+    const auto escapa = [&r](unsigned char c) {
+        static constexpr char cifras[] = "0123456789abcdef";
+        r += "\\x";
+        r += cifras[c >> 4];
+        r += cifras[c & 0xF];
+    };
+    for (std::size_t i = 0; i < texto.size(); ++caracteres) {
+        if (caracteres == maximo)
+            return r + "…";
+        const auto c = static_cast<unsigned char>(texto[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F)
+                escapa(c);
+            else
+                r += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // A whole UTF-8 sequence of a printable character is kept; the C1 controls
+        // (U+0080 to U+009F, which terminals obey too) and any stray byte are escaped.
+        const std::size_t largo = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        bool valida = largo > 0 && largo <= 4 && c < 0xF5 && i + largo <= texto.size();
+        for (std::size_t k = 1; valida && k < largo; ++k)
+            valida = (static_cast<unsigned char>(texto[i + k]) & 0xC0) == 0x80;
+        if (valida && largo == 3)
+            valida = !(c == 0xE0 && static_cast<unsigned char>(texto[i + 1]) < 0xA0) &&
+                     !(c == 0xED && static_cast<unsigned char>(texto[i + 1]) >= 0xA0);
+        if (valida && largo == 4)
+            valida = !(c == 0xF0 && static_cast<unsigned char>(texto[i + 1]) < 0x90) &&
+                     !(c == 0xF4 && static_cast<unsigned char>(texto[i + 1]) >= 0x90);
+        if (valida && c == 0xC2 && static_cast<unsigned char>(texto[i + 1]) < 0xA0)
+            valida = false;
+        if (!valida) {
+            escapa(c);
+            ++i;
+            continue;
+        }
+        r.append(texto.substr(i, largo));
+        i += largo;
+    }
+    return r;
+}
+
+namespace {
+
+// Qt's own options, which QApplication takes out of the command line itself: those of Qt GUI, of
+// Qt Widgets and of the X11 platform plugin, with one dash or two. Most take the next argument
+// as their value; a few take it after "=" too, or only so.
+enum class Valor { Ninguno, Siguiente, SiguienteOIgual, Igual };
+struct OpcionQt {
+    std::string_view nombre;
+    Valor valor;
+};
+constexpr std::array<OpcionQt, 23> opcionesQt = {{
+    {"platform", Valor::Siguiente},
+    {"platformpluginpath", Valor::Siguiente},
+    {"platformtheme", Valor::Siguiente},
+    {"plugin", Valor::Siguiente},
+    {"qwindowgeometry", Valor::Siguiente},
+    {"geometry", Valor::Siguiente},
+    {"qwindowicon", Valor::Siguiente},
+    {"icon", Valor::Siguiente},
+    {"qwindowtitle", Valor::Siguiente},
+    {"title", Valor::Siguiente},
+    {"display", Valor::Siguiente},
+    {"name", Valor::Siguiente},
+    {"session", Valor::Siguiente},
+    {"visual", Valor::Siguiente},
+    {"style", Valor::SiguienteOIgual},
+    {"stylesheet", Valor::SiguienteOIgual},
+    {"qmljsdebugger", Valor::Igual},
+    {"reverse", Valor::Ninguno},
+    {"widgetcount", Valor::Ninguno},
+    {"nograb", Valor::Ninguno},
+    {"dograb", Valor::Ninguno},
+    {"sync", Valor::Ninguno},
+    {"testability", Valor::Ninguno},
+}};
+
+// The option of Qt's that argumento is, if it is one, as Qt reads it.
+const OpcionQt* opcionDeQt(std::string_view argumento) {
+    if (!argumento.starts_with('-'))
+        return nullptr;
+    argumento.remove_prefix(argumento.starts_with("--") ? 2 : 1);
+    const std::size_t igual = argumento.find('=');
+    const std::string_view nombre = argumento.substr(0, igual);
+    for (const OpcionQt& o : opcionesQt)
+        if (o.nombre == nombre) {
+            const bool conIgual = igual != std::string_view::npos;
+            switch (o.valor) {
+            case Valor::Igual:
+                return conIgual ? &o : nullptr;
+            case Valor::SiguienteOIgual:
+                return &o;
+            case Valor::Siguiente:
+            case Valor::Ninguno:
+                return conIgual ? nullptr : &o;
+            }
+        }
+    return nullptr;
+}
+
+} // namespace
+
 Ordenes leeOrdenes(int argc, char** argv) {
     static constexpr std::string_view opcion = "--ejercicio";
-    const auto rechazo = [](const std::string& que) {
-        return Ordenes{0, "histograma: " + que +
-                              ": --ejercicio espera un número entero de 1 a 999999.\n"};
+    static constexpr std::string_view espera =
+        ": --ejercicio espera un número entero de 1 a 999999.\n";
+    const auto rechazo = [](const std::string& que, std::string_view por) {
+        return Ordenes{0, "histograma: " + que + std::string(por)};
     };
     Ordenes ordenes;
     for (int i = 1; i < argc; ++i) {
@@ -193,16 +321,26 @@ Ordenes leeOrdenes(int argc, char** argv) {
         std::optional<std::string_view> valor;
         if (argumento == opcion) {
             if (i + 1 >= argc)
-                return rechazo("falta el número de ejercicio");
+                return rechazo("falta el número de ejercicio", espera);
             valor = argv[++i];
         } else if (argumento.starts_with(std::string(opcion) + "=")) {
             valor = argumento.substr(opcion.size() + 1);
+        } else if (const OpcionQt* qt = opcionDeQt(argumento)) {
+            // Its value is Qt's to judge, and not an option of the program's.
+            const bool siguiente =
+                qt->valor == Valor::Siguiente || qt->valor == Valor::SiguienteOIgual;
+            if (siguiente && argumento.find('=') == std::string_view::npos && i + 1 < argc)
+                ++i;
+            continue;
         } else {
-            continue; // Qt's own, or nothing the program knows
+            // A misspelt --ejercicio would otherwise give a random table without a word.
+            return rechazo("«" + textoSeguro(argumento) + "» no es una opción de histograma",
+                           ": las opciones son --ejercicio N, con N un número entero de 1 a "
+                           "999999, y las de Qt.\n");
         }
         const auto numero = leeNumero(*valor);
         if (!numero)
-            return rechazo("«" + std::string(*valor) + "» no es un número de ejercicio");
+            return rechazo("«" + textoSeguro(*valor) + "» no es un número de ejercicio", espera);
         ordenes.numero = *numero;
     }
     return ordenes;

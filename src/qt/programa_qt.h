@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace tkqt {
 
@@ -37,12 +39,24 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv);
 // spreading one logical pixel over more than two of the layout's.
 bool escalaSirve(double razon, QSizeF area);
 
+// Qt's own texts in Spanish: the buttons, labels and messages of its standard dialogs (the print
+// dialog), from Qt's translations (Debian's qt6-translations-l10n). Where they are missing, one
+// Spanish line on standard error says why the dialogs speak English. Call once the application
+// exists; the texts stay Spanish while the translator lives.
+std::unique_ptr<QTranslator> traduceQt();
+
 // Fonts the program asks for by name that a Debian machine lacks are replaced by the
 // metric-wise closest free font installed with it. Call once, after the application exists.
 void registraFuentes();
 
+// A text from outside (the command line) as it can be written to a terminal: its control
+// characters and any byte that is no UTF-8 shown as \xNN rather than sent, and a text longer
+// than 40 characters cut there, with "…".
+std::string textoSeguro(std::string_view texto);
+
 // What the command line asks of the program, besides Qt's own options: --ejercicio N (or
-// --ejercicio=N) makes the first "Ejercicio" exercise N, as a teacher shares it.
+// --ejercicio=N) makes the first "Ejercicio" exercise N, as a teacher shares it. Anything else
+// that is not one of Qt's options is refused, so that a misspelt option is not taken for none.
 struct Ordenes {
     std::int32_t numero = 0; // 0 when none is asked for
     // When the command line is refused (a number that is not a whole number from 1 to

@@ -442,6 +442,19 @@ void VentanaQt::muestraError(const std::string& titulo, const std::string& texto
     caja.exec();
 }
 
+void VentanaQt::avisa(const std::string& texto) {
+    if (aviso_)
+        aviso_->close();
+    if (texto.empty())
+        return;
+    aviso_ = new QMessageBox(QMessageBox::Information, windowTitle(), QString::fromStdString(texto),
+                             QMessageBox::Ok, this);
+    aviso_->setAttribute(Qt::WA_DeleteOnClose);
+    aviso_->setWindowModality(Qt::NonModal);
+    aviso_->setFont(font());
+    aviso_->show();
+}
+
 void VentanaQt::End(int estado) {
     // Ends the event loop as soon as the current command returns; no other event is handled.
     fin_ = estado;

@@ -8,6 +8,8 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 
 #include <functional>
 #include <future>
@@ -70,6 +72,8 @@ public:
     void muestraNumero(std::int32_t) override {}
     // Nobody records completion on the desktop.
     void solucionCompleta() override {}
+    // In a message box that leaves the window free, which screen readers read as it opens.
+    void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }
 
     ListaQt& lista(std::string_view nombre) const;
@@ -102,6 +106,7 @@ private:
     std::function<void(disenio::Comando)> manejador_;
     std::function<void()> escape_;
     std::optional<int> fin_;
+    QPointer<QMessageBox> aviso_; // the notice of avisa, while it shows
     Colocacion colocacion_ = Colocacion::EnElOrigen;
     QRect area_;
 };

@@ -168,6 +168,9 @@ public:
     // The last step of the guided solution has been shown: the student has gone through the
     // whole exercise (a course platform records it as completed).
     virtual void solucionCompleta() = 0;
+    // A short notice beside what the window shows, which the user sees and a screen reader
+    // says once, politely, after what it is saying; an empty text takes it away.
+    virtual void avisa(const std::string& texto) = 0;
 };
 
 // A uniform source of single-precision values in [0, 1), whose sequence a seed fixes, and the

@@ -2,7 +2,7 @@
 // is the window; the browser's event loop delivers the menu commands, the repaints and the
 // changes of the viewport to the functions below.
 #include "app/form1.h"
-#include "exercise/numero.h"
+#include "impresion/impresion.h"
 #include "toolkit/azar.h"
 #include "web/impresion_web.h"
 #include "web/pagina.h"
@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,11 +23,14 @@ public:
     ProgramaWeb() : form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {}
 
     void carga() {
-        // An address with #ejercicio=N asks for that exercise first; any other is ignored.
-        char pedido[16];
-        if (pagina_numero_pedido(pedido, sizeof pedido) >= 0)
-            if (const auto numero = leeNumero(pedido))
-                form_.pideNumero(*numero);
+        // An address with ejercicio=N asks for that exercise first; the program says so where
+        // N cannot be used.
+        if (const int largo = pagina_numero_pedido(nullptr, 0); largo >= 0) {
+            std::string pedido(static_cast<std::size_t>(largo) + 1, '\0');
+            pagina_numero_pedido(pedido.data(), largo + 1);
+            pedido.resize(static_cast<std::size_t>(largo));
+            form_.pideNumeroEscrito(pedido);
+        }
         form_.carga();
         pagina_enfoca_inicio();
     }
@@ -52,8 +56,14 @@ public:
     }
 
     // What the window shows of the exercise, put into the print-only element for the browser
-    // to print; the number of sheets, 0 when there is nothing to print.
-    int imprime() { return tkweb::imprimeEnLaPagina(form_.impresion(tkweb::hojaComun)); }
+    // to print; the number of sheets, 0 when there is nothing to print. conAviso: a sheet
+    // saying how to get something to print where there is no exercise.
+    int imprime(bool conAviso) {
+        tk::Impresion impresion = form_.impresion(tkweb::hojaComun);
+        if (impresion.paginas.empty() && conAviso)
+            impresion = hojaSinEjercicio(tkweb::hojaComun);
+        return tkweb::imprimeEnLaPagina(impresion);
+    }
 
 private:
     // Made first: the window and the layout read the viewport through it.
@@ -90,8 +100,8 @@ EMSCRIPTEN_KEEPALIVE void histograma_pantalla_cambia() {
         programa->pantallaCambia();
 }
 
-EMSCRIPTEN_KEEPALIVE int histograma_imprime() {
-    return programa ? programa->imprime() : 0;
+EMSCRIPTEN_KEEPALIVE int histograma_imprime(int conAviso) {
+    return programa ? programa->imprime(conAviso != 0) : 0;
 }
 
 } // extern "C"

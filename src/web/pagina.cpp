@@ -62,11 +62,12 @@ EM_JS(void, pagina_titulo, (const char* texto), { Pagina.titulo(UTF8ToString(tex
 EM_JS(void, pagina_numero, (int numero), { Pagina.numero(numero); });
 EM_JS(int, pagina_numero_pedido, (char* texto, int tam), {
   var t = Pagina.numeroPedido();
-  // The address is ASCII (the browser escapes the rest): one byte per character.
-  if (t === null || t.length >= tam) return -1;
-  stringToUTF8(t, texto, tam);
-  return t.length;
+  if (t === null) return -1;
+  var n = lengthBytesUTF8(t);
+  if (n < tam) stringToUTF8(t, texto, tam);
+  return n;
 });
+EM_JS(void, pagina_avisa, (const char* texto), { Pagina.avisa(UTF8ToString(texto)); });
 EM_JS(int, pagina_entropia, (), { return Pagina.entropia(); });
 EM_JS(void, plataforma_completa, (), { Plataforma.completa(); });
 EM_JS(void, plataforma_termina, (), { Plataforma.termina(); });

@@ -47,10 +47,12 @@ void pagina_habilita(int n, int habilitado);
 void pagina_titulo(const char* texto);
 // The number of the exercise shown, into the page's address.
 void pagina_numero(int numero);
-// The number the page's address asks for, as written after "#ejercicio=", into texto (tam bytes
-// with its terminating zero); its length, or -1 when the address asks for none or the text
-// does not fit.
+// The number the page's address asks for, as written after "ejercicio=" in its fragment or its
+// query (Pagina.numeroPedido), into texto (tam bytes with its terminating zero) where it fits;
+// its length in bytes, or -1 when the address asks for none.
 int pagina_numero_pedido(char* texto, int tam);
+// A notice over the page, said once through the polite live region; "" takes it away.
+void pagina_avisa(const char* texto);
 // 32 bits of the system's entropy.
 int pagina_entropia();
 // The course platform (plataforma.js): the exercise seen to its end, and the end of the session.

@@ -756,21 +756,69 @@ var Pagina = {
       // A page whose address cannot change (some sandboxed frames) keeps working without it.
     }
   },
-  // The text after the prefix, or null.
+  // The number the address asks for, as a teacher may have typed or pasted it: after
+  // "ejercicio=" in the fragment (where the page keeps its own, so it wins), or else among the
+  // query's fields; in any letter case, with blanks around the name and the number. The text
+  // as written, for the program to read; null where the address asks for none.
   numeroPedido: function () {
-    var h = location.hash;
-    return h.indexOf(Pagina.prefijoNumero) === 0 ? h.slice(Pagina.prefijoNumero.length) : null;
+    var valor = function (campo) {
+      var t;
+      try {
+        t = decodeURIComponent(campo);
+      } catch (e) {
+        t = campo;  // a stray %: the text as it is
+      }
+      var igual = t.indexOf('=');
+      if (igual < 0 || t.slice(0, igual).trim().toLowerCase() !== 'ejercicio') return null;
+      return t.slice(igual + 1).trim();
+    };
+    var h = valor(location.hash.slice(1));
+    if (h !== null) return h;
+    var campos = location.search.slice(1).split('&');
+    for (var i = 0; i < campos.length; ++i) {
+      var q = valor(campos[i].replace(/\+/g, ' '));
+      if (q !== null) return q;
+    }
+    return null;
+  },
+  // A notice in a box over the bottom of the page, seen there and said once through the polite
+  // live region; '' takes it away.
+  avisa: function (texto) {
+    var caja = document.getElementById('aviso');
+    if (caja) caja.remove();
+    if (!texto) return;
+    caja = document.createElement('div');
+    caja.id = 'aviso';
+    caja.setAttribute('aria-hidden', 'true');  // heard through the live region, once
+    caja.textContent = texto;
+    var s = caja.style;
+    s.position = 'fixed';
+    s.left = '50%';
+    s.bottom = '16px';
+    s.transform = 'translateX(-50%)';
+    s.maxWidth = 'min(640px, calc(100vw - 32px))';
+    s.boxSizing = 'border-box';
+    s.padding = '8px 12px';
+    s.background = '#fff8c5';
+    s.color = '#000';
+    s.border = '2px solid #7a5c00';
+    s.font = '16px "Histograma Sans", Verdana, sans-serif';
+    s.zIndex = '10';
+    document.body.appendChild(caja);
+    Pagina.anunciaCambio(texto);
   },
   entropia: function () { return crypto.getRandomValues(new Int32Array(1))[0]; },
   // --- Printing ---------------------------------------------------------------------------
   // The print-only element, filled by the program with its sheets just before the browser
-  // prints; returns how many sheets there are.
-  preparaImpresion: function () {
+  // prints; returns how many sheets there are. For the browser's own print command (ev, its
+  // beforeprint), which cannot be refused, a sheet that says what to do where there is no
+  // exercise, rather than a blank one.
+  preparaImpresion: function (ev) {
     if (Pagina.terminado) {
       document.getElementById('impresion').replaceChildren();
       return 0;
     }
-    return Module._histograma_imprime();
+    return Module._histograma_imprime(ev instanceof Event ? 1 : 0);
   },
   empiezaImpresion: function (ancho, alto) {
     document.getElementById('impresion').replaceChildren();

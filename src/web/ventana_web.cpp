@@ -179,4 +179,8 @@ void VentanaWeb::solucionCompleta() {
     plataforma_completa();
 }
 
+void VentanaWeb::avisa(const std::string& texto) {
+    pagina_avisa(texto.c_str());
+}
+
 } // namespace tkweb

@@ -34,6 +34,8 @@ public:
     void muestraNumero(std::int32_t numero) override;
     // Told to the course platform, where the page runs inside one.
     void solucionCompleta() override;
+    // In a box over the bottom of the page, said through its polite live region.
+    void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }
 
     // The controls' design sizes and positions, again from the tables.

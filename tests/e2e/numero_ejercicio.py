@@ -4,7 +4,9 @@
 The exercise a teacher shares by its number: `histograma --ejercicio 314159` makes, at the first
 "Ejercicio", the table the logic's tests fix for that number (the same in the web page); the
 next "Ejercicio" is a new random one. A command line whose number is not a whole number from 1
-to 999 999 is refused before any window: one Spanish line on standard error, status 2.
+to 999 999 is refused before any window: one Spanish line on standard error, status 2, with the
+value echoed safely (control characters shown, a long one cut); so is an option the program
+does not know (a misspelt --ejercicio); Qt's own options go to Qt. Leading zeros are read.
 """
 
 import os
@@ -30,6 +32,18 @@ RECHAZOS = [
     (["--ejercicio="], "«» no es un número de ejercicio"),
     (["--ejercicio", "12", "--ejercicio", " 7"], "« 7» no es un número de ejercicio"),
     (["--ejercicio"], "falta el número de ejercicio"),
+    # Echoed as it can be written to a terminal: control characters shown, a long value cut.
+    (["--ejercicio", "\x1b]2;x\x07\n"], "«\\x1b]2;x\\x07\\x0a» no es un número de ejercicio"),
+    (["--ejercicio", "9" * 300], f"«{'9' * 40}…» no es un número de ejercicio"),
+]
+OPCIONES = "las opciones son --ejercicio N, con N un número entero de 1 a 999999, y las de Qt."
+# A misspelt option is refused as well, not taken for none (which would give a random table);
+# Qt's own, before it, are Qt's.
+RECHAZOS_DE_OPCION = [
+    (["--EJERCICIO", "9"], "«--EJERCICIO» no es una opción de histograma"),
+    (["-ejercicio", "9"], "«-ejercicio» no es una opción de histograma"),
+    (["-platform", "xcb", "--foo"], "«--foo» no es una opción de histograma"),
+    (["9"], "«9» no es una opción de histograma"),
 ]
 
 
@@ -37,14 +51,15 @@ def rechazos(binario):
     """Each refused command line: status 2 and its one line, also where no screen exists (it is
     read before the program looks for one)."""
     entorno = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    for argumentos, motivo in RECHAZOS:
+    for argumentos, motivo, por in [(a, m, ESPERA) for a, m in RECHAZOS] + \
+            [(a, m, OPCIONES) for a, m in RECHAZOS_DE_OPCION]:
         r = subprocess.run([binario, *argumentos], stdin=subprocess.DEVNULL, capture_output=True,
                            text=True, timeout=30, env=entorno)
-        esperado = f"histograma: {motivo}: {ESPERA}\n"
+        esperado = f"histograma: {motivo}: {por}\n"
         if r.returncode != 2 or r.stderr != esperado or r.stdout:
             raise Fallo(f"{argumentos}: estado {r.returncode}, salida de errores {r.stderr!r}, "
                         f"salida {r.stdout!r}; se esperaba estado 2 y {esperado!r}")
-        paso(f"{argumentos}: rechazado, estado 2")
+        paso(f"{[a[:20] for a in argumentos]}: rechazado, estado 2")
 
 
 def enunciado(ventana, proceso):
@@ -57,8 +72,10 @@ def enunciado(ventana, proceso):
 
 
 def numero_pedido(binario):
-    proceso = subprocess.Popen([binario, "--ejercicio", NUMERO], stdin=subprocess.DEVNULL)
-    paso(f"arranca {binario} --ejercicio {NUMERO}")
+    # With one of Qt's own options before it, which Qt takes.
+    proceso = subprocess.Popen([binario, "-name", "histograma", "--ejercicio", "0000000000000000" +
+                                NUMERO], stdin=subprocess.DEVNULL)
+    paso(f"arranca {binario} -name histograma --ejercicio 0000000000000000{NUMERO}")
     try:
         ventana = lector.espera_ventana(proceso)
         items = {n: lector.item_menu(ventana, n) for n in ("Ejercicio", "Borrar", "Salir")}

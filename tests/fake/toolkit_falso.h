@@ -288,6 +288,8 @@ public:
     // Not recorded as a call: nothing in the window changes.
     void muestraNumero(std::int32_t numero) override { numeros.push_back(numero); }
     void solucionCompleta() override { ++completas; }
+    // Not recorded as a call: the notice lies over the window, which does not change.
+    void avisa(const std::string& texto) override { avisos.push_back(texto); }
 
     float height = 0;
     std::string caption;
@@ -296,6 +298,7 @@ public:
     std::vector<int> fin;              // every End, with its status
     std::vector<std::int32_t> numeros; // every number shown, in order
     int completas = 0;                 // solutions shown to their last step
+    std::vector<std::string> avisos;   // every notice, in order; "" took one away
     // What reaches the program while the error waits for its acknowledgement.
     std::function<void()> mientrasSeMuestra;
 };

@@ -13,8 +13,9 @@ and checks it against what the window showed. EXPECTED holds:
 
 Checks: the sheets' size; every row of the statement and every line of the steps, in order
 (blanks between words counted as one, as text read back from a PDF has them, and ligatures as
-their letters); the number;
-no word nearer than 5 mm to the sheet's edge; squared paper on one page, with lines on whole
+their letters); the heading, "Ejercicio número N" on a worksheet (with the lines for the
+student's name and the date), "Solución del ejercicio número N" once steps are shown (without
+them); no word nearer than 5 mm to the sheet's edge; squared paper on one page, with lines on whole
 squares of a whole number of millimetres, exactly columnas by filas of them; the blue bars
 only where the drawing has them. Prints what it found; exits 1 on any failure.
 
@@ -196,14 +197,27 @@ def comprueba(pdf, esperado):
     informe.append(f"las {len(esperado['enunciado'])} líneas del enunciado")
     busca_en_orden(lineas[despues:], esperado["pasos"], "los pasos")
     informe.append(f"las {len(esperado['pasos'])} líneas de los pasos, tras el enunciado")
+    # The heading: the worksheet's by its number, with lines for the name and the date; the
+    # solution's says that it is one, without them.
     numero = esperado["numero"]
-    con_numero = [l for l in lineas if "Ejercicio número" in l]
+    solucion = bool(esperado["pasos"])
+    cabecera = "Solución del ejercicio" if solucion else "Ejercicio"
     if numero:
-        if not con_numero or con_numero[0] != f"Ejercicio número {numero}":
-            raise Fallo(f"sin «Ejercicio número {numero}» en la cabecera: {con_numero[:2]}")
-        informe.append(f"«Ejercicio número {numero}»")
-    elif con_numero:
+        cabecera += f" número {numero}"
+    con_numero = [l for l in lineas if "jercicio número" in l]
+    if numero or solucion:
+        if lineas[0] != cabecera:
+            raise Fallo(f"sin «{cabecera}» en la cabecera: {lineas[:2]}")
+        informe.append(f"«{cabecera}»")
+    if not numero and con_numero:
         raise Fallo(f"un número de ejercicio que no hay: {con_numero[0]}")
+    con_nombre = [l for l in lineas if l.startswith("Nombre:") and "Fecha:" in l]
+    if solucion and con_nombre:
+        raise Fallo(f"la solución con las líneas del nombre y la fecha: {con_nombre[0]}")
+    if not solucion and len(con_nombre) != 1:
+        raise Fallo(f"la hoja de trabajo sin una línea del nombre y la fecha: {con_nombre}")
+    informe.append("sin las líneas del nombre y la fecha" if solucion
+                   else "con las líneas del nombre y la fecha")
 
     for n, w, x0, y0, x1, y1, ancho, alto in palabras(pdf):
         if min(x0, y0, ancho - x1, alto - y1) < DISTANCIA_AL_BORDE:

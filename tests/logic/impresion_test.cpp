@@ -105,8 +105,21 @@ TEST_P(EnPapel, TodoLoMostradoEntraEnLaHoja) {
     EXPECT_EQ(im.formato, c.formato);
     const auto t = textos(im);
 
-    EXPECT_EQ(t.front().texto.texto, "Ejercicio número 987654");
+    // The worksheet by its number, with lines for the student's name and the date; the
+    // solution by what it is, without them.
+    EXPECT_EQ(t.front().texto.texto,
+              c.ayudas == 0 ? "Ejercicio número 987654" : "Solución del ejercicio número 987654");
     EXPECT_EQ(t.front().pagina, 0U);
+    const auto nombre = std::find_if(t.begin(), t.end(), [](const Linea& l) {
+        return l.texto.texto.starts_with("Nombre: ") ||
+               l.texto.texto.find("Fecha:") != std::string::npos;
+    });
+    if (c.ayudas == 0) {
+        ASSERT_NE(nombre, t.end());
+        EXPECT_EQ(nombre - t.begin(), 1);
+    } else {
+        EXPECT_EQ(nombre, t.end()) << nombre->texto.texto;
+    }
     const auto enunciado = busca(t, curso.f.List1.items);
     EXPECT_EQ(std::count(enunciado.begin(), enunciado.end(), -1), 0) << "una fila sin imprimir";
     EXPECT_EQ(t[static_cast<std::size_t>(enunciado.front())].pagina, 0U);
@@ -316,6 +329,27 @@ TEST(Impresion, SoloConUnEjercicioALaVista) {
 
     f.form.mBORR_Click();
     EXPECT_TRUE(f.form.impresion(tk::A4).paginas.empty());
+}
+
+// Where printing cannot be refused before there is an exercise (the browser's own command),
+// the one sheet says what to do, on the sheet and clear of its edges.
+TEST(Impresion, HojaSinEjercicio) {
+    for (const tk::FormatoPapel& formato : {tk::A4, tk::Carta, tk::FormatoPapel{148, 210, 20}}) {
+        const auto im = hojaSinEjercicio(formato);
+        EXPECT_EQ(im.formato, formato);
+        ASSERT_EQ(im.paginas.size(), 1U);
+        const auto t = textos(im);
+        ASSERT_EQ(t.size(), 2U);
+        EXPECT_EQ(t[0].texto.texto, "No hay ningún ejercicio que imprimir.");
+        EXPECT_EQ(t[1].texto.texto, "Elija «Ejercicio» primero y vuelva a imprimir.");
+        EXPECT_GT(t[1].texto.y, t[0].texto.y);
+        const double m = std::max(impresion::margen, formato.margenMinimo);
+        for (const auto& [pagina, x] : t) {
+            EXPECT_GE(x.x, m - tolerancia);
+            EXPECT_GE(x.y, m - tolerancia);
+            EXPECT_LE(x.x + anchoEstimado(x.texto, x.puntos), formato.ancho - m + tolerancia);
+        }
+    }
 }
 
 // A sheet narrower than the longest line: the text shrinks to fit, the squares too.

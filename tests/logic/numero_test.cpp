@@ -172,6 +172,43 @@ TEST(NumeroDeEjercicio, UnPedidoFueraDeRangoSeIgnora) {
     }
 }
 
+// The number as the user wrote it (the page's address): read as the command line's; one that
+// is no number makes the next exercise a random one, and the user is told so beside it, once,
+// until the next command.
+TEST(NumeroDeEjercicio, UnNumeroEscritoQueNoSirveSeDiceUnaVez) {
+    const std::string aviso = "El número de ejercicio pedido no es un número entero de 1 a "
+                              "999999: este es un ejercicio nuevo, elegido al azar.";
+    struct Escrito {
+        std::string texto;
+        std::int32_t numero; // 0: none that can be used
+    };
+    for (const Escrito& e : {Escrito{"314159", 314'159}, Escrito{"0000000000000000000042", 42},
+                             Escrito{"999999", 999'999}, Escrito{"", 0}, Escrito{"0", 0},
+                             Escrito{"1000000", 0}, Escrito{"abc", 0}, Escrito{"12a", 0},
+                             Escrito{"-5", 0}, Escrito{std::string(5000, '9'), 0}}) {
+        const std::string caso = e.texto.substr(0, 30);
+        Programa p({76, 176});
+        p.form.pideNumeroEscrito(e.texto);
+        p.form.ejecuta(Comando::Descripcion); // asking for nothing new: nothing said yet
+        EXPECT_TRUE(p.f.ventana.avisos.empty()) << caso;
+        p.form.ejecuta(Comando::Ejercicio);
+        EXPECT_EQ(p.form.ej.numero, e.numero != 0 ? e.numero : 77) << caso;
+        const auto dicho =
+            e.numero != 0 ? std::vector<std::string>{} : std::vector<std::string>{aviso};
+        EXPECT_EQ(p.f.ventana.avisos, dicho) << caso;
+        EXPECT_TRUE(p.f.List1.visible) << caso;
+        // The next command takes the notice away; later exercises are random, and say nothing.
+        p.form.ejecuta(Comando::Ayuda);
+        p.form.ejecuta(Comando::Rehacer);
+        EXPECT_EQ(p.form.ej.numero, e.numero != 0 ? 77 : 177) << caso;
+        auto despues = dicho;
+        if (e.numero == 0)
+            despues.push_back("");
+        EXPECT_EQ(p.f.ventana.avisos, despues) << caso;
+        EXPECT_TRUE(p.f.ventana.errores.empty()) << caso;
+    }
+}
+
 TEST(NumeroDeEjercicio, SinEntropiaElProgramaLoDiceYTermina) {
     Programa p({0xFFFF'FFFFu});
     p.form.ejecuta(Comando::Ejercicio);

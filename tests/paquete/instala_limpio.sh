@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package on a clean Debian: a minimal bookworm system made with debootstrap takes
 # it with apt-get, which brings in its dependencies, and the command of its desktop entry then
-# shows the program's window on a virtual X server.
+# shows the program's window on a virtual X server, having found Qt's Spanish translations.
 # The minimal system is made once and kept in BUILD_DIR/debian-limpio/base; each run installs
 # into a fresh copy of it (an overlay over it, which the run throws away), so the system the
 # package meets is always the untouched minimal one. The packages apt-get downloads are kept
@@ -91,6 +91,13 @@ programa=$!
 for _ in $(seq 1 100); do
     if DISPLAY=":$pantalla" xdotool search --onlyvisible --name "$titulo" >/dev/null 2>&1; then
         echo "installed on a clean bookworm and started: window \"$titulo\" shown"
+        # Qt's own dialogs speak Spanish: the package brought Qt's translations.
+        if grep -q "traducciones de Qt" "$trabajo/programa.log"; then
+            cat "$trabajo/programa.log"
+            echo "the installed program found no Spanish translations of Qt"
+            exit 1
+        fi
+        echo "Qt's Spanish translations installed with it, and found"
         echo "1 passed, 0 failed"
         exit 0
     fi

@@ -17,7 +17,8 @@ cpack -G DEB --config "$construccion/CPackConfig.cmake" -B "$salida" >/dev/null
 deb="$(ls "$salida"/histograma_*.deb)"
 
 depende="$(dpkg-deb -f "$deb" Depends)"
-for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins fonts-dejavu-core; do
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins fonts-dejavu-core \
+    qt6-translations-l10n; do
     grep -q "$d" <<<"$depende" || { echo "Depends has no $d: $depende"; exit 1; }
 done
 

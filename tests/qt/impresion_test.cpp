@@ -1,17 +1,22 @@
-// Printing from the desktop program: Ctrl+P opens the system's print dialog, whose "print to
-// file" makes a PDF; the PDF is read back with poppler-utils and checked against what the
-// window shows (the statement's rows, the number, the steps, the squared paper).
+// Printing from the desktop program: Ctrl+P opens the system's print dialog, in Spanish, whose
+// "print to file" makes a PDF; the PDF is read back with poppler-utils and checked against what
+// the window shows (the statement's rows, the number, the steps, the squared paper).
 #include "ayudante_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -145,6 +150,80 @@ TEST(En1024_ImpresionDialogo, CtrlPAbreElDialogoDeImpresion) {
     QPrinter hoja;
     const QSizeF mm = hoja.pageLayout().fullRect(QPageLayout::Millimeter).size();
     compruebaPdf(pdf, loMostrado(p, mm.width(), mm.height()));
+}
+
+// The print dialog as the program opens it speaks Spanish: its buttons, its labels and its own
+// warnings, with Qt's translations as the program installs them.
+TEST(En1024_ImpresionDialogo, ElDialogoDeImpresionHablaEspanol) {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    const auto traductor = tkqt::traduceQt();
+    ASSERT_NE(traductor, nullptr) << "sin las traducciones de Qt (qt6-translations-l10n)";
+    Programa p;
+    p.elige(Comando::Ejercicio);
+    p.ventana().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+
+    QStringList botones, etiquetas;
+    QString aviso;
+    bool mirado = false;
+    // A folder for the file to print to: the dialog refuses it with a warning of its own.
+    const QString carpeta = QDir::tempPath();
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            mirado = true;
+            return;
+        }
+        for (const QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            if (b->isVisible() && !b->text().isEmpty())
+                botones << b->text().remove('&');
+        for (const QLabel* l : d->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty())
+                etiquetas << l->text().remove('&');
+        if (auto* nombre = d->findChild<QLineEdit*>("filename"))
+            nombre->setText(carpeta);
+        d->printer()->setOutputFileName(carpeta);
+        QTimer::singleShot(0, [&aviso] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                aviso = m->text();
+                m->accept();
+            }
+        });
+        // Its print button, as a user presses it: the dialog checks the file's name first.
+        if (auto* caja = d->findChild<QDialogButtonBox*>())
+            if (QPushButton* imprimir = caja->button(QDialogButtonBox::Ok))
+                imprimir->click();
+        d->reject();
+        mirado = true;
+    });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &p.ventana(),
+                    Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&mirado] { return mirado; }));
+
+    // Each English text and the Spanish one that stands in its place.
+    const std::vector<std::pair<QString, QString>> textos = {
+        {"Print", "Imprimir"},
+        {"Cancel", "Cancelar"},
+        {"Properties", "Propiedades"},
+        {"Options >>", "Opciones >>"},
+    };
+    for (const auto& [ingles, espanol] : textos) {
+        EXPECT_FALSE(botones.contains(ingles))
+            << ingles.toStdString() << " en " << botones.join(" | ").toStdString();
+        EXPECT_TRUE(botones.contains(espanol))
+            << espanol.toStdString() << " no está en " << botones.join(" | ").toStdString();
+    }
+    for (const char* ingles : {"Printer", "Name:", "Output file:", "Location:", "Type:"})
+        EXPECT_FALSE(etiquetas.contains(QString(ingles)))
+            << ingles << " en " << etiquetas.join(" | ").toStdString();
+    ASSERT_FALSE(aviso.isEmpty()) << "el diálogo no avisó de que una carpeta no sirve de archivo";
+    EXPECT_TRUE(aviso.contains(carpeta)) << aviso.toStdString();
+    for (const char* ingles : {"is a directory", "Please choose"})
+        EXPECT_FALSE(aviso.contains(QString(ingles))) << aviso.toStdString();
+    std::cout << "botones: " << botones.join(" | ").toStdString()
+              << "\netiquetas: " << etiquetas.join(" | ").toStdString()
+              << "\naviso: " << aviso.toStdString() << "\n";
 }
 
 } // namespace

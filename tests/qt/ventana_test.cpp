@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -104,6 +105,30 @@ TEST(En1024, SalirTerminaElPrograma) {
     estado = QCoreApplication::exec();
     EXPECT_EQ(estado, 0);
     EXPECT_FALSE(p.ventana().isVisible());
+}
+
+// A notice of the window's: a message box with its text, which leaves the window free; a new
+// one takes its place, and an empty text takes it away.
+TEST(En1024, AvisoSinBloquearLaVentana) {
+    Programa p;
+    const auto avisos = [&p] {
+        QStringList textos;
+        for (const QMessageBox* m : p.ventana().findChildren<QMessageBox*>())
+            if (m->isVisible()) {
+                EXPECT_FALSE(m->isModal());
+                textos << m->text();
+            }
+        return textos;
+    };
+    p.ventana().avisa("Primero.");
+    p.ventana().avisa("Un aviso nuevo.");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avisos() == QStringList{"Un aviso nuevo."}; }))
+        << avisos().join(" | ").toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    p.elige(Comando::Ejercicio);
+    EXPECT_TRUE(p.lista("List1").isVisible()) << "la ventana sigue a las órdenes";
+    p.ventana().avisa("");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avisos().isEmpty(); }));
 }
 
 TEST(En800, AvisoDeResolucionYSoloSalir) {

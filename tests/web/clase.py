@@ -8,14 +8,19 @@ copied alone into a folder of its own. Cases:
           "Ejercicio" makes the table the logic's tests fix for that number (the desktop
           program makes it too); each new exercise puts its own number in the address, without
           a reload or a new history entry, and that address opened again makes the same table;
-          an address with no valid number is ignored and the page starts as usual.
+          the number is taken with blanks around it, in any letter case, from the query too,
+          with leading zeros; one that cannot be used gives a random table and a notice in
+          Spanish, seen and said through the live region, until the next command.
   scorm   the SCORM 1.2 package (PACKAGE, build/web/histograma-scorm.zip) unpacked on a web
           server, its page inside a host page that holds a real SCORM 1.2 run-time
           (SCORM_RUNTIME, scorm-again's scorm12.min.js from the npm registry), as a course
           platform frames it, or in a window the platform opens: the session is initialised, the status is "incomplete", then
           "completed" once the last step has shown, each committed, and the session is finished
-          by "Salir" or when the page is closed; nothing else is stored, and a status that was
-          already "completed" is kept. Without the run-time (not installed from npm) the case
+          by "Salir" or when the page is closed, with the time it lasted set just before;
+          nothing else is stored, and a status that was already "completed" is kept, also as
+          other platforms write it back (blanks, capitals); where reading it throws, it is not
+          written over and the session is still finished. Served from another origin than the
+          platform's, the page runs the exercise and makes no call, with no error. Without the run-time (not installed from npm) the case
           is skipped with status 77.
 """
 
@@ -25,6 +30,7 @@ import re
 import shutil
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ET
 import zipfile
 
@@ -51,6 +57,24 @@ def nuevo_enunciado(n, antes, que):
 def numero_en_la_direccion(n):
     m = re.fullmatch(r"#ejercicio=([1-9][0-9]{0,5})", n.js("return location.hash"))
     return int(m.group(1)) if m else None
+
+
+AVISO = ("El número de ejercicio pedido no es un número entero de 1 a 999999: este es un "
+         "ejercicio nuevo, elegido al azar.")
+
+
+def aviso(n):
+    """The text of the page's notice where it can be seen, inside the viewport and on top of
+    what it lies over; else None."""
+    return n.js("""
+        var a = document.getElementById('aviso');
+        if (!a) return null;
+        var r = a.getBoundingClientRect();
+        var visto = r.width > 0 && r.height > 0 && r.left >= 0 && r.top >= 0 &&
+            r.right <= innerWidth && r.bottom <= innerHeight &&
+            getComputedStyle(a).visibility === 'visible' &&
+            a.contains(document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        return visto ? a.textContent : null;""")
 
 
 def abre_de_nuevo(n, direccion):
@@ -102,17 +126,47 @@ def numero(pagina):
                   f"#ejercicio={compartido} no da la tabla que se compartió")
         paso(f"#ejercicio={compartido}, abierta de nuevo: la misma tabla")
 
-        # Anything else after #ejercicio= is ignored: the page starts as usual.
-        for malo in ("0", "1000000", "abc", "-5", "12a", "4.5", "", f"{NUMERO}&x=1"):
-            abre_de_nuevo(n, f"{direccion}#ejercicio={malo}")
+        # As a teacher types or pastes it: blanks around, capitals, in the query, zeros before.
+        for como in (f"#ejercicio=%20{NUMERO}%20", f"#%20Ejercicio={NUMERO}",
+                     f"#EJERCICIO%20=%20{NUMERO}", f"?ejercicio={NUMERO}",
+                     f"?x=1&Ejercicio=+{NUMERO}", f"?ejercicio=5#ejercicio={NUMERO}",
+                     f"#ejercicio={'0' * 20}{NUMERO}", f"?ejercicio={'0' * 40}{NUMERO}"):
+            abre_de_nuevo(n, f"{direccion}{como}")
             n.alt("e")
-            e = nuevo_enunciado(n, [], f"#ejercicio={malo}: el enunciado")
-            comprueba(e[5] != PRIMERA_FILA, f"#ejercicio={malo} dio el ejercicio {NUMERO}")
+            e = nuevo_enunciado(n, [], f"{como}: el enunciado")
+            comprueba(e[5] == PRIMERA_FILA, f"{como}: la primera fila es {e[5]!r}")
+            comprueba(aviso(n) is None, f"{como}: un aviso: {aviso(n)!r}")
+        paso("el número con blancos, mayúsculas, en la consulta o con ceros delante: su tabla")
+
+        # A number asked for that cannot be used: a random exercise, and the student is told,
+        # seen and heard, until the next command.
+        for malo in ("#ejercicio=0", "#ejercicio=1000000", "#ejercicio=abc", "#ejercicio=-5",
+                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#ejercicio={NUMERO}&x=1",
+                     "?ejercicio=abc", f"#ejercicio={'9' * 30}", "#ejercicio=%E0%A5%A9",
+                     "#ejercicio=%zz"):
+            abre_de_nuevo(n, f"{direccion}{malo}")
+            comprueba(aviso(n) is None, f"{malo}: un aviso antes del ejercicio")
+            n.alt("e")
+            e = nuevo_enunciado(n, [], f"{malo}: el enunciado")
+            comprueba(e[5] != PRIMERA_FILA, f"{malo} dio el ejercicio {NUMERO}")
             comprueba(numero_en_la_direccion(n) is not None,
-                      f"#ejercicio={malo}: la dirección no muestra el número nuevo")
+                      f"{malo}: la dirección no muestra el número nuevo")
+            comprueba(aviso(n) == AVISO, f"{malo}: el aviso es {aviso(n)!r}")
+            espera(lambda: n.js("return document.getElementById('cambio').textContent") == AVISO,
+                   f"{malo}: el aviso dicho al lector de pantalla")
+            n.alt("a")
+            espera(lambda: aviso(n) is None, f"{malo}: el aviso sigue tras la orden siguiente")
             errores = n.errores_de_consola()
-            comprueba(not errores, f"#ejercicio={malo}: errores en la consola: {errores}")
-        paso("números no válidos: ignorados, la página empieza como siempre")
+            comprueba(not errores, f"{malo}: errores en la consola: {errores}")
+        paso("números que no sirven: un ejercicio al azar, y un aviso visto y dicho hasta la orden"
+             " siguiente")
+
+        # With no number asked for, nothing is said.
+        abre_de_nuevo(n, direccion)
+        n.alt("e")
+        nuevo_enunciado(n, [], "sin número: el enunciado")
+        comprueba(aviso(n) is None, f"sin número: un aviso: {aviso(n)!r}")
+        paso("sin número pedido: ningún aviso")
 
 
 # --- The course platform ---------------------------------------------------------------------
@@ -126,10 +180,19 @@ ANFITRION = """<!DOCTYPE html>
 window.llamadas = [];
 window.API = new Scorm12API({logLevel: 5, autocommit: false});
 if (location.hash === '#completado') window.API.cmi.core.lesson_status = 'completed';
+// As other platforms answer: #estado=X reads the status back as X; #falla makes reading it
+// throw.
+const leido = location.hash.startsWith('#estado=') ?
+    decodeURIComponent(location.hash.slice('#estado='.length)) : null;
 for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit']) {
   const original = window.API[nombre].bind(window.API);
   window.API[nombre] = function (...argumentos) {
-    const respuesta = original(...argumentos);
+    if (nombre === 'LMSGetValue' && location.hash === '#falla') {
+      window.llamadas.push([nombre, ...argumentos.map(String), 'excepción']);
+      throw new Error('la plataforma falla');
+    }
+    let respuesta = original(...argumentos);
+    if (nombre === 'LMSGetValue' && leido !== null) respuesta = leido;
     window.llamadas.push([nombre, ...argumentos.map(String), String(respuesta)]);
     return respuesta;
   };
@@ -139,6 +202,20 @@ for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue'
 """
 MARCO = '<iframe id="curso" src="histograma.html" width="1024" height="768" title="Histograma"></iframe>'
 
+
+
+def tiempo_de_sesion(vistas):
+    """The session's time, set once, just before LMSFinish, as SCORM 1.2 writes it and the
+    run-time took it; in seconds."""
+    fijados = [i for i, x in enumerate(vistas)
+               if x[0] == "LMSSetValue" and x[1] == "cmi.core.session_time"]
+    comprueba(len(fijados) == 1 and fijados[0] == len(vistas) - 2 and
+              vistas[-1] == ("LMSFinish", "", "true"),
+              f"el tiempo de la sesión, una vez, justo antes de LMSFinish: {vistas}")
+    _, _, valor, respuesta = vistas[fijados[0]]
+    m = re.fullmatch(r"([0-9]{4}):([0-5][0-9]):([0-5][0-9])\.([0-9]{2})", valor)
+    comprueba(m and respuesta == "true", f"cmi.core.session_time «{valor}»: {respuesta}")
+    return int(m[1]) * 3600 + int(m[2]) * 60 + int(m[3]) + int(m[4]) / 100
 
 
 def llamadas(n):
@@ -188,6 +265,7 @@ def scorm(pagina, runtime, paquete):
         with servidor(carpeta) as base, navegador() as n:
             anfitrion = f"{base}/plataforma.html"
             # A whole exercise, then "Salir".
+            comienzo = time.monotonic()
             n.d.get(anfitrion)
             espera(lambda: ("LMSSetValue", "cmi.core.lesson_status", "incomplete", "true")
                    in llamadas(n), "el estado «incomplete» al empezar")
@@ -206,6 +284,7 @@ def scorm(pagina, runtime, paquete):
                    in llamadas(n), "el estado «completed» tras el último paso")
             n.alt("s")
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)), "LMSFinish tras «Salir»")
+            duracion = time.monotonic() - comienzo
             vistas = llamadas(n)
             esperadas = [("LMSInitialize", "", "true"),
                          ("LMSGetValue", "cmi.core.lesson_status"),
@@ -213,13 +292,18 @@ def scorm(pagina, runtime, paquete):
                          ("LMSCommit", "", "true"),
                          ("LMSSetValue", "cmi.core.lesson_status", "completed", "true"),
                          ("LMSCommit", "", "true"),
+                         ("LMSSetValue", "cmi.core.session_time"),
                          ("LMSFinish", "", "true")]
-            comprueba([x if x[0] != "LMSGetValue" else x[:2] for x in vistas] == esperadas,
-                      f"las llamadas a la plataforma: {vistas}")
+            comprueba([x if x[0] != "LMSGetValue" and x[1] != "cmi.core.session_time" else x[:2]
+                       for x in vistas] == esperadas, f"las llamadas a la plataforma: {vistas}")
             comprueba(n.js("return window.API.cmi.core.lesson_status") == "completed",
                       "la plataforma guarda «completed»")
+            tiempo = tiempo_de_sesion(vistas)
+            comprueba(0 < tiempo <= duracion,
+                      f"el tiempo de la sesión, {tiempo} s, no es el de una sesión que duró hasta "
+                      f"{duracion:.2f} s")
             paso("LMSInitialize, «incomplete», «completed» tras el paso 16, cada uno con LMSCommit,"
-                 " y LMSFinish con «Salir»; nada más")
+                 " y con «Salir» el tiempo de la sesión y LMSFinish; nada más")
 
             # Closed in the middle of an exercise: the session is finished all the same; a
             # status already "completed" is not taken back.
@@ -234,11 +318,34 @@ def scorm(pagina, runtime, paquete):
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
                    "LMSFinish al cerrarse la página")
             vistas = llamadas(n)
-            comprueba(not any(x[0] == "LMSSetValue" for x in vistas),
-                      f"un estado «completed» se conserva: {vistas}")
+            comprueba(not any(x[0] == "LMSSetValue" and x[1] == "cmi.core.lesson_status"
+                              for x in vistas), f"un estado «completed» se conserva: {vistas}")
             comprueba(n.js("return window.API.cmi.core.lesson_status") == "completed",
                       "la plataforma sigue con «completed»")
-            paso("cerrada a medias: LMSFinish; un «completed» anterior se conserva")
+            tiempo_de_sesion(vistas)
+            paso("cerrada a medias: el tiempo de la sesión y LMSFinish; un «completed» anterior se"
+                 " conserva")
+
+            # A status read back as other platforms write it is understood; one that cannot be
+            # read is not written over; either way the session ends with its time.
+            for hash_, escribe in (("#estado=%20Completed%20", False), ("#estado=PASSED", False),
+                                   ("#estado=%20not%20attempted", True), ("#falla", False)):
+                n.d.get("about:blank")
+                n.d.get(f"{anfitrion}{hash_}")
+                espera(lambda: any(x[0] == "LMSInitialize" for x in llamadas(n)), "LMSInitialize")
+                en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
+                                              "el arranque del programa"))
+                en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+                n.alt("e")
+                n.alt("s")
+                espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
+                       f"{hash_}: LMSFinish tras «Salir»")
+                vistas = llamadas(n)
+                escrito = ("LMSSetValue", "cmi.core.lesson_status", "incomplete", "true") in vistas
+                comprueba(escrito == escribe, f"{hash_}: «incomplete» escrito: {escrito}: {vistas}")
+                tiempo_de_sesion(vistas)
+            paso("el estado leído sin mirar mayúsculas ni blancos; si leerlo falla, no se escribe"
+                 " encima, y la sesión termina con su tiempo")
 
             # Opened by the platform in a window of its own: found through window.opener.
             n.d.get(f"{base}/ventana.html")
@@ -260,6 +367,21 @@ def scorm(pagina, runtime, paquete):
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
                    "LMSFinish al cerrarse la ventana del curso")
             paso("abierta en una ventana propia: la sesión a través de window.opener")
+
+            # Served from another origin than the platform's: the page cannot reach the run-time
+            # and, as SCORM 1.2 has it, runs without it, telling nothing, failing in nothing.
+            with servidor(carpeta) as otro:
+                n.d.get(f"{base}/ventana.html")
+                n.js("document.body.innerHTML = arguments[0]",
+                     MARCO.replace('"histograma.html"', f'"{otro}/histograma.html"'))
+                en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
+                                              "el arranque del programa de otro origen"))
+                en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+                n.alt("e")
+                espera(lambda: en_el_curso(n, lambda: len(enunciado(n)) > 5),
+                       "el enunciado en la página de otro origen")
+                comprueba(llamadas(n) == [], f"llamadas desde otro origen: {llamadas(n)}")
+            paso("servida desde otro origen: el ejercicio sin la plataforma, sin llamadas")
             # The test's server has no icon for a window's tab; nothing else may fail.
             errores = [e for e in n.errores_de_consola() if "/favicon.ico " not in e]
             comprueba(not errores, f"errores en la consola: {errores}")

@@ -2,8 +2,8 @@
 """impresion.py PAGE [ARTEFACTS]
 
 The page printed by real Chromium (Page.printToPDF, as Ctrl+P prints it) on A4 and Letter, and
-read back with poppler-utils: before any exercise nothing of the screen is printed, and Ctrl+P
-does nothing; with the
+read back with poppler-utils: before any exercise nothing of the screen is printed but one
+sheet that says to choose "Ejercicio" first, and Ctrl+P does nothing; with the
 statement shown, the statement whole with the exercise's number (where the address carries
 one) and blank squared paper; with the whole solution shown, the steps and the drawing too. The
 screen stays as it is. PAGE is build/web/histograma.html; the PDFs go to ARTEFACTS if given.
@@ -28,6 +28,8 @@ from navegador import Fallo, comprueba, espera, navegador, paso  # noqa: E402
 MM_POR_PULGADA = 25.4
 HOJAS = {"A4": (210, 297), "Carta": (215.9, 279.4)}
 ULTIMO_PASO = 16
+SIN_EJERCICIO = ["No hay ningún ejercicio que imprimir.",
+                 "Elija «Ejercicio» primero y vuelva a imprimir."]
 
 
 def imprime(n, hoja, ruta):
@@ -80,12 +82,15 @@ def main(pagina, artefactos):
         with navegador(ancho=1024, alto=768) as n:
             n.abre("file://" + copia)
 
-            # Before any exercise nothing of the screen is printed: no menu bar, no caption.
+            # Before any exercise nothing of the screen is printed (no menu bar, no caption):
+            # the browser's own print command gives one sheet that says what to do.
             vacio = imprime(n, "A4", salida / "impresion_vacia.pdf")
             texto = subprocess.run(["pdftotext", vacio, "-"], capture_output=True, check=True,
                                    text=True).stdout
-            comprueba(not texto.strip(), f"sin ejercicio se imprime algo: {texto[:80]!r}")
-            paso("sin ejercicio no se imprime la pantalla")
+            lineas = [" ".join(l.split()) for l in texto.splitlines() if l.strip()]
+            comprueba(lineas == SIN_EJERCICIO, f"sin ejercicio se imprime {lineas}")
+            comprueba(len(comprueba_pdf.tamanos(vacio)) == 1, "sin ejercicio, más de una hoja")
+            paso("sin ejercicio no se imprime la pantalla, sino una hoja que dice qué hacer")
             comprueba(not ctrl_p_imprime(n), "Ctrl+P sin nada que imprimir no debe imprimir")
             paso("sin ejercicio, Ctrl+P no hace nada")
 
