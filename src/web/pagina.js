@@ -791,19 +791,6 @@ var Pagina = {
     caja.id = 'aviso';
     caja.setAttribute('aria-hidden', 'true');  // heard through the live region, once
     caja.textContent = texto;
-    var s = caja.style;
-    s.position = 'fixed';
-    s.left = '50%';
-    s.bottom = '16px';
-    s.transform = 'translateX(-50%)';
-    s.maxWidth = 'min(640px, calc(100vw - 32px))';
-    s.boxSizing = 'border-box';
-    s.padding = '8px 12px';
-    s.background = '#fff8c5';
-    s.color = '#000';
-    s.border = '2px solid #7a5c00';
-    s.font = '16px "Histograma Sans", Verdana, sans-serif';
-    s.zIndex = '10';
     document.body.appendChild(caja);
     Pagina.anunciaCambio(texto);
   },
