@@ -139,16 +139,6 @@ void Form1::restaura(const Vista& v) {
     }
 }
 
-Form1::Distribucion Form1::distribucionPara() const {
-    const bool cabe = c.Screen.Width() >= medidas::anchoMinimo;
-    if (cabe && c.Screen.Height() >= medidas::altoMinimo)
-        return Distribucion::Escritorio;
-    // Asked only here: a toolkit may have to measure the column's room.
-    if (c.Screen.columna())
-        return Distribucion::Columna;
-    return cabe ? Distribucion::Escritorio : Distribucion::Aviso;
-}
-
 tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio) {
     const float alto = c.Screen.Height();
     tk::Columna col;
@@ -178,10 +168,16 @@ void Form1::ajustaPantalla() {
     c.Me.setWidth(c.Screen.Width());
     c.Me.setHeight(c.Screen.Height());
     const Distribucion antes = distribucion;
-    distribucion = distribucionPara();
+    const bool cabe = c.Screen.Width() >= medidas::anchoMinimo;
+    // Asked only where the design does not fit: a toolkit may have to measure the room.
+    const auto espacio =
+        cabe && c.Screen.Height() >= medidas::altoMinimo ? std::nullopt : c.Screen.columna();
+    distribucion = espacio ? Distribucion::Columna
+                   : cabe  ? Distribucion::Escritorio
+                           : Distribucion::Aviso;
     std::optional<tk::Columna> col;
-    if (distribucion == Distribucion::Columna) {
-        col = columnaPara(*c.Screen.columna());
+    if (espacio) {
+        col = columnaPara(*espacio);
     } else {
         ux = static_cast<float>(static_cast<double>(c.Screen.Width()) / 1000);
         uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 *

@@ -146,7 +146,6 @@ private:
              descripcionMenu = true, acercaDe = true;
     };
     Vista vista() const;
-    Distribucion distribucionPara() const;
     // The column for this screen: its width, its order and whether the bar and the drawing
     // stay in view; ux and uy then fit the drawing to it.
     tk::Columna columnaPara(const tk::EspacioColumna& espacio);

@@ -48,7 +48,8 @@ constexpr std::array<Signo, 3> signos = {{
 } // namespace
 
 bool esRegla(const std::string& linea) {
-    return linea.find('_') != std::string::npos && linea.find_first_not_of(" _") == std::string::npos;
+    return linea.find('_') != std::string::npos &&
+           linea.find_first_not_of(" _") == std::string::npos;
 }
 
 std::string formaHablada(const std::string& linea) {

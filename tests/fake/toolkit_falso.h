@@ -187,11 +187,11 @@ public:
     void setFormaLinea(int indice, tk::FormaLinea forma) override { formas[indice] = forma; }
 
     std::vector<std::string> items;
-    std::map<int, std::string> habladas; // the spoken form of each line that has one
+    std::map<int, std::string> habladas;  // the spoken form of each line that has one
     std::map<int, tk::FormaLinea> formas; // the lines that keep to one row, by their form
-    int filas = 30;                      // rows the box shows
-    int topIndex = 0;                    // the first line shown
-    int actual = -1;                     // the current line, none until one is given
+    int filas = 30;                       // rows the box shows
+    int topIndex = 0;                     // the first line shown
+    int actual = -1;                      // the current line, none until one is given
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {

@@ -107,8 +107,8 @@ TEST_P(DibujoEnLaColumna, CabeConLasPrimerasLineasDelPaso) {
         // As wide as the column allows, or as high as the screen does: never smaller.
         const bool llenaAncho = f.Picture1.width > col.ancho - 2 * twipsPorPixel;
         const bool llenaAlto =
-            col.fija ? f.Picture1.height > std::min(alto * 0.55f, alto - altoMenu - 1500) -
-                                               2 * twipsPorPixel
+            col.fija ? f.Picture1.height >
+                           std::min(alto * 0.55f, alto - altoMenu - 1500) - 2 * twipsPorPixel
                      : f.Picture1.height > alto - 240 - 2 * twipsPorPixel;
         EXPECT_TRUE(llenaAncho || llenaAlto) << f.Picture1.width << " x " << f.Picture1.height;
         // The shape of the paper on the design screen: 490 ux by 850 uy, uy 0.7125 ux.
@@ -158,8 +158,8 @@ TEST(Columna, LetraDeTelefonoYDeVueltaLaDelDiseno) {
 // cover them.
 TEST(Columna, NadaQuedaTapado) {
     for (const bool pagina : {true, false}) {
-        FormularioFalso f = arranca({"", pagina ? 390 : 1024, pagina ? 844 : 768, pagina,
-                                     Distribucion::Escritorio});
+        FormularioFalso f = arranca(
+            {"", pagina ? 390 : 1024, pagina ? 844 : 768, pagina, Distribucion::Escritorio});
         f.form.ejecuta(Comando::Ejercicio);
         f.form.ejecuta(Comando::Ayuda);
         f.form.ejecuta(Comando::Descripcion);

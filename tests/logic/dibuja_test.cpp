@@ -555,7 +555,7 @@ TEST(DibujaEstado, LaLetraMenguaConUnPapelMasEstrechoQueElDeCualquierEscritorio)
         float ux;
         float titulo, rotulos; // points
     };
-    const Caso casos[] = {{19.2f, 12, 8}, {uxNormal, 12, 8}, {13, 12, 8},
+    const Caso casos[] = {{19.2f, 12, 8},       {uxNormal, 12, 8},  {13, 12, 8},
                           {11.7f, 10.8f, 7.2f}, {9.1f, 8.4f, 5.6f}, {6, 8.4f, 5.6f}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ux);

@@ -195,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                              r.push_back(Comando::Descripcion);
                              return r;
                          }(),
-                         390 * 15.0f, 844 * 15.0f, 844 * 15.0f, 390 * 15.0f, Comando::Ayuda,
-                         true}),
+                         390 * 15.0f, 844 * 15.0f, 844 * 15.0f, 390 * 15.0f, Comando::Ayuda, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ReajusteAPantallaEstrecha, ElAvisoTapaElCursoYElCursoVuelve) {
