@@ -25,9 +25,10 @@ inline constexpr double twipsPorPixelDiseno = 15.0;
 // pixels than this but the screen has the device pixels, the layout is drawn at a lower scale.
 inline constexpr QSize pantallaDiseno{1024, 768};
 
-// Twips to one logical pixel, for this run: 15 where the desktop's scale is kept, more where it
-// is lowered (see twipsPorPixelPara). Set once at start-up, before the controls take their
-// design sizes and fonts, by PantallaQt; every conversion below goes through it.
+// Twips to one logical pixel, for the screen the window is laid out on now: 15 where the
+// desktop's scale is kept, more where it is lowered (see twipsPorPixelPara). Set by PantallaQt
+// at start-up, before the controls take their design sizes and fonts, and again whenever the
+// work area changes, before the layout is made anew; every conversion below goes through it.
 inline double twipsPorPixel = twipsPorPixelDiseno;
 
 // The twips to the logical pixel for a work area of `area` logical pixels on a screen of
