@@ -460,7 +460,7 @@ tk::Impresion Form1::impresion(const tk::FormatoPapel& formato) {
                 m.pasos.push_back(lineasPaso(paso, ej, papel));
         if (v.hoja)
             m.dibujo = etapaHasta(pasoActual);
-        resultado = imprime(m, formato);
+        resultado = componeHojas(m, formato);
     });
     return resultado;
 }

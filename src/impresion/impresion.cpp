@@ -218,7 +218,7 @@ std::optional<int> ladoQueCabe(const LoMostrado& m, double ancho, double alto, i
 
 } // namespace
 
-tk::Impresion imprime(const LoMostrado& m, const tk::FormatoPapel& formato) {
+tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato) {
     if (m.enunciado.empty())
         return tk::Impresion{formato, {}};
     Maqueta maqueta(formato);

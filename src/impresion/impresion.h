@@ -45,7 +45,7 @@ double anchoEstimado(const std::string& texto, double puntos);
 // worksheet's first page is headed by the exercise's number and has lines for the student's
 // name and the date; the solution's (once steps are shown) is headed "Solución" with the
 // number, and has no such lines.
-tk::Impresion imprime(const LoMostrado& mostrado, const tk::FormatoPapel& formato);
+tk::Impresion componeHojas(const LoMostrado& mostrado, const tk::FormatoPapel& formato);
 
 // What a sheet printed before there is any exercise says, where the printing cannot be
 // refused (a browser's own print command), rather than coming out blank.
