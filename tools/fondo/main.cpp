@@ -1,6 +1,6 @@
 // genera_fondo: paints the main window background (assets/fondo.png).
 //
-// The picture shows a Chilean-style port town: brightly painted houses
+// The picture shows the exercise's unnamed port town: brightly painted houses
 // climbing steep hills above a harbour. Nothing may be downloaded, so the
 // scene is drawn procedurally with QPainter. A fixed seed keeps the output
 // identical from run to run, so regenerating the asset gives no spurious diff.
@@ -478,6 +478,7 @@ void paintCloud(QPainter& p, QPointF centre, double size, Rng& rng) {
 // ---------------------------------------------------------------------------
 // Landmarks
 
+// A red, white and blue pennant on its pole, over the funicular's upper station.
 void paintFlag(QPainter& p, QPointF foot) {
     const double poleH = 30.0;
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.2));
@@ -494,7 +495,7 @@ void paintFlag(QPainter& p, QPointF foot) {
     p.setBrush(QColor(0x00, 0x39, 0xA6));
     p.drawRect(QRectF(tl.x(), tl.y(), fh / 2.0, fh / 2.0));
 
-    // The lone star of the Chilean flag.
+    // A white star in the blue corner.
     const QPointF c = tl + QPointF(fh / 4.0, fh / 4.0);
     QPolygonF star;
     for (int i = 0; i < 10; ++i) {
