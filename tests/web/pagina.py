@@ -455,6 +455,23 @@ def vista(direccion, artefactos):
             espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
             comprueba(n.errores_de_consola() == [], f"{que}: errores: {n.errores_de_consola()}")
             paso(f"{que}: la descripción y los créditos, a la vista, y el foco de vuelta")
+            if tactil:
+                # Pinched larger and back: the column stays as it is, and the course goes on.
+                lineas, donde = n.lineas("List2"), n.foco()
+                n.d.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2.5})
+                espera(lambda: n.js("return visualViewport.scale") > 2, f"{que}: ampliada")
+                time.sleep(0.3)  # a frame or two, for a relayout that must not come
+                comprueba((n.lineas("List2"), n.foco()) == (lineas, donde),
+                          f"{que}: ampliada, el curso sigue igual: {n.foco()}")
+                comprueba_columna(n, f"{que}: ampliada")
+                n.d.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
+                espera(lambda: n.js("return visualViewport.scale") == 1, f"{que}: de vuelta")
+                elige("Borrar", "b")
+                espera(lambda: not n.visible("List1"), f"{que}: Borrar tocado tras ampliar")
+                elige("Ejercicio", "e")
+                foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio tras ampliar")
+                comprueba_columna(n, f"{que}: el enunciado tras ampliar", True)
+                paso(f"{que}: ampliada con los dedos y de vuelta, nada se rompe")
 
 
 def densidad(direccion, artefactos):
