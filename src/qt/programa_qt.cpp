@@ -13,11 +13,16 @@
 #include <QShortcut>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -210,7 +215,19 @@ Ordenes leeOrdenes(int argc, char** argv) {
 
 namespace {
 using disenio::Comando;
+
+// The pipe through which a signal handler hands its signal to the event loop: a handler may
+// call almost nothing, and certainly not the program's logic.
+std::array<int, 2> tuberiaSenales{-1, -1};
+
+void anotaSenal(int senal) {
+    const int guardado = errno; // the code the handler interrupted may be about to read it
+    const auto byte = static_cast<unsigned char>(senal);
+    // A full pipe already holds a signal the loop has yet to read, which ends the program too.
+    [[maybe_unused]] const ssize_t escrito = ::write(tuberiaSenales[1], &byte, 1);
+    errno = guardado;
 }
+} // namespace
 
 ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
@@ -290,6 +307,32 @@ void ProgramaQt::sigueAlEscritorio() {
     QObject::connect(&reajuste_, &QTimer::timeout, &ventana_, [this] { reajusta(); });
     tamanoReajustado_ = ventana_.size();
     vigia_ = std::make_unique<VigiaEscritorio>(ventana_, [this] { reajuste_.start(); });
+}
+
+void ProgramaQt::terminaConSenales() {
+    if (tuberiaSenales[0] < 0 && ::pipe2(tuberiaSenales.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("histograma: pipe2");
+        return; // the signals keep their default action
+    }
+    senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
+    QObject::connect(senales_.get(), &QSocketNotifier::activated, &ventana_, [this] {
+        unsigned char senal = 0;
+        while (::read(tuberiaSenales[0], &senal, 1) == 1) {
+        }
+        if (fin())
+            return;
+        form_.ejecuta(Comando::Salir);
+        // While the message of a run-time error waits, the logic takes no command; the signal
+        // ends the program all the same, as the message's own end would.
+        if (!fin())
+            ventana_.End(0);
+    });
+    struct sigaction accion {};
+    accion.sa_handler = anotaSenal;
+    sigemptyset(&accion.sa_mask);
+    accion.sa_flags = SA_RESTART; // the toolkit's calls go on where a signal interrupts them
+    for (const int senal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(senal, &accion, nullptr);
 }
 
 void ProgramaQt::reajusta() {
