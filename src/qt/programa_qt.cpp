@@ -297,6 +297,8 @@ void ProgramaQt::muestra() {
         (ventana_.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
         Qt::WindowMaximized);
     ventana_.show();
+    // A manager busy elsewhere may take the window over late, as one that starts later does.
+    ventana_.vigilaMaximizada();
 }
 
 void ProgramaQt::sigueAlEscritorio() {
@@ -367,17 +369,16 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     const int enfoques = ListaQt::enfoquesDados();
 
     if (colocacion == Colocacion::Maximizada) {
-        // Maximised again on the primary screen: a window manager that has just started, or
-        // a screen that has gone, may have left it anywhere, and a window manager maximises
-        // it on the screen it lies on. Shown anew, the window is managed from scratch.
-        const QRect marco = ventana_.frameGeometry();
-        if (!ventana_.isVisible() || !maximizada ||
-            !primaria->geometry().contains(marco.center())) {
-            ventana_.hide();
+        // Maximised again on the primary screen: a screen that has gone may have left it on
+        // another, and a window manager maximises it on the screen it lies on. The window is
+        // never hidden and shown again for it: a manager that is just taking it over could
+        // drop it unmapped, for good.
+        if (!primaria->geometry().contains(ventana_.frameGeometry().center())) {
+            ventana_.setWindowState(ventana_.windowState() & ~Qt::WindowMaximized);
             ventana_.setGeometry(QRect(area.topLeft(), ventana_.size()).intersected(area));
-            ventana_.setWindowState(Qt::WindowMaximized);
-            ventana_.show();
         }
+        if (!(ventana_.windowState() & Qt::WindowMaximized) || !maximizadaPorElEscritorio(ventana_))
+            pideMaximizar(ventana_);
     } else if (maximizada) {
         // No window manager any more: the layout places the window itself.
         ventana_.setWindowState(Qt::WindowNoState);
@@ -393,33 +394,7 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
     if (colocacion == Colocacion::Maximizada)
-        compruebaMaximizada(0, 0);
-}
-
-void ProgramaQt::compruebaMaximizada(int vistas, int peticiones) {
-    static constexpr int vistasMaximas = 15;    // about ten seconds of watching
-    static constexpr int peticionesMaximas = 8; // a manager that will not maximise is left be
-    static constexpr int esperaMs = 700;        // a window manager's answer, on a loaded machine
-    QTimer::singleShot(esperaMs, &ventana_, [this, vistas, peticiones] {
-        if (fin() || ventana_.colocacion() != Colocacion::Maximizada)
-            return;
-        const QRect area = pantalla_.area();
-        const QRect marco = ventana_.frameGeometry();
-        const bool maximizada = maximizadaPorElEscritorio(ventana_);
-        if (maximizada && area.contains(marco) && marco.size() == area.size())
-            return; // in place
-        int pedidas = peticiones;
-        // Maximised and inside the work area but smaller, the window is only watched: the
-        // manager may not have taken it over yet.
-        if ((!maximizada || !area.contains(marco)) && pedidas < peticionesMaximas) {
-            // Asked again: the same state would be no change to Qt, so it is left for a moment.
-            ventana_.setWindowState(ventana_.windowState() & ~Qt::WindowMaximized);
-            ventana_.setWindowState(ventana_.windowState() | Qt::WindowMaximized);
-            ++pedidas;
-        }
-        if (vistas + 1 < vistasMaximas)
-            compruebaMaximizada(vistas + 1, pedidas);
-    });
+        ventana_.vigilaMaximizada();
 }
 
 } // namespace tkqt

@@ -103,11 +103,6 @@ private:
     std::unique_ptr<VigiaEscritorio> vigia_;
     std::unique_ptr<QSocketNotifier> senales_; // the signals' pipe, read in the event loop
     QSize tamanoReajustado_; // the window's size at the last layout, logical pixels
-    // A window manager that has only just started may miss the request to maximise, or take
-    // the window over only seconds later (on a busy machine) and drop the request then. The
-    // window is watched for a while until it fills the work area, and maximised again whenever
-    // it is not maximised or its frame leaves the work area.
-    void compruebaMaximizada(int vistas, int peticiones);
 };
 
 } // namespace tkqt
