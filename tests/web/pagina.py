@@ -884,6 +884,13 @@ def arranque(direccion, artefactos):
     # The page's own script (up to the WebAssembly's data:) and photograph (in its style sheet).
     wasm = html.index("AGFzbQ")
     foto = html.index("data:image/webp;base64,") + 5000
+    # From the window's first element to just inside the message that says the file is cut:
+    # cut anywhere there, the page has the photograph and part of the start's box.
+    ventana = html.index('<div id="ventana"')
+    cortes = [ventana + len('<div id="ventana"'), html.index('<div id="error"') + 40,
+              html.index('<div id="fin"') + 10, html.index('<div id="arranque"') + 60,
+              html.index("<h1>Histograma no puede arrancar", ventana) + len("<h1>Hist"),
+              html.index('<div id="arranque-entero"')]
     # (what goes wrong, its HTTP headers, a script before the page's and Chromium's
     # preferences, the page, what is read, where)
     casos = [
@@ -904,6 +911,8 @@ def arranque(direccion, artefactos):
          html, SIN_JS, ".sin-script"),
         ("su WebAssembly dañado", {}, None, None, html[:wasm] + "AGFzbR" + html[wasm + 6:], DANADO,
          "#arranque"),
+        *[(f"cortado a {c - ventana} bytes de la ventana", {}, None, None, html[:c], INCOMPLETO,
+           None) for c in cortes],
         ("su script dañado", {}, None, None, html.replace("var Pagina=", "var Pagina=)", 1),
          NO_EJECUTADO, "#arranque"),
         ("cortado en la fotografía", {}, None, None, html[:foto], INCOMPLETO, None),
