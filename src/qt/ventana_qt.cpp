@@ -404,6 +404,7 @@ void VentanaQt::sigueMaximizada() {
 void VentanaQt::vigilaMaximizada() {
     vistas_ = 0;
     peticiones_ = 0;
+    perdida_ = 0;
     vigiaMaximizada_.start();
 }
 
@@ -416,7 +417,11 @@ void VentanaQt::compruebaMaximizada() {
     }
     if (++vistas_ >= vistasMaximas)
         vigiaMaximizada_.stop(); // after this last look
-    if (perdidaDeVista(*this)) {
+    // A manager taking the window over unmaps it for a moment: only a window lost at two looks
+    // in a row is mapped again.
+    perdida_ = perdidaDeVista(*this) ? perdida_ + 1 : 0;
+    if (perdida_ >= 2) {
+        perdida_ = 0;
         vuelveAMostrar(*this);
         return; // the manager maximises it as it takes it over
     }

@@ -113,6 +113,7 @@ private:
     QTimer vigiaMaximizada_;
     int vistas_ = 0;     // looks since the watch last started
     int peticiones_ = 0; // requests to maximise since then
+    int perdida_ = 0;    // looks in a row that found the window gone from the screen
 };
 
 } // namespace tkqt

@@ -8,7 +8,10 @@ plain and with a theme of thick borders. Each time the window must end up shown 
 managed by openbox (ICCCM's WM_STATE normal, inside openbox's frame), maximised and inside the
 work area; it must stay so for longer than the program watches it after the change; and once
 maximised, it must never be restored again on the way (a flicker the student would see).
-Then the program ends on SIGTERM with status 0.
+Once, another client then unmaps the window, which openbox takes for the window withdrawing
+itself, as a manager taking a window over has been seen to leave it: the program, still
+watching it after the manager's start, must show it again, managed and maximised. Then the
+program ends on SIGTERM with status 0.
 
 Run it also with both cores busy: a late window manager on a loaded machine is when a window
 has been lost.
@@ -30,8 +33,10 @@ import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
 
 NUMERO = "314159"
-# (openbox's theme, seconds from the window showing to openbox starting)
-CASOS = [(None, 0), (None, 0.5), (None, 2), (None, 5), ("bordes", 1), ("bordes", 3)]
+# (openbox's theme, seconds from the window showing to openbox starting, whether another
+# client then unmaps the window, which openbox takes for the window withdrawing itself)
+CASOS = [(None, 0, False), (None, 0.5, False), (None, 2, True), (None, 5, False),
+         ("bordes", 1, False), ("bordes", 3, False)]
 # Longer than the program watches the window after a change of desktop (about ten seconds).
 VIGILANCIA = 13
 TEMA_BASE = "/usr/share/themes/Clearlooks/openbox-3"
@@ -96,7 +101,13 @@ def escritorio_maximizada(ventana):
     return "_NET_WM_STATE_MAXIMIZED_VERT" in texto and "_NET_WM_STATE_MAXIMIZED_HORZ" in texto
 
 
-def un_caso(binario, tema, retraso):
+def espia_estado(ventana):
+    """Every change of the window's _NET_WM_STATE from now on, one line each."""
+    return subprocess.Popen(["xprop", "-spy", "-id", str(ventana), "_NET_WM_STATE"],
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+
+
+def un_caso(binario, tema, retraso, quitada):
     nombre = f"openbox{' con bordes' if tema else ''} a los {retraso} s"
     carpeta = tempfile.mkdtemp(prefix="gestor-")
     proceso = subprocess.Popen([binario, "--ejercicio", NUMERO], stdin=subprocess.DEVNULL)
@@ -111,15 +122,30 @@ def un_caso(binario, tema, retraso):
         gestor = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc],
                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL, env=entorno)
-        # Every change of the window's state from now on, one line each.
-        espia = subprocess.Popen(["xprop", "-spy", "-id", str(ventana), "_NET_WM_STATE"],
-                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+        espia = espia_estado(ventana)
         try:
             lector.espera(lambda: estado(ventana)[1], 30, f"{nombre}: la ventana no quedó "
                           "a la vista, gestionada y maximizada", proceso)
         except Fallo as fallo:
             raise Fallo(f"{fallo}: {estado(ventana)[0]}") from fallo
         paso(f"{nombre}: {estado(ventana)[0]}")
+        if quitada:
+            # Left unmapped and withdrawn, as a manager taking the window over has left it: the
+            # program, which watches it still after the manager's start, shows it again.
+            # The manager's own changes as it lets the window go are no flicker: watched anew
+            # from the window's return.
+            espia.terminate()
+            espia.wait(timeout=10)
+            orden("xdotool", "windowunmap", str(ventana))
+            paso(f"{nombre}: otro cliente la desmapea")
+            lector.espera(lambda: not estado(ventana)[1], 10, "la ventana no se desmapeó")
+            try:
+                lector.espera(lambda: estado(ventana)[1], 30, f"{nombre}: la ventana desmapeada "
+                              "no volvió a la vista, gestionada y maximizada", proceso)
+            except Fallo as fallo:
+                raise Fallo(f"{fallo}: {estado(ventana)[0]}") from fallo
+            paso(f"{nombre}: de vuelta: {estado(ventana)[0]}")
+            espia = espia_estado(ventana)
         limite = time.monotonic() + VIGILANCIA
         while time.monotonic() < limite:
             texto, bien = estado(ventana)
@@ -161,8 +187,8 @@ def gestor_vivo():
 
 
 def main(binario):
-    for tema, retraso in CASOS:
-        un_caso(binario, tema, retraso)
+    for tema, retraso, quitada in CASOS:
+        un_caso(binario, tema, retraso, quitada)
     print("OK", flush=True)
     return 0
 
