@@ -10,9 +10,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tkqt {
 
@@ -127,6 +131,122 @@ bool maximizadaPorElEscritorio(const QWidget& ventana) {
         h = h || atomos[i] == horizontal;
     }
     return v && h;
+}
+
+namespace {
+
+xcb_connection_t* conexionDe(const QWidget& ventana) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !ventana.windowHandle())
+        return nullptr;
+    return conexionX11();
+}
+
+xcb_window_t ventanaX(const QWidget& ventana) {
+    return static_cast<xcb_window_t>(ventana.winId());
+}
+
+// ICCCM's WM_STATE, which a window manager puts on each window it keeps: its first value is
+// the state (0 withdrawn, 1 normal, 3 iconic); none where no manager keeps the window.
+std::optional<std::uint32_t> estadoIcccm(xcb_connection_t* x, xcb_window_t ventana) {
+    const xcb_atom_t wmState = atomo(x, "WM_STATE");
+    if (wmState == XCB_ATOM_NONE)
+        return std::nullopt;
+    RespuestaXcb<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, ventana, wmState, wmState, 0, 1), nullptr));
+    if (!r || r->type != wmState || r->format != 32 || xcb_get_property_value_length(r.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
+}
+
+constexpr std::uint32_t retirada = 0; // WithdrawnState
+
+// The two atoms of a maximised window in _NET_WM_STATE.
+std::array<xcb_atom_t, 2> atomosMaximizada(xcb_connection_t* x) {
+    return {atomo(x, "_NET_WM_STATE_MAXIMIZED_VERT"), atomo(x, "_NET_WM_STATE_MAXIMIZED_HORZ")};
+}
+
+// Writes the maximised state in the window's own record, as a client may while no window
+// manager keeps the window; the other states a manager set stay.
+void anotaMaximizada(xcb_connection_t* x, xcb_window_t ventana) {
+    const xcb_atom_t estado = atomo(x, "_NET_WM_STATE");
+    if (estado == XCB_ATOM_NONE)
+        return;
+    std::vector<xcb_atom_t> atomos;
+    static constexpr std::uint32_t estadosMaximos = 32; // far more than any manager sets
+    RespuestaXcb<xcb_get_property_reply_t> r(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, ventana, estado, XCB_ATOM_ATOM, 0, estadosMaximos), nullptr));
+    if (r && r->type == XCB_ATOM_ATOM && r->format == 32) {
+        const auto* leidos = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
+        atomos.assign(leidos, leidos + xcb_get_property_value_length(r.get()) / 4);
+    }
+    for (const xcb_atom_t a : atomosMaximizada(x))
+        if (std::find(atomos.begin(), atomos.end(), a) == atomos.end())
+            atomos.push_back(a);
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, ventana, estado, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atomos.size()), atomos.data());
+}
+
+} // namespace
+
+void pideMaximizar(QWidget& ventana) {
+    xcb_connection_t* x = conexionDe(ventana);
+    if (!x) {
+        // Qt passes on no request for the state it has already.
+        if (ventana.windowState() & Qt::WindowMaximized)
+            ventana.setWindowState(ventana.windowState() & ~Qt::WindowMaximized);
+        ventana.setWindowState((ventana.windowState() & ~Qt::WindowMinimized) |
+                               Qt::WindowMaximized);
+        return;
+    }
+    if (!(ventana.windowState() & Qt::WindowMaximized)) {
+        // Qt's record first: it asks the manager itself, and its state stays the desktop's.
+        ventana.setWindowState((ventana.windowState() & ~Qt::WindowMinimized) |
+                               Qt::WindowMaximized);
+    }
+    const xcb_window_t w = ventanaX(ventana);
+    if (!estadoIcccm(x, w))
+        anotaMaximizada(x, w);
+    // The request of the desktop conventions (EWMH): add both maximised states, from an
+    // application.
+    const auto [vertical, horizontal] = atomosMaximizada(x);
+    xcb_client_message_event_t mensaje{};
+    mensaje.response_type = XCB_CLIENT_MESSAGE;
+    mensaje.format = 32;
+    mensaje.window = w;
+    mensaje.type = atomo(x, "_NET_WM_STATE");
+    static constexpr std::uint32_t anadir = 1; // _NET_WM_STATE_ADD
+    static constexpr std::uint32_t deUnaAplicacion = 1;
+    mensaje.data.data32[0] = anadir;
+    mensaje.data.data32[1] = vertical;
+    mensaje.data.data32[2] = horizontal;
+    mensaje.data.data32[3] = deUnaAplicacion;
+    xcb_send_event(x, 0, raizX11(x),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&mensaje));
+    xcb_flush(x);
+}
+
+bool perdidaDeVista(const QWidget& ventana) {
+    xcb_connection_t* x = conexionDe(ventana);
+    if (!x || !ventana.isVisible() || ventana.windowState() & Qt::WindowMinimized)
+        return false;
+    const xcb_window_t w = ventanaX(ventana);
+    RespuestaXcb<xcb_get_window_attributes_reply_t> atributos(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, w), nullptr));
+    if (!atributos || atributos->map_state != XCB_MAP_STATE_UNMAPPED)
+        return false;
+    const auto estado = estadoIcccm(x, w);
+    return !estado || *estado == retirada;
+}
+
+void vuelveAMostrar(QWidget& ventana) {
+    xcb_connection_t* x = conexionDe(ventana);
+    if (!x)
+        return;
+    const xcb_window_t w = ventanaX(ventana);
+    anotaMaximizada(x, w);
+    xcb_map_window(x, w);
+    xcb_flush(x);
 }
 
 bool areaSoloAlMaximizar() {

@@ -36,6 +36,24 @@ bool areaSoloAlMaximizar();
 // over while it is being shown; elsewhere, Qt's.
 bool maximizadaPorElEscritorio(const QWidget& ventana);
 
+// Asks the desktop to maximise `ventana`, as often as it is called. On X11 the request goes
+// straight to the window manager, so that asking again never restores the window first (which
+// a manager would show, and which Qt would take for the window's own state); a window the
+// manager has not taken over yet also carries the request in its own record, which a manager
+// that starts later reads as it takes the window over. Elsewhere Qt's state is set, and set
+// anew if Qt has it already.
+void pideMaximizar(QWidget& ventana);
+
+// Whether `ventana`, which the program shows, is nowhere on the X server's screen though
+// nothing hides it on purpose: unmapped, and neither iconified by a window manager nor kept by
+// one. A manager that takes a window over while it is being shown, or drops it, can leave it
+// so. False elsewhere than on X11, and for a window the program has hidden or minimised.
+bool perdidaDeVista(const QWidget& ventana);
+
+// Maps `ventana` again as it is, maximised in its own record: a running window manager takes
+// it over and maximises it, as for any window being shown.
+void vuelveAMostrar(QWidget& ventana);
+
 // Runs `alColocarse` (if any) once, when the desktop first exposes the window, before anything
 // of it is painted: the window has then the place and size the desktop gave it, and what
 // `alColocarse` lays out is in the first picture the desktop shows. That picture is the whole

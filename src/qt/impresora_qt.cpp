@@ -3,11 +3,14 @@
 #include "app/disenio.h"
 #include "qt/controles_qt.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <variant>
@@ -21,16 +24,16 @@ constexpr double mmPorPulgada = 25.4;
 // Draws one page's elements, lengths in mm turned into the printer's dots.
 class Pintor {
 public:
-    Pintor(QPainter& p, const QPrinter& impresora)
-        : p_(p), puntosPorMm_(impresora.resolution() / mmPorPulgada), impresora_(impresora) {}
+    Pintor(QPainter& p, const QPagedPaintDevice& hoja, bool grises)
+        : p_(p), puntosPorMm_(hoja.logicalDpiX() / mmPorPulgada), hoja_(hoja), grises_(grises) {}
 
     void operator()(const tk::TrazoImpreso& t) const {
         const QRectF caja = QRectF(punto(t.x1, t.y1), punto(t.x2, t.y2)).normalized();
         if (t.relleno == tk::Relleno::Lleno) {
-            p_.fillRect(caja, color(t.color));
+            p_.fillRect(caja, tinta(t.color));
             return;
         }
-        p_.setPen(QPen(color(t.color), t.grosor * puntosPorMm_, Qt::SolidLine, Qt::SquareCap,
+        p_.setPen(QPen(tinta(t.color), t.grosor * puntosPorMm_, Qt::SolidLine, Qt::SquareCap,
                        Qt::MiterJoin));
         p_.setBrush(Qt::NoBrush);
         if (t.x1 == t.x2 || t.y1 == t.y2)
@@ -47,18 +50,66 @@ public:
         f.setBold(t.negrita);
         p_.setFont(f);
         p_.setPen(Qt::black);
-        const QFontMetricsF medida(f, &impresora_);
+        const QFontMetricsF medida(f, &hoja_);
         // The text's top-left corner where the program placed it: its baseline one ascent below.
         p_.drawText(punto(t.x, t.y) + QPointF(0, medida.ascent()), QString::fromStdString(t.texto));
     }
 
 private:
     QPointF punto(double x, double y) const { return {x * puntosPorMm_, y * puntosPorMm_}; }
+    // A PDF made in memory cannot be told to print in grey, as the printer could: its colours
+    // are made grey here, as the printer would make them.
+    QColor tinta(tk::Rgb rgb) const {
+        const QColor c = color(rgb);
+        if (!grises_)
+            return c;
+        const int g = qGray(c.rgb());
+        return QColor(g, g, g);
+    }
 
     QPainter& p_;
     double puntosPorMm_;
-    const QPrinter& impresora_;
+    const QPagedPaintDevice& hoja_;
+    bool grises_;
 };
+
+// The pages drawn on a printer or a PDF made in memory, already set up for full pages.
+bool pinta(QPagedPaintDevice& hoja, const tk::Impresion& impresion, bool grises) {
+    QPainter p;
+    if (!p.begin(&hoja))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    const Pintor pintor(p, hoja, grises);
+    for (std::size_t k = 0; k < impresion.paginas.size(); ++k) {
+        if (k > 0 && !hoja.newPage())
+            return false;
+        for (const tk::ElementoImpreso& e : impresion.paginas[k].elementos)
+            std::visit(pintor, e);
+    }
+    return p.end();
+}
+
+// Qt's PDF printer writes its file as it goes and reports no failed write: a full disk left an
+// empty or cut file that looked printed. The PDF is made in memory with the printer's settings
+// instead, and written under a temporary name that takes the file's name only once all of it
+// is on disk; a file that cannot be written whole leaves nothing behind.
+bool pintaEnArchivo(const QPrinter& impresora, const tk::Impresion& impresion) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter escritor(&pdf);
+        escritor.setPdfVersion(impresora.pdfVersion());
+        escritor.setResolution(impresora.resolution());
+        escritor.setPageLayout(impresora.pageLayout());
+        escritor.setTitle(impresora.docName());
+        escritor.setCreator(impresora.creator());
+        if (!pinta(escritor, impresion, impresora.colorMode() == QPrinter::GrayScale))
+            return false;
+    }
+    QSaveFile archivo(impresora.outputFileName());
+    return archivo.open(QIODevice::WriteOnly) && archivo.write(pdf.data()) == pdf.size() &&
+           archivo.commit();
+}
 
 } // namespace
 
@@ -75,18 +126,9 @@ tk::FormatoPapel formatoDe(const QPrinter& impresora) {
 bool pintaImpresion(QPrinter& impresora, const tk::Impresion& impresion) {
     // The program places everything from the sheet's corner, its own margins included.
     impresora.setFullPage(true);
-    QPainter p;
-    if (!p.begin(&impresora))
-        return false;
-    p.setRenderHint(QPainter::Antialiasing);
-    const Pintor pintor(p, impresora);
-    for (std::size_t k = 0; k < impresion.paginas.size(); ++k) {
-        if (k > 0 && !impresora.newPage())
-            return false;
-        for (const tk::ElementoImpreso& e : impresion.paginas[k].elementos)
-            std::visit(pintor, e);
-    }
-    return p.end();
+    if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
+        return pintaEnArchivo(impresora, impresion);
+    return pinta(impresora, impresion, false); // the printer makes its own grey
 }
 
 } // namespace tkqt

@@ -13,7 +13,8 @@ namespace tkqt {
 tk::FormatoPapel formatoDe(const QPrinter& impresora);
 
 // Prints the pages on impresora, from the sheet's top-left corner; false if the printer could
-// not be started or a page not begun (a file that cannot be written, a printer gone).
+// not be started, a page not begun (a printer gone) or a file not written whole (a folder that
+// cannot be written, a full disk): a file that was not written whole is not left behind.
 bool pintaImpresion(QPrinter& impresora, const tk::Impresion& impresion);
 
 } // namespace tkqt

@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     tkqt::registraFuentes();
 
     tkqt::ProgramaQt programa;
+    programa.terminaConSenales();
     programa.form().pideNumero(ordenes.numero);
     programa.carga();
     if (const auto estado = programa.fin())

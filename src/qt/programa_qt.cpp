@@ -14,12 +14,16 @@
 #include <QShortcut>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -348,7 +352,19 @@ Ordenes leeOrdenes(int argc, char** argv) {
 
 namespace {
 using disenio::Comando;
+
+// The pipe through which a signal handler hands its signal to the event loop: a handler may
+// call almost nothing, and certainly not the program's logic.
+std::array<int, 2> tuberiaSenales{-1, -1};
+
+void anotaSenal(int senal) {
+    const int guardado = errno; // the code the handler interrupted may be about to read it
+    const auto byte = static_cast<unsigned char>(senal);
+    // A full pipe already holds a signal the loop has yet to read, which ends the program too.
+    [[maybe_unused]] const ssize_t escrito = ::write(tuberiaSenales[1], &byte, 1);
+    errno = guardado;
 }
+} // namespace
 
 ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
@@ -418,6 +434,8 @@ void ProgramaQt::muestra() {
         (ventana_.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
         Qt::WindowMaximized);
     ventana_.show();
+    // A manager busy elsewhere may take the window over late, as one that starts later does.
+    ventana_.vigilaMaximizada();
 }
 
 void ProgramaQt::sigueAlEscritorio() {
@@ -428,6 +446,32 @@ void ProgramaQt::sigueAlEscritorio() {
     QObject::connect(&reajuste_, &QTimer::timeout, &ventana_, [this] { reajusta(); });
     tamanoReajustado_ = ventana_.size();
     vigia_ = std::make_unique<VigiaEscritorio>(ventana_, [this] { reajuste_.start(); });
+}
+
+void ProgramaQt::terminaConSenales() {
+    if (tuberiaSenales[0] < 0 && ::pipe2(tuberiaSenales.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("histograma: pipe2");
+        return; // the signals keep their default action
+    }
+    senales_ = std::make_unique<QSocketNotifier>(tuberiaSenales[0], QSocketNotifier::Read);
+    QObject::connect(senales_.get(), &QSocketNotifier::activated, &ventana_, [this] {
+        unsigned char senal = 0;
+        while (::read(tuberiaSenales[0], &senal, 1) == 1) {
+        }
+        if (fin())
+            return;
+        form_.ejecuta(Comando::Salir);
+        // While the message of a run-time error waits, the logic takes no command; the signal
+        // ends the program all the same, as the message's own end would.
+        if (!fin())
+            ventana_.End(0);
+    });
+    struct sigaction accion {};
+    accion.sa_handler = anotaSenal;
+    sigemptyset(&accion.sa_mask);
+    accion.sa_flags = SA_RESTART; // the toolkit's calls go on where a signal interrupts them
+    for (const int senal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(senal, &accion, nullptr);
 }
 
 void ProgramaQt::reajusta() {
@@ -462,17 +506,16 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     const int enfoques = ListaQt::enfoquesDados();
 
     if (colocacion == Colocacion::Maximizada) {
-        // Maximised again on the primary screen: a window manager that has just started, or
-        // a screen that has gone, may have left it anywhere, and a window manager maximises
-        // it on the screen it lies on. Shown anew, the window is managed from scratch.
-        const QRect marco = ventana_.frameGeometry();
-        if (!ventana_.isVisible() || !maximizada ||
-            !primaria->geometry().contains(marco.center())) {
-            ventana_.hide();
+        // Maximised again on the primary screen: a screen that has gone may have left it on
+        // another, and a window manager maximises it on the screen it lies on. The window is
+        // never hidden and shown again for it: a manager that is just taking it over could
+        // drop it unmapped, for good.
+        if (!primaria->geometry().contains(ventana_.frameGeometry().center())) {
+            ventana_.setWindowState(ventana_.windowState() & ~Qt::WindowMaximized);
             ventana_.setGeometry(QRect(area.topLeft(), ventana_.size()).intersected(area));
-            ventana_.setWindowState(Qt::WindowMaximized);
-            ventana_.show();
         }
+        if (!(ventana_.windowState() & Qt::WindowMaximized) || !maximizadaPorElEscritorio(ventana_))
+            pideMaximizar(ventana_);
     } else if (maximizada) {
         // No window manager any more: the layout places the window itself.
         ventana_.setWindowState(Qt::WindowNoState);
@@ -488,33 +531,7 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
     if (colocacion == Colocacion::Maximizada)
-        compruebaMaximizada(0, 0);
-}
-
-void ProgramaQt::compruebaMaximizada(int vistas, int peticiones) {
-    static constexpr int vistasMaximas = 15;    // about ten seconds of watching
-    static constexpr int peticionesMaximas = 8; // a manager that will not maximise is left be
-    static constexpr int esperaMs = 700;        // a window manager's answer, on a loaded machine
-    QTimer::singleShot(esperaMs, &ventana_, [this, vistas, peticiones] {
-        if (fin() || ventana_.colocacion() != Colocacion::Maximizada)
-            return;
-        const QRect area = pantalla_.area();
-        const QRect marco = ventana_.frameGeometry();
-        const bool maximizada = maximizadaPorElEscritorio(ventana_);
-        if (maximizada && area.contains(marco) && marco.size() == area.size())
-            return; // in place
-        int pedidas = peticiones;
-        // Maximised and inside the work area but smaller, the window is only watched: the
-        // manager may not have taken it over yet.
-        if ((!maximizada || !area.contains(marco)) && pedidas < peticionesMaximas) {
-            // Asked again: the same state would be no change to Qt, so it is left for a moment.
-            ventana_.setWindowState(ventana_.windowState() & ~Qt::WindowMaximized);
-            ventana_.setWindowState(ventana_.windowState() | Qt::WindowMaximized);
-            ++pedidas;
-        }
-        if (vistas + 1 < vistasMaximas)
-            compruebaMaximizada(vistas + 1, pedidas);
-    });
+        ventana_.vigilaMaximizada();
 }
 
 } // namespace tkqt

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 
@@ -78,6 +79,10 @@ public:
     void muestra();
     // From now on the window follows the desktop as it changes (see reajusta).
     void sigueAlEscritorio();
+    // From now on SIGTERM, SIGINT and SIGHUP (a session logging out, Ctrl+C in a terminal, the
+    // terminal closed) end the program as "Salir" does, from the event loop, also while a
+    // dialog is open; before, they keep their default action. Call once per process.
+    void terminaConSenales();
     // The window laid out anew for the desktop as it is now, if that has changed since the
     // last layout: placed or maximised as the desktop now wants, on the primary screen, and
     // the main window's layout made again for its work area. The keyboard focus stays where
@@ -110,12 +115,8 @@ private:
     // area, then the window's size): they are gathered for a moment, then laid out once.
     QTimer reajuste_;
     std::unique_ptr<VigiaEscritorio> vigia_;
+    std::unique_ptr<QSocketNotifier> senales_; // the signals' pipe, read in the event loop
     QSize tamanoReajustado_; // the window's size at the last layout, logical pixels
-    // A window manager that has only just started may miss the request to maximise, or take
-    // the window over only seconds later (on a busy machine) and drop the request then. The
-    // window is watched for a while until it fills the work area, and maximised again whenever
-    // it is not maximised or its frame leaves the work area.
-    void compruebaMaximizada(int vistas, int peticiones);
 };
 
 } // namespace tkqt

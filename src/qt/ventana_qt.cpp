@@ -240,6 +240,9 @@ VentanaQt::VentanaQt(std::future<QImage> foto) {
     creaControles();
     creaMenu();
     aplicaDisenio();
+    static constexpr int esperaMs = 700; // a window manager's answer, on a loaded machine
+    vigiaMaximizada_.setInterval(esperaMs);
+    connect(&vigiaMaximizada_, &QTimer::timeout, this, [this] { compruebaMaximizada(); });
 }
 
 void VentanaQt::colocaEn(Colocacion colocacion, QRect area) {
@@ -396,6 +399,38 @@ tk::MenuItem& VentanaQt::item(disenio::Comando comando) const {
 void VentanaQt::sigueMaximizada() {
     if (!(windowState() & Qt::WindowMaximized))
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void VentanaQt::vigilaMaximizada() {
+    vistas_ = 0;
+    peticiones_ = 0;
+    perdida_ = 0;
+    vigiaMaximizada_.start();
+}
+
+void VentanaQt::compruebaMaximizada() {
+    static constexpr int vistasMaximas = 15;    // about ten seconds of watching
+    static constexpr int peticionesMaximas = 8; // a manager that will not maximise is left be
+    if (fin_ || colocacion_ != Colocacion::Maximizada) {
+        vigiaMaximizada_.stop();
+        return;
+    }
+    if (++vistas_ >= vistasMaximas)
+        vigiaMaximizada_.stop(); // after this last look
+    // A manager taking the window over unmaps it for a moment: only a window lost at two looks
+    // in a row is mapped again.
+    perdida_ = perdidaDeVista(*this) ? perdida_ + 1 : 0;
+    if (perdida_ >= 2) {
+        perdida_ = 0;
+        vuelveAMostrar(*this);
+        return; // the manager maximises it as it takes it over
+    }
+    // The frame is not compared with the work area: a manager may keep borders on a maximised
+    // window, or leave it a little smaller, and asking again would change nothing.
+    if (!maximizadaPorElEscritorio(*this) && peticiones_ < peticionesMaximas) {
+        pideMaximizar(*this);
+        ++peticiones_;
+    }
 }
 
 // Positions are the frame's, from the work area's origin.

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <future>
@@ -49,6 +50,12 @@ public:
     // The controls' design sizes, positions and fonts, again from the tables: for when the
     // twips to the pixel have changed since the window was made.
     void aplicaDisenio();
+    // Watches the maximised window for a while (again from the start at each call): a window
+    // manager that has only just started may miss the request to maximise, take the window over
+    // only seconds later on a busy machine and drop the request then, or leave it unmapped. The
+    // window is asked to be maximised whenever the desktop says it is not, and mapped again
+    // whenever it has gone from the screen without being hidden or minimised.
+    void vigilaMaximizada();
     // For a window that the desktop activates as it shows it: the control that activation
     // gives the keyboard focus to is chosen now, and its focus frame is in the first picture,
     // so that the activation changes nothing on screen.
@@ -98,6 +105,7 @@ private:
     void creaMenu();
     QWidget& control(std::string_view nombre) const;
     void sigueMaximizada();
+    void compruebaMaximizada();
 
     Superficie* superficie_;
     std::vector<std::pair<std::string_view, QWidget*>> controles_;
@@ -109,6 +117,10 @@ private:
     QPointer<QMessageBox> aviso_; // the notice of avisa, while it shows
     Colocacion colocacion_ = Colocacion::EnElOrigen;
     QRect area_;
+    QTimer vigiaMaximizada_;
+    int vistas_ = 0;     // looks since the watch last started
+    int peticiones_ = 0; // requests to maximise since then
+    int perdida_ = 0;    // looks in a row that found the window gone from the screen
 };
 
 } // namespace tkqt

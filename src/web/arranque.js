@@ -7,13 +7,27 @@ var Arranque = {
   // A Content-Security-Policy has blocked something of the page.
   bloqueado: false,
   fallido: false,
+  // The program's WebAssembly as the build put it in this page, base64, and its CRC-32 as
+  // eight hexadecimal digits: the build writes both in place of these marks.
+  programa: '@PROGRAMA@',
+  suma: '@SUMA_PROGRAMA@',
+  binario: null, // its bytes, once found whole
+  pedido: false, // the start has asked for the WebAssembly
+  sinGancho: false, // the start ran on without asking for it (see arranque_fin.js)
+  iniciado: false, // the program's run-time has started
   textos: {
     sinWasm: 'Este navegador tiene WebAssembly desactivado, y el programa lo necesita. Use ' +
              'otro navegador o pida que lo activen.',
+    wasmRoto: 'El WebAssembly de este navegador no funciona, y el programa lo necesita. Use ' +
+              'otro navegador o pida que lo revisen.',
+    memoria: 'El navegador no tiene memoria libre para el programa. Cierre otras pestañas o ' +
+             'programas y vuelva a cargar la página.',
     politica: 'El servidor de esta página no deja funcionar el programa. Descargue la página ' +
               'y abra el archivo directamente, o pida al administrador la cabecera ' +
               'Content-Security-Policy del README de Histograma.',
     danado: 'El archivo de la página está dañado. Cópielo de nuevo.',
+    armado: 'Esta página se armó de una forma que su propio arranque no reconoce. Avise a ' +
+            'quien le dio el archivo.',
   },
 
   // Shows the message for que, at once; the program does not start.
@@ -21,29 +35,67 @@ var Arranque = {
     if (Arranque.fallido) return;
     Arranque.fallido = true;
     var caja = document.getElementById('arranque');
-    document.getElementById('arranque-texto').textContent = Arranque.textos[que];
+    var texto = document.getElementById('arranque-texto');
+    if (!caja || !texto) return; // a file cut short: its style sheet says so
+    texto.textContent = Arranque.textos[que];
     caja.classList.add('ya');
     caja.hidden = false;
     caja.focus({preventScroll: true});
   },
-  // What stopped the WebAssembly: a policy, or the file's own bytes.
+  // What stopped the WebAssembly: a policy, the lack of memory, or the file's own bytes.
   fallaWasm: function (error) {
     var texto = String(error && error.message || error);
+    var memoria = error instanceof RangeError || /out of memory|allocat/i.test(texto);
     // The policy's report of the blocking comes as an event of its own, perhaps a little after
     // the error.
     setTimeout(function () {
-      Arranque.falla(Arranque.bloqueado || /CSP|Content.Security|unsafe-eval|wasm-eval/i.test(texto)
-                         ? 'politica' : 'danado');
+      var politica = Arranque.bloqueado || /CSP|Content.Security|unsafe-eval|wasm-eval/i.test(texto);
+      Arranque.falla(politica ? 'politica' : memoria ? 'memoria' :
+                     Arranque.sinGancho ? 'armado' : 'danado');
     }, 50);
   },
 };
+
+// The CRC-32 (as zlib computes it) of bytes, as eight hexadecimal digits.
+function sumaCrc32(bytes) {
+  var tabla = new Int32Array(256);
+  for (var n = 0; n < 256; n++) {
+    var c = n;
+    for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    tabla[n] = c;
+  }
+  var crc = -1;
+  for (var i = 0; i < bytes.length; i++) crc = tabla[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
+  return ('0000000' + ((crc ^ -1) >>> 0).toString(16)).slice(-8);
+}
+
+// The bytes of base64 text, decoded by the browser itself where it can (many times faster than
+// a loop in script, with no copy as a string for the collector), else through atob. Null where
+// the text is no base64.
+function desdeBase64(texto) {
+  try {
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(texto);
+    var cadena = atob(texto);
+    var bytes = new Uint8Array(cadena.length);
+    for (var i = 0; i < cadena.length; i++) bytes[i] = cadena.charCodeAt(i);
+    return bytes;
+  } catch (e) {
+    return null;
+  }
+}
 
 (function () {
   var aviso = document.getElementById('arranque');
   if (aviso) aviso.hidden = true;
   document.addEventListener('securitypolicyviolation', function () { Arranque.bloqueado = true; });
-  if (typeof WebAssembly !== 'object') {
-    Arranque.falla('sinWasm');
+  var wasm = typeof WebAssembly === 'object' && WebAssembly;
+  if (!wasm || typeof wasm.instantiate !== 'function') {
+    Arranque.falla(wasm ? 'wasmRoto' : 'sinWasm');
+    // What the start's own code reads of WebAssembly before it asks for the program, so that it
+    // stops there quietly instead of with an error in the console.
+    try {
+      if (!wasm) window.WebAssembly = {};
+    } catch (e) {}
     return;
   }
   // A policy that blocks the page's style sheet leaves a program that cannot be used.
@@ -52,18 +104,17 @@ var Arranque = {
     Arranque.falla('politica');
     return;
   }
+  // The program is checked whole before it runs: a single character changed in the file can
+  // leave a WebAssembly that still compiles and then does something else.
+  var binario = desdeBase64(Arranque.programa);
+  Arranque.programa = null; // the text is not needed again
+  if (!binario || sumaCrc32(binario) !== Arranque.suma) {
+    Arranque.falla('danado');
+    return;
+  }
+  Arranque.binario = binario;
+  Module.wasmBinary = binario;
 })();
-
-// The bytes of a base64 data: address, decoded by the browser itself where it can (every
-// current browser): many times faster than a loop in script, with no copy as a string for the
-// collector. Null where the browser cannot, or the address is of another kind.
-function desdeBase64(direccion) {
-  var prefijo = 'data:application/octet-stream;base64,';
-  if (typeof Uint8Array.fromBase64 !== 'function' || typeof direccion !== 'string' ||
-      direccion.lastIndexOf(prefijo, 0) !== 0)
-    return null;
-  return Uint8Array.fromBase64(direccion.slice(prefijo.length));
-}
 
 // The page's own font (for systems without Verdana), decoded while the WebAssembly compiles, so
 // that the program lays its text out once, in its font, instead of once more when the font comes
@@ -73,22 +124,22 @@ function fuenteCargada() {
   return document.fonts.load('1em "Histograma Sans"').catch(function () {});
 }
 
-// The WebAssembly is inside this script: it is compiled from there, without asking the network
-// for its data: address (which a strict policy refuses), and a failure is told to the student.
+// The WebAssembly, checked whole above, is compiled from its bytes, without asking the network
+// for anything (which a strict policy refuses), and a failure is told to the student.
 Module.instantiateWasm = function (importaciones, recibe) {
+  Arranque.pedido = true;
   if (Arranque.fallido) return {};
-  var binario;
   try {
-    binario = desdeBase64(wasmBinaryFile) || getBinary(wasmBinaryFile);
+    Promise.all([WebAssembly.instantiate(Arranque.binario, importaciones), fuenteCargada()])
+        .then(function (r) { recibe(r[0].instance, r[0].module); }, Arranque.fallaWasm);
   } catch (e) {
-    Arranque.fallaWasm(e);
-    return {};
+    // A browser whose WebAssembly refuses at once, before any promise.
+    Arranque.falla('wasmRoto');
   }
-  Promise.all([WebAssembly.instantiate(binario, importaciones), fuenteCargada()]).then(
-      function (r) { recibe(r[0].instance, r[0].module); }, Arranque.fallaWasm);
   return {};
 };
+Module.onRuntimeInitialized = function () { Arranque.iniciado = true; };
 // Whatever else stops the start before the program runs.
 Module.onAbort = function (que) {
-  if (!Module.calledRun) Arranque.fallaWasm(que);
+  if (!Arranque.iniciado) Arranque.fallaWasm(que);
 };

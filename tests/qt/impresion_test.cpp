@@ -20,6 +20,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
 namespace pruebaqt {
 namespace {
 
@@ -225,6 +232,123 @@ TEST(En1024_ImpresionDialogo, ElDialogoDeImpresionHablaEspanol) {
               << "\netiquetas: " << etiquetas.join(" | ").toStdString()
               << "\naviso: " << aviso.toStdString() << "\n";
 }
+
+// The texts of the messages shown while accion runs, each closed as soon as it shows.
+QStringList mensajesDurante(const std::function<void()>& accion) {
+    QStringList mensajes;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&mensajes] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            mensajes << m->text();
+            m->accept();
+        }
+    });
+    vigia.start(10);
+    accion();
+    return mensajes;
+}
+
+// A file that cannot be written as it grows: the process may write no more than a few bytes to
+// any file meanwhile, as on a disk that fills up during the print.
+class ArchivosDiminutos {
+public:
+    ArchivosDiminutos() {
+        getrlimit(RLIMIT_FSIZE, &antes_);
+        // Past the limit a write fails with EFBIG, instead of this signal ending the process.
+        senal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = antes_;
+        limite.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~ArchivosDiminutos() {
+        setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, senal_);
+    }
+    ArchivosDiminutos(const ArchivosDiminutos&) = delete;
+    ArchivosDiminutos& operator=(const ArchivosDiminutos&) = delete;
+
+private:
+    rlimit antes_{};
+    void (*senal_)(int);
+};
+
+constexpr const char* avisoImpresion =
+    "No se pudo imprimir: la impresora o el archivo elegido no están disponibles.";
+
+// Prints the worksheet to a PDF in carpeta, as the dialog's "print to file" does: it must fail
+// with the program's warning and leave the folder as it was.
+void imprimeSinSitio(const QString& carpeta, bool archivosDiminutos) {
+    // A program ended by an earlier test leaves Qt ending every event loop at once, the
+    // warning's too, until the application's own loop has run again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    Programa p;
+    p.elige(Comando::Ejercicio);
+    const QStringList habia = QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString pdf = carpeta + "/ejercicio.pdf";
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    bool impreso = true;
+    const QStringList mensajes = mensajesDurante([&] {
+        std::optional<ArchivosDiminutos> limite;
+        if (archivosDiminutos)
+            limite.emplace();
+        impreso = p.p->imprimeEn(impresora);
+    });
+    EXPECT_FALSE(impreso) << "una impresión que no terminó se da por hecha";
+    EXPECT_EQ(mensajes, QStringList{avisoImpresion});
+    EXPECT_FALSE(QFile::exists(pdf)) << "queda un PDF a medias: " << QFileInfo(pdf).size();
+    EXPECT_EQ(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), habia)
+        << "la impresión dejó archivos en la carpeta";
+}
+
+struct SinSitio {
+    const char* nombre;
+    // The folder's environment variable, where a real file system is needed; none where the
+    // test makes its folder itself.
+    const char* variable;
+    bool archivosDiminutos;
+};
+
+class En1024_ImpresionSinSitio : public testing::TestWithParam<SinSitio> {};
+
+TEST_P(En1024_ImpresionSinSitio, AvisaYNoDejaArchivo) {
+    const SinSitio& c = GetParam();
+    QString carpeta;
+    if (c.variable) {
+        carpeta = qEnvironmentVariable(c.variable);
+        if (carpeta.isEmpty()) {
+            GTEST_SKIP() << c.variable << " sin definir: se prueba en qt_impresion_sin_sitio";
+        }
+        // The folder is what it claims to be: nothing can be written in it, even by root.
+        QFile prueba(carpeta + "/prueba");
+        const bool escrito = prueba.open(QIODevice::WriteOnly) &&
+                             prueba.write(QByteArray(4096, 'x')) == 4096 && prueba.flush();
+        prueba.remove();
+        ASSERT_FALSE(escrito) << carpeta.toStdString() << " admite escritura";
+    } else {
+        carpeta = artefacto(QString("impresion_%1").arg(c.nombre));
+        QDir(carpeta).removeRecursively();
+        // Made only where the disk is to fill up; the other folder is the one that is missing.
+        if (c.archivosDiminutos) {
+            ASSERT_TRUE(QDir().mkpath(carpeta));
+        }
+    }
+    imprimeSinSitio(carpeta, c.archivosDiminutos);
+}
+
+// A disk that fills up while the PDF is written; a folder that is not there (a USB stick
+// pulled out); a disk full before the print starts and a read-only folder, as real file systems
+// have them (a small tmpfs filled up, one mounted read-only): impresion_sin_sitio.sh mounts
+// them and names them in the variables.
+INSTANTIATE_TEST_SUITE_P(, En1024_ImpresionSinSitio,
+                         testing::Values(SinSitio{"disco_que_se_llena", nullptr, true},
+                                         SinSitio{"carpeta_que_no_existe", nullptr, false},
+                                         SinSitio{"disco_lleno", "HISTOGRAMA_DISCO_LLENO", false},
+                                         SinSitio{"solo_lectura", "HISTOGRAMA_SOLO_LECTURA",
+                                                  false}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
 
 } // namespace
 } // namespace pruebaqt

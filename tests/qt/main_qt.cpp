@@ -46,7 +46,8 @@ const std::array<PantallaDePrueba, 10> pantallas = {{
       "En1024_ReajusteFoco",
       "En1024_Impresion",
       "En1024_ImpresionDialogo",
-      "Cualquiera_Ordenes/Ordenes"}},
+      "Cualquiera_Ordenes/Ordenes",
+      "En1024_ImpresionSinSitio"}},
     // Other screens wide enough for the exercise: wide and short, small fonts, tall.
     {"1280x720", {"Anchas_Enunciado"}},
     {"900x700", {"Anchas_Enunciado"}},

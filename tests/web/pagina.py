@@ -814,6 +814,8 @@ NO_ARRANCA = "Histograma no puede arrancar"
 NO_EJECUTADO = "no ha ejecutado el programa"
 POLITICA = "no deja funcionar el programa"
 SIN_WASM = "WebAssembly desactivado"
+WASM_ROTO = "WebAssembly de este navegador no funciona"
+SIN_MEMORIA = "no tiene memoria libre para el programa"
 SIN_JS = "JavaScript desactivado"
 DANADO = "está dañado. Cópielo de nuevo"
 INCOMPLETO = "está incompleto. Cópielo de nuevo"
@@ -875,6 +877,17 @@ def legible(n, selector, pseudo=None):
         CONTRASTE_LEGIBLE)
 
 
+# The starts that stop in code the page's start does not run: a script the browser cannot read
+# whole, or the start's own code where a page was built without the hooks it relies on. The
+# browser reports them as they stop.
+ERRORES_AJENOS = {"su script dañado", "cortado en el programa", "sin ningún gancho"}
+# A page whose start cannot set these hooks of emscripten's Module, as where a newer emscripten
+# no longer reads them.
+SIN_GANCHOS = ("window.Module = {{}}; for (const g of {}) Object.defineProperty(Module, g, "
+               "{{get() {{ return undefined; }}, set(v) {{}}}});")
+ARMADO = "se armó de una forma que su propio arranque no reconoce"
+
+
 def arranque(direccion, artefactos):
     carpeta = os.path.dirname(direccion[len("file://"):])
     with open(os.path.join(carpeta, "histograma.html"), encoding="utf-8") as f:
@@ -893,10 +906,46 @@ def arranque(direccion, artefactos):
         comprueba(n.errores_de_consola() == [], f"nada bloqueado: {n.errores_de_consola()}")
         paso("servida con la cabecera del README: funciona y la política no bloquea nada")
 
+    # A browser that cannot decode base64 into bytes by itself (before 2025) starts the same.
+    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
+            navegador(antes="delete Uint8Array.fromBase64") as n:
+        n.abre(f"{base}/histograma.html")
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "sin Uint8Array.fromBase64: Alt+E")
+        comprueba(legible(n, "#arranque") is None, "sin Uint8Array.fromBase64: ningún mensaje")
+        paso("sin Uint8Array.fromBase64: funciona")
+
+    # Without the hook that takes the program from the start, the start still runs from the
+    # program's bytes, and the console names the hook.
+    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
+            navegador(antes=SIN_GANCHOS.format('["instantiateWasm"]')) as n:
+        n.abre(f"{base}/histograma.html")
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "sin Module.instantiateWasm: Alt+E")
+        errores = n.errores_de_consola()
+        comprueba(any("Module.instantiateWasm" in e for e in errores),
+                  f"sin Module.instantiateWasm: la consola lo dice: {errores}")
+        paso("sin Module.instantiateWasm: funciona, y la consola nombra el gancho")
+
     sin = lambda nombre: politica.replace(directivas[nombre] + "; ", "")
-    # The page's own script (up to the WebAssembly's data:) and photograph (in its style sheet).
+    # The page's own script (up to the WebAssembly's base64) and photograph (in its style sheet).
     wasm = html.index("AGFzbQ")
+    fin_wasm = re.compile(r"[^A-Za-z0-9+/=]").search(html, wasm).start()
     foto = html.index("data:image/webp;base64,") + 5000
+
+    def cambiado(posicion):
+        """The page with one character of the program's base64 changed for another."""
+        viejo = html[posicion]
+        nuevo = "B" if viejo != "B" else "C"
+        return html[:posicion] + nuevo + html[posicion + 1:]
+
+    # From the window's first element to just inside the message that says the file is cut:
+    # cut anywhere there, the page has the photograph and part of the start's box.
+    ventana = html.index('<div id="ventana"')
+    cortes = [ventana + len('<div id="ventana"'), html.index('<div id="error"') + 40,
+              html.index('<div id="fin"') + 10, html.index('<div id="arranque"') + 60,
+              html.index("<h1>Histograma no puede arrancar", ventana) + len("<h1>Hist"),
+              html.index('<div id="arranque-entero"')]
     # (what goes wrong, its HTTP headers, a script before the page's and Chromium's
     # preferences, the page, what is read, where)
     casos = [
@@ -915,8 +964,25 @@ def arranque(direccion, artefactos):
          "#arranque"),
         ("JavaScript desactivado", {}, None, {"profile.managed_default_content_settings.javascript": 2},
          html, SIN_JS, ".sin-script"),
+        ("WebAssembly roto", {}, "globalThis.WebAssembly = {}", None, html, WASM_ROTO,
+         "#arranque"),
+        ("WebAssembly.instantiate que falla al momento", {},
+         "WebAssembly.instantiate = function () { throw new TypeError('roto'); }", None, html,
+         WASM_ROTO, "#arranque"),
+        # Chromium's refusal where it cannot reserve the program's memory.
+        ("sin memoria", {},
+         "WebAssembly.instantiate = function () { return Promise.reject(new RangeError("
+         "'WebAssembly.instantiate(): Out of memory: Cannot allocate Wasm memory for new "
+         "instance')); }", None, html, SIN_MEMORIA, "#arranque"),
         ("su WebAssembly dañado", {}, None, None, html[:wasm] + "AGFzbR" + html[wasm + 6:], DANADO,
          "#arranque"),
+        ("sin ningún gancho", {}, SIN_GANCHOS.format('["instantiateWasm", "wasmBinary"]'), None,
+         html, ARMADO, "#arranque"),
+        *[(f"un carácter cambiado en el programa, al {p} %", {}, None, None,
+           cambiado(wasm + 8 + (fin_wasm - wasm - 16) * p // 100), DANADO, "#arranque")
+          for p in (0, 10, 30, 50, 70, 90, 100)],
+        *[(f"cortado a {c - ventana} bytes de la ventana", {}, None, None, html[:c], INCOMPLETO,
+           None) for c in cortes],
         ("su script dañado", {}, None, None, html.replace("var Pagina=", "var Pagina=)", 1),
          NO_EJECUTADO, "#arranque"),
         ("cortado en la fotografía", {}, None, None, html[:foto], INCOMPLETO, None),
@@ -933,6 +999,10 @@ def arranque(direccion, artefactos):
                                f"{que}: un mensaje legible")
                 comprueba(NO_ARRANCA in texto and esperado in texto, f"{que}: el mensaje dice «{texto}»")
                 comprueba(n.js("return document.title") == "Histograma", f"{que}: no arrancó")
+                # Where the page's script runs at all, it ends the start with no error of its own.
+                if que not in ERRORES_AJENOS:
+                    sueltos = [e for e in n.errores_de_consola() if "Uncaught" in e]
+                    comprueba(not sueltos, f"{que}: errores sin atrapar: {sueltos}")
                 if artefactos:
                     nombre = unicodedata.normalize("NFKD", que.lower()).encode("ascii", "ignore")
                     nombre = re.sub(r"[^a-z0-9]+", "_", nombre.decode()).strip("_")
