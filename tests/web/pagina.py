@@ -24,8 +24,9 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
   barra       the client area right under the menu bar, at densities that are no whole number
               (as at a zoom) and with a bar made taller; the page's font there before the
               program lays out its first line
-  nitidez     the squared paper on screen at densities of 1 and 2: grid, axes and bars in their
-              exact colours, each line as many device pixels wide as its pen has pixels
+  nitidez     the squared paper on screen at densities of 1 and 2, and on a phone at 3, in its
+              column: grid, axes and bars in their exact colours, each line as many device
+              pixels wide as its pen has pixels
 """
 
 import os
@@ -748,8 +749,10 @@ def anchos(pixeles, color):
 
 
 def nitidez(direccion, artefactos):
-    for razon in (1, 2):
-        with navegador(ancho=1024, alto=768, razon=razon) as n:
+    # At the desktop's size, and on a phone, where the paper is fitted to the column.
+    for ancho_vista, alto_vista, razon, movil in ((1024, 768, 1, False), (1024, 768, 2, False),
+                                                  (390, 844, 3, True)):
+        with navegador(ancho=ancho_vista, alto=alto_vista, razon=razon, movil=movil) as n:
             n.abre(direccion)
             n.alt("e")
             for numero in range(2, 10):
@@ -801,7 +804,7 @@ def nitidez(direccion, artefactos):
             comprueba(colores <= conocidos and {AZUL, BORDES[1]} <= colores,
                       f"a densidad {razon}, colores de las barras: {sorted(colores - conocidos)[:8]}")
             if artefactos:
-                n.captura(os.path.join(artefactos, f"pagina_nitidez_{razon}.png"))
+                n.captura(os.path.join(artefactos, f"pagina_nitidez_{ancho_vista}_{razon}.png"))
             paso(f"densidad {razon}: las barras, en sus colores exactos")
 
 
