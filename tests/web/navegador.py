@@ -194,8 +194,10 @@ class Navegador:
     def en_pantalla(self, id_):
         """What the screen shows of an element, as the browser composes it: (width, height,
         rows of (r, g, b) tuples) in device pixels."""
+        # The clip is in the document's coordinates: where the page has scrolled, the element's
+        # place in the viewport plus the scroll (a sticky one is seen there).
         caja = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                       "return [r.left, r.top, r.width, r.height]", id_)
+                       "return [r.left + scrollX, r.top + scrollY, r.width, r.height]", id_)
         imagen = self.d.execute_cdp_cmd("Page.captureScreenshot", {
             "format": "png", "clip": {"x": caja[0], "y": caja[1], "width": caja[2],
                                       "height": caja[3], "scale": 1}})

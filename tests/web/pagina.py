@@ -312,17 +312,22 @@ def comprueba_columna(n, que, tras_un_paso=False):
 
 
 def toca_orden(n, nombre):
-    """A finger's tap on a command; where the bar scrolls with the page, scrolled to first."""
+    """A finger's tap on a command, once its command has run; where the bar scrolls with the
+    page, scrolled to first."""
     x, y = n.js("""
         const e = Array.from(document.querySelectorAll('#barra .item'))
             .find(e => e.textContent === arguments[0]);
         if (!document.documentElement.classList.contains('fija'))
           e.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        // Heard after the page's own listener, which runs the command.
+        window.tocada = false;
+        e.addEventListener('click', () => { window.tocada = true; }, {once: true});
         const r = e.getBoundingClientRect();
         return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];""", nombre)
     comprueba(n.js("return document.elementFromPoint(arguments[0], arguments[1]).textContent",
                    x, y) == nombre, f"«{nombre}» se alcanza con el dedo")
     n.toca(x, y)
+    espera(lambda: n.js("return window.tocada"), f"«{nombre}» tocada")
 
 
 def teclado(direccion, artefactos):
