@@ -72,18 +72,18 @@ public:
                                   Qt::TextSingleLine,
                               paleta, true, item->text, QPalette::ButtonText);
     }
-
-private:
-    // The band of a command that cannot be chosen now: grey where the others are blue, the
-    // caption in white on it at 5.1:1.
-    static constexpr QColor bandaFocoDeshabilitada{110, 110, 110};
 };
 
-// Qt tells screen readers which command the bar's keyboard walk stops on only when that command
-// is enabled; a disabled one is told here, so that the reader announces it unavailable.
-void anunciaDeshabilitada(QMenuBar& barra) {
+// Qt paints the band of the command the bar's keyboard walk stops on, and tells screen readers
+// of it, only when that command is enabled: a disabled one would show no band until something
+// else repainted the bar, and be met with silence. Both are done here for a disabled one, so
+// that the student sees where the bar is and the reader announces it unavailable.
+void muestraDeshabilitada(QMenuBar& barra) {
     QAction* activa = barra.activeAction();
-    if (!activa || activa->isEnabled() || !QAccessible::isActive())
+    if (!activa || activa->isEnabled())
+        return;
+    barra.update(barra.actionGeometry(activa));
+    if (!QAccessible::isActive())
         return;
     QAccessibleEvent foco(&barra, QAccessible::Focus);
     foco.setChild(static_cast<int>(barra.actions().indexOf(activa)));
@@ -99,7 +99,7 @@ protected:
         const QAction* antes = activeAction();
         QMenuBar::keyPressEvent(e);
         if (activeAction() != antes)
-            anunciaDeshabilitada(*this);
+            muestraDeshabilitada(*this);
     }
 };
 
@@ -119,7 +119,7 @@ public:
             anterior_ = QApplication::focusWidget();
         barra_->setFocus(Qt::MenuBarFocusReason);
         barra_->setActiveAction(accion);
-        anunciaDeshabilitada(*barra_);
+        muestraDeshabilitada(*barra_);
     }
 
 protected:
