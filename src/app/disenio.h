@@ -36,18 +36,22 @@ struct Control {
 // Front to back: the first one lies on top of all the others; Label1 lies on the window's
 // surface behind them all. The description and credits panels lie in front of the picture,
 // which they overlap: a panel the student opens is never hidden behind the drawing.
-// Picture1's text colour is the system's window-text colour.
+// A control whose background is fixed has its text colour fixed too (black, as a toolkit writes
+// by default), and the other way round: a desktop's dark or high-contrast colour scheme would
+// otherwise write its own light text on the pale panels and the squared paper. Only the notice
+// takes both from the desktop.
 inline constexpr std::array<Control, 8> controles = {{
     {"List5", Tipo::ListBox, std::nullopt, std::nullopt, std::nullopt, false, 7, 3120, 8880, 855,
      225, "Aviso de resolución de pantalla"},
     {"Picture2", Tipo::PictureBox, tk::Rgb{255, 0, 0}, tk::Rgb{255, 255, 255}, std::nullopt, false,
      6, 0, 0, 6255, 4095, "Panel rojo"},
-    {"List4", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9.75f}, false,
-     4, 6480, 360, 3015, 510, "Descripción del ejercicio"},
-    {"List3", Tipo::ListBox, tk::Rgb{192, 192, 192}, std::nullopt, Fuente{"Verdana", 9}, false, 2,
-     360, 720, 975, 240, "Créditos"},
-    {"Picture1", Tipo::PictureBox, tk::Rgb{255, 255, 192}, std::nullopt, Fuente{"Verdana", 11.25f},
-     false, 5, 7320, 1680, 2910, 1035, "Histograma en papel cuadriculado"},
+    {"List4", Tipo::ListBox, tk::Rgb{192, 192, 192}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9.75f},
+     false, 4, 6480, 360, 3015, 510, "Descripción del ejercicio"},
+    {"List3", Tipo::ListBox, tk::Rgb{192, 192, 192}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9}, false,
+     2, 360, 720, 975, 240, "Créditos"},
+    {"Picture1", Tipo::PictureBox, tk::Rgb{255, 255, 192}, tk::Rgb{0, 0, 0},
+     Fuente{"Verdana", 11.25f}, false, 5, 7320, 1680, 2910, 1035,
+     "Histograma en papel cuadriculado"},
     {"List2", Tipo::ListBox, tk::Rgb{255, 255, 128}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 11.25f},
      false, 1, 840, 5040, 2775, 1650, "Pasos de la solución"},
     {"List1", Tipo::ListBox, tk::Rgb{255, 128, 0}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 11.25f},
@@ -55,6 +59,16 @@ inline constexpr std::array<Control, 8> controles = {{
     {"Label1", Tipo::Label, std::nullopt, tk::Rgb{255, 255, 255}, Fuente{"Verdana", 11.25f}, true,
      3, 360, 10200, 0, 0, "Pie de la fotografía"},
 }};
+
+// Every control has both its colours fixed or neither, but for the label, whose background is
+// the photograph: the same under any colour scheme.
+constexpr bool coloresFijosDeAPares() {
+    for (const Control& c : controles)
+        if (c.tipo != Tipo::Label && c.fondo.has_value() != c.texto.has_value())
+            return false;
+    return true;
+}
+static_assert(coloresFijosDeAPares());
 
 enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Descripcion, AcercaDe, Salir };
 

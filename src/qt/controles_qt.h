@@ -61,6 +61,9 @@ QColor color(tk::Rgb rgb);
 // white on it: 6.4:1 for the text, and 3.3:1 against the frame's black.
 inline constexpr QColor bandaFoco{0, 90, 200};
 inline constexpr QColor textoBandaFoco{255, 255, 255};
+// The band of the menu bar's command in focus when it cannot be chosen now: grey where the
+// others are blue, the caption in white on it at 5.1:1.
+inline constexpr QColor bandaFocoDeshabilitada{110, 110, 110};
 // Width of every focus frame, logical pixels: two at the least, whatever the scale.
 inline constexpr int anchoMarcoFoco = 2;
 // A frame of two rings, black outside and white inside, each anchoMarcoFoco wide, just inside

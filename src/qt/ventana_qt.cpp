@@ -13,6 +13,7 @@
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -40,6 +41,36 @@ QString conMnemonico(const disenio::ItemMenu& item) {
     return texto;
 }
 
+// WCAG 2's contrast between two colours, from 1 to 21.
+double contraste(QColor a, QColor b) {
+    const auto luminancia = [](QColor c) {
+        const auto lineal = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption of a command that cannot be chosen now, on the bar in the desktop's colours. The
+// desktop's own colour for it where it stands apart from the bar at least as far as under the
+// style's standard colours; where it does not (a black high-contrast scheme makes it black on
+// black), the colour halfway between the bar's captions and its background, plainly dimmer than
+// an enabled caption and still seen.
+QColor captionDeshabilitado(const QPalette& barra) {
+    const QColor fondo = barra.color(QPalette::Window);
+    const QColor propio = barra.color(QPalette::Disabled, QPalette::ButtonText);
+    const QPalette estandar = QApplication::style()->standardPalette();
+    const double minimo = contraste(estandar.color(QPalette::Disabled, QPalette::ButtonText),
+                                    estandar.color(QPalette::Window));
+    if (contraste(propio, fondo) >= minimo)
+        return propio;
+    const QColor texto = barra.color(QPalette::Active, QPalette::ButtonText);
+    return QColor((texto.red() + fondo.red()) / 2, (texto.green() + fondo.green()) / 2,
+                  (texto.blue() + fondo.blue()) / 2);
+}
+
 // The menu bar taken by the keyboard as desktop users expect: Alt alone or F10 selects the
 // first command, the arrows move along the bar, Enter or the space bar chooses, Esc leaves.
 class EstiloBarra : public QProxyStyle {
@@ -60,8 +91,16 @@ public:
     void drawControl(ControlElement elemento, const QStyleOption* opcion, QPainter* p,
                      const QWidget* widget) const override {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcion);
-        if (elemento != CE_MenuBarItem || !item || !(item->state & State_Selected))
+        if (elemento != CE_MenuBarItem || !item)
             return QProxyStyle::drawControl(elemento, opcion, p, widget);
+        if (!(item->state & State_Selected)) {
+            if (item->state & State_Enabled)
+                return QProxyStyle::drawControl(elemento, opcion, p, widget);
+            QStyleOptionMenuItem deshabilitado(*item);
+            deshabilitado.palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                                           captionDeshabilitado(item->palette));
+            return QProxyStyle::drawControl(elemento, &deshabilitado, p, widget);
+        }
         const bool habilitado = item->state & State_Enabled;
         p->fillRect(item->rect, habilitado ? bandaFoco : bandaFocoDeshabilitada);
         pintaMarcoFoco(*p, item->rect);
@@ -72,18 +111,18 @@ public:
                                   Qt::TextSingleLine,
                               paleta, true, item->text, QPalette::ButtonText);
     }
-
-private:
-    // The band of a command that cannot be chosen now: grey where the others are blue, the
-    // caption in white on it at 5.1:1.
-    static constexpr QColor bandaFocoDeshabilitada{110, 110, 110};
 };
 
-// Qt tells screen readers which command the bar's keyboard walk stops on only when that command
-// is enabled; a disabled one is told here, so that the reader announces it unavailable.
-void anunciaDeshabilitada(QMenuBar& barra) {
+// Qt paints the band of the command the bar's keyboard walk stops on, and tells screen readers
+// of it, only when that command is enabled: a disabled one would show no band until something
+// else repainted the bar, and be met with silence. Both are done here for a disabled one, so
+// that the student sees where the bar is and the reader announces it unavailable.
+void muestraDeshabilitada(QMenuBar& barra) {
     QAction* activa = barra.activeAction();
-    if (!activa || activa->isEnabled() || !QAccessible::isActive())
+    if (!activa || activa->isEnabled())
+        return;
+    barra.update(barra.actionGeometry(activa));
+    if (!QAccessible::isActive())
         return;
     QAccessibleEvent foco(&barra, QAccessible::Focus);
     foco.setChild(static_cast<int>(barra.actions().indexOf(activa)));
@@ -99,7 +138,7 @@ protected:
         const QAction* antes = activeAction();
         QMenuBar::keyPressEvent(e);
         if (activeAction() != antes)
-            anunciaDeshabilitada(*this);
+            muestraDeshabilitada(*this);
     }
 };
 
@@ -119,7 +158,7 @@ public:
             anterior_ = QApplication::focusWidget();
         barra_->setFocus(Qt::MenuBarFocusReason);
         barra_->setActiveAction(accion);
-        anunciaDeshabilitada(*barra_);
+        muestraDeshabilitada(*barra_);
     }
 
 protected:
@@ -294,7 +333,14 @@ void VentanaQt::creaControles() {
             w->setAccessibleDescription(qtexto(d.nombreAccesible));
         else
             w->setAccessibleName(qtexto(d.nombreAccesible));
+        // A control with colours of its own starts from the style's standard colours, not the
+        // desktop's scheme, and takes none from it later: its frame and scroll bars look as under
+        // the default scheme too, whatever light or dark scheme the desktop has.
         QPalette pal = w->palette();
+        if (d.fondo || d.texto) {
+            pal = w->style()->standardPalette();
+            pal.setResolveMask(~QPalette::ResolveMask{0});
+        }
         if (d.fondo) {
             pal.setColor(QPalette::Base, color(*d.fondo));
             pal.setColor(QPalette::Window, color(*d.fondo));

@@ -5,6 +5,7 @@ Meant to run with Debian's /usr/bin/python3 (python3-pyatspi, python3-gi) inside
 Every wait is bounded; a failed check raises Fallo, whose message says what was expected.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -125,6 +126,56 @@ def listas(ventana):
 def lineas(lista):
     """The lines of a list box, as the names of its items, blanks included."""
     return [lista.getChildAtIndex(i).name for i in range(lista.childCount)]
+
+
+# --- The X server: keys and what the screen shows ----------------------------------------------
+
+def xdotool(*argumentos):
+    return subprocess.run(["xdotool", *argumentos], check=True, capture_output=True, text=True,
+                          timeout=30).stdout
+
+
+def enfoca_ventana(proceso):
+    """Gives the program's window the keyboard focus: with no window manager nobody else does."""
+    def busca():
+        try:
+            return xdotool("search", "--onlyvisible", "--pid", str(proceso.pid)).split()
+        except subprocess.CalledProcessError:
+            return None
+    ventanas = espera(busca, 20, "la ventana no está en el servidor X", proceso)
+    xdotool("windowfocus", "--sync", ventanas[0])
+    paso(f"foco del teclado en la ventana {ventanas[0]}")
+
+
+class Captura:
+    """What the X server's screen shows at one moment, pixel by pixel (imagemagick's import)."""
+
+    def __init__(self):
+        ancho, alto = xdotool("getdisplaygeometry").split()
+        self.ancho, self.alto = int(ancho), int(alto)
+        self.datos = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                                    check=True, capture_output=True, timeout=30).stdout
+        if len(self.datos) != self.ancho * self.alto * 3:
+            raise Fallo(f"la captura tiene {len(self.datos)} bytes, no {self.ancho} x {self.alto} x 3")
+
+    def pixel(self, x, y):
+        i = (y * self.ancho + x) * 3
+        return tuple(self.datos[i:i + 3])
+
+    def filas(self, desde, hasta):
+        """The bytes of rows desde to hasta - 1, to compare two captures."""
+        return self.datos[desde * self.ancho * 3:hasta * self.ancho * 3]
+
+    def guarda(self, ruta):
+        os.makedirs(os.path.dirname(ruta) or ".", exist_ok=True)
+        subprocess.run(["convert", "-size", f"{self.ancho}x{self.alto}", "-depth", "8",
+                        "rgb:-", ruta], input=self.datos, check=True, timeout=30)
+
+
+def extension(a):
+    """Where a shows on the screen: x, y, width, height in the screen's pixels."""
+    caja = a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return caja.x, caja.y, caja.width, caja.height
 
 
 # --- States and actions ---------------------------------------------------------------------

@@ -17,14 +17,13 @@ phrases are checked: Orca's own words vary between versions.
 import os
 import re
 import shutil
-import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 import lector  # noqa: E402
-from lector import Fallo, paso  # noqa: E402
+from lector import Fallo, enfoca_ventana, paso, xdotool  # noqa: E402
 
 # Orca and the program share two cores with other work: every wait is generous and bounded,
 # and each one ends as soon as the phrase is heard.
@@ -110,23 +109,6 @@ class Voz:
                  for f in (antes, despues)]
         if None in donde or donde[0] >= donde[1]:
             raise Fallo(f"{que}: «{antes}» no se dijo antes que «{despues}»: {self.nuevo()!r}")
-
-
-def xdotool(*argumentos):
-    return subprocess.run(["xdotool", *argumentos], check=True, capture_output=True, text=True,
-                          timeout=30).stdout
-
-
-def enfoca_ventana(proceso):
-    """Gives the program's window the keyboard focus: with no window manager nobody else does."""
-    def busca():
-        try:
-            return xdotool("search", "--onlyvisible", "--pid", str(proceso.pid)).split()
-        except subprocess.CalledProcessError:
-            return None
-    ventanas = lector.espera(busca, 20, "la ventana no está en el servidor X", proceso)
-    xdotool("windowfocus", "--sync", ventanas[0])
-    paso(f"foco del teclado en la ventana {ventanas[0]}")
 
 
 def pulsa(voz, tecla, frases, que, proceso):

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QMenuBar>
+#include <QScreen>
 #include <QtMath>
 #include <gtest/gtest.h>
 
@@ -333,6 +334,59 @@ TEST(En1024_Lector, LaBarraMuestraDondeEstaElFoco) {
         EXPECT_GE(contraste(banda, tkqt::textoBandaFoco), 4.5) << que;
         c.tecla(Qt::Key_Right);
     }
+}
+
+// What the screen shows of a widget: the window's last picture, not the widget painted afresh
+// as grab() does, so that a part the widget did not repaint shows as it was.
+QImage enPantalla(QWidget& w) {
+    const QPoint origen = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()
+        ->grabWindow(w.window()->winId(), origen.x(), origen.y(), w.width(), w.height())
+        .toImage();
+}
+
+// The band of the command the bar is on, as the screen shows it, by the arrows and by a
+// disabled command's letter: the bar repaints the command it reaches, enabled or not, and the
+// one it leaves.
+TEST(En1024_Lector, LaBarraRepintaElComandoAlQueLlega) {
+    Curso c;
+    ASSERT_TRUE(c.activa);
+    QMenuBar* barra = c.ventana().menuBar();
+    // The corner just inside the frame's two rings.
+    const auto bandaEn = [&](QAction* a) {
+        const QRect item = barra->actionGeometry(a);
+        const int dentro = 2 * tkqt::anchoMarcoFoco;
+        return enPantalla(*barra).pixelColor(item.left() + dentro, item.top() + dentro);
+    };
+    const auto bandaDe = [](const QAction* a) {
+        return a->isEnabled() ? tkqt::bandaFoco : tkqt::bandaFocoDeshabilitada;
+    };
+    const auto sinBanda = [&](QAction* a) {
+        const QColor color = bandaEn(a);
+        return color != tkqt::bandaFoco && color != tkqt::bandaFocoDeshabilitada;
+    };
+    c.tecla(Qt::Key_F10);
+    QAction* anterior = nullptr;
+    for (QAction* a : barra->actions()) {
+        ASSERT_EQ(barra->activeAction(), a);
+        const std::string que = a->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bandaEn(a) == bandaDe(a); }))
+            << que << ": " << bandaEn(a).name().toStdString();
+        if (anterior) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return sinBanda(anterior); }))
+                << anterior->text().toStdString() << ", dejado por " << que;
+        }
+        anterior = a;
+        c.tecla(Qt::Key_Right);
+    }
+    c.tecla(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sinBanda(barra->actions().first()); }));
+    QAction* ayuda = &c.accion(Comando::Ayuda);
+    ASSERT_FALSE(ayuda->isEnabled());
+    c.alt(Qt::Key_A);
+    ASSERT_EQ(barra->activeAction(), ayuda);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bandaEn(ayuda) == bandaDe(ayuda); }))
+        << bandaEn(ayuda).name().toStdString();
 }
 
 // Each step that draws tells a screen reader what the picture gained, through a notification
