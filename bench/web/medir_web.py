@@ -13,7 +13,8 @@ Measures the web page in headless Chromium (a benchmark, not a test):
     processor time each start costs, by where it runs (trabajo.cjs): on a shared machine the
     times to ready move by a tenth or more from one run to the next, the work much less;
   - the time until it is ready on a phone (390 x 844, touch), where it lays itself out as one
-    column, against the same page at 1024 x 768, loads in turns, at full speed and 4 x slower;
+    column, against the same page at 1024 x 768 at the same density (3), loads in turns, at full
+    speed and 4 x slower;
   - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
@@ -153,15 +154,17 @@ def arranque(pagina, carpeta, veces):
 
 def arranque_telefono(pagina, veces):
     """The start-up on a phone, where the page lays itself out as a column, against the
-    desktop's size: loads in turns, medians."""
+    desktop's size on the same screen density, a phone's (the density alone makes every page
+    paint nine times the pixels of a desktop's screen): loads in turns, medians."""
+    escritorio_denso = (ESCRITORIO[0], ESCRITORIO[1], TELEFONO[2], False)
     for lento in (1, 4):
         telefono, escritorio = [], []
         for _ in range(veces):
             telefono.append(una_carga(f"file://{pagina}", lento, True, TELEFONO)[0])
-            escritorio.append(una_carga(f"file://{pagina}", lento, True)[0])
+            escritorio.append(una_carga(f"file://{pagina}", lento, True, escritorio_denso)[0])
         t, e = statistics.median(telefono), statistics.median(escritorio)
-        print(f"CPU {lento} x más lenta: lista en un teléfono de 390 x 844 en {t:.0f} ms; a 1024 x "
-              f"768 en {e:.0f} ms; {t / e:.2f} x (objetivo: no más lenta)")
+        print(f"CPU {lento} x más lenta, densidad {TELEFONO[2]}: lista en un teléfono de 390 x 844 "
+              f"en {t:.0f} ms; a 1024 x 768 en {e:.0f} ms; {t / e:.2f} x (objetivo: no más lenta)")
 
 
 # One command with everything it causes before the next frame: the program's work, the
