@@ -95,6 +95,14 @@ def estado(ventana):
     return texto, vista == "IsViewable" and normal and en_marco and maxima and dentro
 
 
+def espera_en_su_sitio(ventana, que, proceso):
+    """Waits until the window is seen, managed and maximised; fails with que and its state."""
+    try:
+        lector.espera(lambda: estado(ventana)[1], 30, que, proceso)
+    except Fallo as fallo:
+        raise Fallo(f"{fallo}: {estado(ventana)[0]}") from fallo
+
+
 def escritorio_maximizada(ventana):
     texto = subprocess.run(["xprop", "-id", str(ventana), "_NET_WM_STATE"], capture_output=True,
                            text=True).stdout
@@ -123,11 +131,8 @@ def un_caso(binario, tema, retraso, quitada):
                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL, env=entorno)
         espia = espia_estado(ventana)
-        try:
-            lector.espera(lambda: estado(ventana)[1], 30, f"{nombre}: la ventana no quedó "
-                          "a la vista, gestionada y maximizada", proceso)
-        except Fallo as fallo:
-            raise Fallo(f"{fallo}: {estado(ventana)[0]}") from fallo
+        espera_en_su_sitio(ventana, f"{nombre}: la ventana no quedó a la vista, gestionada y "
+                           "maximizada", proceso)
         paso(f"{nombre}: {estado(ventana)[0]}")
         if quitada:
             # Left unmapped and withdrawn, as a manager taking the window over has left it: the
@@ -139,11 +144,8 @@ def un_caso(binario, tema, retraso, quitada):
             orden("xdotool", "windowunmap", str(ventana))
             paso(f"{nombre}: otro cliente la desmapea")
             lector.espera(lambda: not estado(ventana)[1], 10, "la ventana no se desmapeó")
-            try:
-                lector.espera(lambda: estado(ventana)[1], 30, f"{nombre}: la ventana desmapeada "
-                              "no volvió a la vista, gestionada y maximizada", proceso)
-            except Fallo as fallo:
-                raise Fallo(f"{fallo}: {estado(ventana)[0]}") from fallo
+            espera_en_su_sitio(ventana, f"{nombre}: la ventana desmapeada no volvió a la vista, "
+                               "gestionada y maximizada", proceso)
             paso(f"{nombre}: de vuelta: {estado(ventana)[0]}")
             espia = espia_estado(ventana)
         limite = time.monotonic() + VIGILANCIA

@@ -230,6 +230,17 @@ def en_el_curso(n, accion):
         n.d.switch_to.default_content()
 
 
+def abre_en_el_anfitrion(n, direccion):
+    """The host page at direccion, afresh, with the program started in its frame and the focus
+    on the caption, the session begun."""
+    n.d.get("about:blank")
+    n.d.get(direccion)
+    espera(lambda: any(x[0] == "LMSInitialize" for x in llamadas(n)), "LMSInitialize")
+    en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
+                                  "el arranque del programa"))
+    en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+
+
 def desempaqueta(paquete, carpeta):
     """The package's manifest names its page as the one SCO, titled "Histograma"."""
     with zipfile.ZipFile(paquete) as z:
@@ -307,12 +318,7 @@ def scorm(pagina, runtime, paquete):
 
             # Closed in the middle of an exercise: the session is finished all the same; a
             # status already "completed" is not taken back.
-            n.d.get("about:blank")
-            n.d.get(f"{anfitrion}#completado")
-            espera(lambda: any(x[0] == "LMSInitialize" for x in llamadas(n)), "LMSInitialize")
-            en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
-                                          "el arranque del programa"))
-            en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+            abre_en_el_anfitrion(n, f"{anfitrion}#completado")
             n.alt("e")
             n.js("document.getElementById('curso').src = 'about:blank'")
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
@@ -330,12 +336,7 @@ def scorm(pagina, runtime, paquete):
             # read is not written over; either way the session ends with its time.
             for hash_, escribe in (("#estado=%20Completed%20", False), ("#estado=PASSED", False),
                                    ("#estado=%20not%20attempted", True), ("#falla", False)):
-                n.d.get("about:blank")
-                n.d.get(f"{anfitrion}{hash_}")
-                espera(lambda: any(x[0] == "LMSInitialize" for x in llamadas(n)), "LMSInitialize")
-                en_el_curso(n, lambda: espera(lambda: n.js("return document.title") != "Histograma",
-                                              "el arranque del programa"))
-                en_el_curso(n, lambda: n.js("document.getElementById('Label1').focus()"))
+                abre_en_el_anfitrion(n, f"{anfitrion}{hash_}")
                 n.alt("e")
                 n.alt("s")
                 espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
