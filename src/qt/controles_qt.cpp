@@ -1,5 +1,7 @@
 #include "qt/controles_qt.h"
 
+#include "qt/registro_qt.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -614,8 +616,11 @@ PantallaQt::PantallaQt() {
 
 void PantallaQt::fijaArea(QRect area) {
     area_ = area;
-    twipsPorPixel =
-        twipsPorPixelPara(area.size(), QGuiApplication::primaryScreen()->devicePixelRatio());
+    const double razon = QGuiApplication::primaryScreen()->devicePixelRatio();
+    twipsPorPixel = twipsPorPixelPara(area.size(), razon);
+    qCDebug(registroEscala).noquote()
+        << "área de trabajo" << area << "a" << razon
+        << "píxeles de la pantalla por píxel:" << twipsPorPixel << "twips por píxel";
 }
 
 float PantallaQt::Width() const {
