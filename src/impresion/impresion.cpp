@@ -1,5 +1,6 @@
 #include "impresion/impresion.h"
 
+#include "comun/numeros.h"
 #include "drawing/papel.h"
 
 #include <algorithm>
@@ -70,8 +71,16 @@ public:
         const double x = std::min(mmX(actualX_), derecha_ - anchoEstimado(texto, puntos_));
         pagina_.push_back(tk::TextoImpreso{x, mmY(actualY_), texto, puntos_});
     }
-    void setDescripcion(const std::string&, const std::vector<std::string>&) override {}
+    // What the drawing shows so far, in words: its summary and then each part, as one text, for
+    // paper has no keys to walk the parts with.
+    void setDescripcion(const std::string& resumen,
+                        const std::vector<std::string>& partes) override {
+        descripcion_ = resumen;
+        for (const std::string& parte : partes)
+            descripcion_ += " " + parte;
+    }
     void anunciaCambio(const std::string&) override {}
+    const std::string& descripcion() const { return descripcion_; }
 
 private:
     double mmX(double centesimas) const { return x0_ + centesimas / centesimasPorMm; }
@@ -84,6 +93,7 @@ private:
     float ancho_ = 0, alto_ = 0, actualX_ = 0, actualY_ = 0;
     float puntos_ = 0;
     int grosor_ = 1;
+    std::string descripcion_;
 };
 
 // Lays out blocks of text and the paper down the pages, a new page when the next one does
@@ -134,6 +144,7 @@ public:
         return arriba;
     }
     std::vector<tk::ElementoImpreso>& elementos() { return impresion_.paginas.back().elementos; }
+    std::vector<tk::FiguraImpresa>& figuras() { return impresion_.paginas.back().figuras; }
 
     // Every page numbered at its foot, when there are several, with the exercise's number.
     tk::Impresion termina(std::int32_t numero) {
@@ -190,19 +201,27 @@ void papel(Maqueta& maqueta, const LoMostrado& m, int lado) {
     const auto ux = static_cast<float>(unidad * static_cast<double>(nCol) / anchoPapel);
     const auto uy = static_cast<float>(unidad * static_cast<double>(nFil) / altoPapel);
 
+    const std::size_t desde = maqueta.elementos().size();
     PapelImpreso hoja(maqueta.elementos(), x0, y0, maqueta.derecha());
     Papel p = ajustaPapel(m.ej, ux, uy);
+    std::string descripcion;
     if (m.dibujo == Etapa::Ninguna) {
         hoja.setWidth(static_cast<float>(nCol) * p.anchoUnidad);
         hoja.setHeight(static_cast<float>(nFil) * p.altoUnidad);
         cuadricula(hoja, p);
+        descripcion = "Hoja cuadriculada en blanco de " + texto(2 * p.nFil) + " filas por " +
+                      texto(2 * p.nCol) +
+                      " columnas, dos cuadritos por unidad, para dibujar el histograma.";
     } else {
         for (int e = 1; e <= static_cast<int>(m.dibujo); ++e)
             dibuja(hoja, m.ej, p, Byte(e), ux, uy);
+        descripcion = hoja.descripcion();
     }
     // Its edge, which on the screen is the picture box's own.
     maqueta.elementos().push_back(tk::TrazoImpreso{
         x0, y0, x0 + ancho, y0 + alto, colores::cuadricula, tk::Relleno::Contorno, grosorPorPixel});
+    maqueta.figuras().push_back(tk::FiguraImpresa{desde, maqueta.elementos().size(), x0, y0, ancho,
+                                                  alto, std::move(descripcion)});
 }
 
 // The side of the squares: the notebook's if the paper fits in alto mm, down to ladoMinimo;

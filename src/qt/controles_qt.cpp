@@ -1,5 +1,7 @@
 #include "qt/controles_qt.h"
 
+#include "qt/registro_qt.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -337,8 +339,10 @@ private:
     mutable std::vector<ParteAccesible*> partes_;
 };
 
-// Where the picture's changes are said: a notification, seen by nobody (a pixel, painted
-// with nothing, that takes no click and no focus), which Orca speaks each time it shows.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Where the picture's changes are said, on a Qt without announcements of its own: a
+// notification, seen by nobody (a pixel, painted with nothing, that takes no click and no
+// focus), which Orca speaks each time it shows.
 class Anuncio : public QWidget {
 public:
     explicit Anuncio(QWidget* padre) : QWidget(padre) {
@@ -349,19 +353,25 @@ public:
         hide();
     }
 };
+#endif
 
 QAccessibleInterface* fabricaAccesible(const QString&, QObject* objeto) {
     if (auto* dibujo = dynamic_cast<DibujoQt*>(objeto))
         return new DibujoAccesible(dibujo);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto* anuncio = dynamic_cast<Anuncio*>(objeto))
         return new QAccessibleWidget(anuncio, QAccessible::Notification);
+#endif
     return nullptr;
 }
 
 } // namespace
 
 DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
-    : ControlQt(padre), anuncio_(new Anuncio(padre)), fondo_(fondo), tinta_(tinta) {
+    : ControlQt(padre), fondo_(fondo), tinta_(tinta) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    anuncio_ = new Anuncio(padre);
+#endif
     // Every repaint covers the whole box with its background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool instalada = [] {
@@ -401,13 +411,21 @@ void DibujoQt::setDescripcion(const std::string& resumen, const std::vector<std:
 
 void DibujoQt::anunciaCambio(const std::string& texto) {
     // Once the events in hand have run: the step's first line, which has just taken the focus,
-    // is read first (a list tells its line once the focus has settled). Shown again, it is a
-    // new notification, heard even when its words are the same.
+    // is read first (a list tells its line once the focus has settled).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said politely, after what the screen reader is saying.
+    QTimer::singleShot(0, this, [this, t = QString::fromStdString(texto)] {
+        QAccessibleAnnouncementEvent anuncio(this, t);
+        QAccessible::updateAccessibility(&anuncio);
+    });
+#else
+    // Shown again, the notification is a new one, heard even when its words are the same.
     QTimer::singleShot(0, anuncio_, [anuncio = anuncio_, t = QString::fromStdString(texto)] {
         anuncio->hide();
         anuncio->setAccessibleName(t);
         anuncio->show();
     });
+#endif
 }
 
 void DibujoQt::keyPressEvent(QKeyEvent* e) {
@@ -598,8 +616,11 @@ PantallaQt::PantallaQt() {
 
 void PantallaQt::fijaArea(QRect area) {
     area_ = area;
-    twipsPorPixel =
-        twipsPorPixelPara(area.size(), QGuiApplication::primaryScreen()->devicePixelRatio());
+    const double razon = QGuiApplication::primaryScreen()->devicePixelRatio();
+    twipsPorPixel = twipsPorPixelPara(area.size(), razon);
+    qCDebug(registroEscala).noquote()
+        << "área de trabajo" << area << "a" << razon
+        << "píxeles de la pantalla por píxel:" << twipsPorPixel << "twips por píxel";
 }
 
 float PantallaQt::Width() const {

@@ -169,8 +169,8 @@ public:
     // children, which the arrow keys walk.
     void setDescripcion(const std::string& resumen,
                         const std::vector<std::string>& partes) override;
-    // Said through a notification that shows for screen readers only, which Orca speaks after
-    // what it is saying (this Qt has no announcement event of its own).
+    // Said to screen readers after what they are saying: by Qt's announcement event from Qt
+    // 6.8, before it through a notification that shows for screen readers only.
     void anunciaCambio(const std::string& texto) override;
 
     // How many drawing operations the picture holds.
@@ -213,7 +213,9 @@ private:
     void vaAParte(int parte);
 
     QStringList partes_; // what is drawn, in words, part by part
-    QWidget* anuncio_;   // the notification that says what the picture gained
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QWidget* anuncio_ = nullptr; // the notification that says what the picture gained
+#endif
     int parteActual_ = -1;
     QColor fondo_, tinta_;
     int grosor_ = 1;                  // pixels of the layout

@@ -1,5 +1,7 @@
 #include "qt/escritorio_qt.h"
 
+#include "qt/registro_qt.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -191,6 +193,7 @@ void anotaMaximizada(xcb_connection_t* x, xcb_window_t ventana) {
 void pideMaximizar(QWidget& ventana) {
     xcb_connection_t* x = conexionDe(ventana);
     if (!x) {
+        qCDebug(registroVentana).noquote() << "se pide maximizar a Qt";
         // Qt passes on no request for the state it has already.
         if (ventana.windowState() & Qt::WindowMaximized)
             ventana.setWindowState(ventana.windowState() & ~Qt::WindowMaximized);
@@ -204,7 +207,11 @@ void pideMaximizar(QWidget& ventana) {
                                Qt::WindowMaximized);
     }
     const xcb_window_t w = ventanaX(ventana);
-    if (!estadoIcccm(x, w))
+    const bool sinGestor = !estadoIcccm(x, w);
+    qCDebug(registroVentana).noquote()
+        << "se pide maximizar al gestor de ventanas"
+        << (sinGestor ? "(aún no la tiene: anotado también en la ventana)" : "");
+    if (sinGestor)
         anotaMaximizada(x, w);
     // The request of the desktop conventions (EWMH): add both maximised states, from an
     // application.
@@ -244,6 +251,7 @@ void vuelveAMostrar(QWidget& ventana) {
     if (!x)
         return;
     const xcb_window_t w = ventanaX(ventana);
+    qCDebug(registroVentana).noquote() << "la ventana se mapea de nuevo, maximizada";
     anotaMaximizada(x, w);
     xcb_map_window(x, w);
     xcb_flush(x);
@@ -295,14 +303,29 @@ void antesDelPrimerMarco(QWidget& ventana, std::function<void()> alColocarse) {
 
 VigiaEscritorio::VigiaEscritorio(QWidget& ventana, std::function<void()> aviso)
     : ventana_(ventana), aviso_(std::move(aviso)) {
-    for (QScreen* pantalla : QGuiApplication::screens())
+    for (QScreen* pantalla : QGuiApplication::screens()) {
+        qCDebug(registroPantalla).noquote()
+            << "pantalla" << pantalla->name() << pantalla->geometry() << "área de trabajo"
+            << pantalla->availableGeometry() << "razón" << pantalla->devicePixelRatio()
+            << (pantalla == QGuiApplication::primaryScreen() ? "(principal)" : "");
         sigue(pantalla);
+    }
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* pantalla) {
+        qCDebug(registroPantalla).noquote()
+            << "pantalla añadida:" << pantalla->name() << pantalla->geometry();
         sigue(pantalla);
         aviso_();
     });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { aviso_(); });
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { aviso_(); });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen* pantalla) {
+        qCDebug(registroPantalla).noquote() << "pantalla quitada:" << pantalla->name();
+        aviso_();
+    });
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* pantalla) {
+        qCDebug(registroPantalla).noquote()
+            << "otra pantalla principal:"
+            << (pantalla ? pantalla->name() : QStringLiteral("ninguna"));
+        aviso_();
+    });
     ventana_.installEventFilter(this);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         vigilaGestorX11();
@@ -314,10 +337,25 @@ VigiaEscritorio::~VigiaEscritorio() {
 }
 
 void VigiaEscritorio::sigue(QScreen* pantalla) {
-    connect(pantalla, &QScreen::geometryChanged, this, [this] { aviso_(); });
-    connect(pantalla, &QScreen::availableGeometryChanged, this, [this] { aviso_(); });
-    connect(pantalla, &QScreen::logicalDotsPerInchChanged, this, [this] { aviso_(); });
-    connect(pantalla, &QScreen::physicalDotsPerInchChanged, this, [this] { aviso_(); });
+    connect(pantalla, &QScreen::geometryChanged, this, [this, pantalla](QRect r) {
+        qCDebug(registroPantalla).noquote() << "pantalla" << pantalla->name() << "cambia a" << r;
+        aviso_();
+    });
+    connect(pantalla, &QScreen::availableGeometryChanged, this, [this, pantalla](QRect r) {
+        qCDebug(registroPantalla).noquote()
+            << "pantalla" << pantalla->name() << "con otra área de trabajo:" << r;
+        aviso_();
+    });
+    connect(pantalla, &QScreen::logicalDotsPerInchChanged, this, [this, pantalla](qreal ppp) {
+        qCDebug(registroPantalla).noquote()
+            << "pantalla" << pantalla->name() << "con otros puntos por pulgada lógicos:" << ppp;
+        aviso_();
+    });
+    connect(pantalla, &QScreen::physicalDotsPerInchChanged, this, [this, pantalla](qreal ppp) {
+        qCDebug(registroPantalla).noquote()
+            << "pantalla" << pantalla->name() << "con otros puntos por pulgada físicos:" << ppp;
+        aviso_();
+    });
 }
 
 bool VigiaEscritorio::eventFilter(QObject* objeto, QEvent* evento) {
@@ -348,6 +386,9 @@ bool VigiaEscritorio::nativeEventFilter(const QByteArray& tipo, void* mensaje, q
     case XCB_PROPERTY_NOTIFY:
         if (reinterpret_cast<const xcb_property_notify_event_t*>(evento)->atom == atomoGestor_) {
             vigilaGestorX11();
+            qCDebug(registroPantalla).noquote()
+                << (ventanaGestor_ != 0 ? "un gestor de ventanas anuncia su ventana"
+                                        : "ningún gestor de ventanas anunciado");
             aviso_();
         }
         break;
@@ -356,6 +397,7 @@ bool VigiaEscritorio::nativeEventFilter(const QByteArray& tipo, void* mensaje, q
         if (ventanaGestor_ != 0 &&
             reinterpret_cast<const xcb_destroy_notify_event_t*>(evento)->window == ventanaGestor_) {
             ventanaGestor_ = 0;
+            qCDebug(registroPantalla).noquote() << "el gestor de ventanas terminó";
             aviso_();
         }
         break;

@@ -1,6 +1,7 @@
 // histograma: a tutor that shows, step by step, how to draw the histogram of a grouped
 // frequency table on squared paper.
 #include "qt/programa_qt.h"
+#include "qt/registro_qt.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("edu.histograma.Histograma");
     const auto traductor = tkqt::traduceQt();
     tkqt::registraFuentes();
+    tkqt::registraFoco();
 
     tkqt::ProgramaQt programa;
     programa.terminaConSenales();

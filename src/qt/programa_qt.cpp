@@ -2,6 +2,7 @@
 
 #include "exercise/numero.h"
 #include "qt/impresora_qt.h"
+#include "qt/registro_qt.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -100,7 +101,12 @@ void descartaEscalaInvalida() {
 bool escalaDeLaVariableSirve() {
     const QScreen* primaria = QGuiApplication::primaryScreen();
     const double razon = primaria->devicePixelRatio();
-    return escalaSirve(razon, razon >= 1 ? QSizeF(primaria->availableGeometry().size()) : QSizeF());
+    const bool sirve =
+        escalaSirve(razon, razon >= 1 ? QSizeF(primaria->availableGeometry().size()) : QSizeF());
+    qCDebug(registroEscala).noquote()
+        << "QT_SCALE_FACTOR da" << razon << "píxeles de la pantalla por píxel en"
+        << primaria->availableGeometry() << (sirve ? ": sirve" : ": no sirve");
+    return sirve;
 }
 
 // The application, made with what Qt says meanwhile held back; ends the process where there is
@@ -497,8 +503,21 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     const bool otraEscala = twipsPorPixel != antes;
     const bool otroTamano =
         colocacion == Colocacion::Maximizada && maximizada && ventana_.size() != tamanoReajustado_;
-    if (!otroEscritorio && !otraEscala && !otroTamano)
+    if (!otroEscritorio && !otraEscala && !otroTamano) {
+        qCDebug(registroVentana).noquote() << "sin nada que reajustar en" << area;
         return;
+    }
+    if (registroVentana().isDebugEnabled()) {
+        QStringList por;
+        if (otroEscritorio)
+            por << QStringLiteral("otra colocación o área de trabajo");
+        if (otraEscala)
+            por << QStringLiteral("otra escala");
+        if (otroTamano)
+            por << QStringLiteral("otro tamaño de la ventana");
+        qCDebug(registroVentana).noquote() << "se reajusta por" << por.join(QStringLiteral(", "))
+                                           << "; ventana" << ventana_.size();
+    }
     ventana_.colocaEn(colocacion, area);
     // The window's own focus, which it keeps also while inactive (no window manager gives it
     // the keyboard), taken before the window may be hidden below and the panels are.

@@ -1,5 +1,7 @@
 #include "qt/ventana_qt.h"
 
+#include "qt/registro_qt.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QIcon>
@@ -285,6 +287,9 @@ VentanaQt::VentanaQt(std::future<QImage> foto) {
 }
 
 void VentanaQt::colocaEn(Colocacion colocacion, QRect area) {
+    qCDebug(registroVentana).noquote()
+        << (colocacion == Colocacion::Maximizada ? "maximizada" : "en el origen")
+        << "en el área de trabajo" << area;
     colocacion_ = colocacion;
     area_ = area;
 }
@@ -448,6 +453,9 @@ void VentanaQt::sigueMaximizada() {
 }
 
 void VentanaQt::vigilaMaximizada() {
+    qCDebug(registroVentana).noquote()
+        << (vigiaMaximizada_.isActive() ? "el vigía de la ventana maximizada empieza de nuevo"
+                                        : "empieza el vigía de la ventana maximizada");
     vistas_ = 0;
     peticiones_ = 0;
     perdida_ = 0;
@@ -458,6 +466,7 @@ void VentanaQt::compruebaMaximizada() {
     static constexpr int vistasMaximas = 15;    // about ten seconds of watching
     static constexpr int peticionesMaximas = 8; // a manager that will not maximise is left be
     if (fin_ || colocacion_ != Colocacion::Maximizada) {
+        qCDebug(registroVentana).noquote() << "el vigía termina: la ventana no va maximizada";
         vigiaMaximizada_.stop();
         return;
     }
@@ -466,6 +475,10 @@ void VentanaQt::compruebaMaximizada() {
     // A manager taking the window over unmaps it for a moment: only a window lost at two looks
     // in a row is mapped again.
     perdida_ = perdidaDeVista(*this) ? perdida_ + 1 : 0;
+    qCDebug(registroVentana).noquote()
+        << "vigía, mirada" << vistas_ << "de" << vistasMaximas << ": maximizada"
+        << (maximizadaPorElEscritorio(*this) ? "sí" : "no") << ", fuera de la pantalla" << perdida_
+        << "veces seguidas, marco" << frameGeometry();
     if (perdida_ >= 2) {
         perdida_ = 0;
         vuelveAMostrar(*this);

@@ -6,6 +6,7 @@
 
 #include "toolkit/toolkit.h"
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,9 +45,21 @@ struct TrazoImpreso {
 
 using ElementoImpreso = std::variant<TrazoImpreso, TextoImpreso>;
 
-// One sheet, drawn in the order of its elements (later ones over earlier ones).
+// A picture on a sheet: its elements from desde up to (not including) hasta draw it, inside
+// the box with its top-left corner at (x, y) and of ancho x alto. descripcion says in words what
+// it shows, for a reader who cannot see it (the alternative text of a tagged PDF).
+struct FiguraImpresa {
+    std::size_t desde = 0, hasta = 0;
+    double x = 0, y = 0, ancho = 0, alto = 0;
+    std::string descripcion;
+    bool operator==(const FiguraImpresa&) const = default;
+};
+
+// One sheet, drawn in the order of its elements (later ones over earlier ones), which is also
+// the order they are read in.
 struct PaginaImpresa {
     std::vector<ElementoImpreso> elementos;
+    std::vector<FiguraImpresa> figuras; // in the order of their elements, none overlapping
     bool operator==(const PaginaImpresa&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "web/controles_web.h"
 #include "web/pagina.h"
 
+#include <cstddef>
 #include <variant>
 
 namespace tkweb {
@@ -25,8 +26,17 @@ int imprimeEnLaPagina(const tk::Impresion& impresion) {
     pagina_impresion_empieza(impresion.formato.ancho, impresion.formato.alto);
     for (const tk::PaginaImpresa& p : impresion.paginas) {
         pagina_impresion_hoja();
-        for (const tk::ElementoImpreso& e : p.elementos)
-            std::visit(Pintor{}, e);
+        auto figura = p.figuras.begin();
+        for (std::size_t i = 0; i < p.elementos.size(); ++i) {
+            if (figura != p.figuras.end() && i == figura->desde)
+                pagina_impresion_figura(figura->x, figura->y, figura->ancho, figura->alto,
+                                        figura->descripcion.c_str());
+            std::visit(Pintor{}, p.elementos[i]);
+            if (figura != p.figuras.end() && i + 1 == figura->hasta) {
+                pagina_impresion_fin_figura();
+                ++figura;
+            }
+        }
     }
     return static_cast<int>(impresion.paginas.size());
 }

@@ -1,6 +1,8 @@
 // The program's pages in the page's print-only element: what the browser prints (Ctrl+P, its
 // print menu) instead of the screen. Each sheet a box of its size in CSS millimetres, its
-// lines and boxes in an SVG whose unit is the millimetre, its texts placed over it.
+// lines and boxes in an SVG whose unit is the millimetre, its texts placed over it; a picture
+// (the squared paper) a box of its own on the sheet, an image to screen readers and in a tagged
+// PDF, named by its description.
 #pragma once
 
 #include "toolkit/impresion.h"

@@ -79,6 +79,11 @@ EM_JS(void, pagina_impresion_empieza, (double ancho, double alto), {
   Pagina.empiezaImpresion(ancho, alto);
 });
 EM_JS(void, pagina_impresion_hoja, (), { Pagina.hojaImpresa(); });
+EM_JS(void, pagina_impresion_figura, (double x, double y, double ancho, double alto,
+                                      const char* descripcion), {
+  Pagina.figuraImpresa(x, y, ancho, alto, UTF8ToString(descripcion));
+});
+EM_JS(void, pagina_impresion_fin_figura, (), { Pagina.finFiguraImpresa(); });
 EM_JS(void, pagina_impresion_traza, (double x1, double y1, double x2, double y2,
                                      const char* color, int lleno, double grosor), {
   Pagina.trazoImpreso(x1, y1, x2, y2, UTF8ToString(color), lleno !== 0, grosor);

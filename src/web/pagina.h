@@ -62,9 +62,14 @@ void pagina_enfoca_inicio();
 void pagina_error(const char* titulo, const char* texto);
 void pagina_fin(int estado);
 // The print-only element: emptied for sheets of ancho x alto mm, a new sheet, and on it a line
-// or box and a text, in mm from the sheet's top-left corner (font sizes in points).
+// or box and a text, in mm from the sheet's top-left corner (font sizes in points); between
+// figura and fin_figura, those of a picture in the box of ancho x alto mm at (x, y), which
+// descripcion says in words.
 void pagina_impresion_empieza(double ancho, double alto);
 void pagina_impresion_hoja();
+void pagina_impresion_figura(double x, double y, double ancho, double alto,
+                             const char* descripcion);
+void pagina_impresion_fin_figura();
 void pagina_impresion_traza(double x1, double y1, double x2, double y2, const char* color,
                             int lleno, double grosor);
 void pagina_impresion_texto(double x, double y, const char* texto, double puntos, int negrita);

@@ -819,18 +819,46 @@ var Pagina = {
     h.className = 'hoja';
     h.style.width = f.ancho + 'mm';
     h.style.height = f.alto + 'mm';
-    var svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    svg.setAttribute('viewBox', '0 0 ' + f.ancho + ' ' + f.alto);
-    svg.setAttribute('width', f.ancho + 'mm');
-    svg.setAttribute('height', f.alto + 'mm');
-    h.appendChild(svg);
     document.getElementById('impresion').appendChild(h);
     Pagina.hojaActual = h;
+    Pagina.lienzoImpreso = Pagina.lienzoDeHoja(h, 0, 0, f.ancho, f.alto);
+  },
+  // Where the lines, boxes and texts that follow go: into caja, whose top-left corner is at
+  // (x, y) mm on the sheet, over an SVG of ancho x alto mm that keeps the sheet's coordinates.
+  lienzoDeHoja: function (caja, x, y, ancho, alto) {
+    var svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    svg.setAttribute('viewBox', x + ' ' + y + ' ' + ancho + ' ' + alto);
+    svg.setAttribute('width', ancho + 'mm');
+    svg.setAttribute('height', alto + 'mm');
+    caja.appendChild(svg);
+    return {caja: caja, svg: svg, x: x, y: y, figura: false};
+  },
+  // A picture on the sheet, in the box of ancho x alto mm at (x, y). Its lines are one image,
+  // named by what it shows, to a screen reader and in a tagged PDF (Chromium tags an SVG that
+  // is an image, not a box around one); its texts are part of what that name says, and are not
+  // read a second time.
+  figuraImpresa: function (x, y, ancho, alto, descripcion) {
+    var e = document.createElement('div');
+    e.className = 'figura';
+    e.style.left = x + 'mm';
+    e.style.top = y + 'mm';
+    e.style.width = ancho + 'mm';
+    e.style.height = alto + 'mm';
+    Pagina.hojaActual.appendChild(e);
+    var l = Pagina.lienzoDeHoja(e, x, y, ancho, alto);
+    l.svg.setAttribute('role', 'img');
+    l.svg.setAttribute('aria-label', descripcion);
+    l.figura = true;
+    Pagina.lienzoImpreso = l;
+  },
+  finFiguraImpresa: function () {
+    Pagina.lienzoImpreso = {caja: Pagina.hojaActual, svg: Pagina.hojaActual.firstChild,
+                            x: 0, y: 0, figura: false};
   },
   // A box with corners (x1, y1) and (x2, y2), in mm; an outline of zero width or height is a
   // straight line.
   trazoImpreso: function (x1, y1, x2, y2, color, lleno, grosor) {
-    var svg = Pagina.hojaActual.firstChild;
+    var svg = Pagina.lienzoImpreso.svg;
     var ns = 'http://www.w3.org/2000/svg';
     var e;
     if (!lleno && (x1 === x2 || y1 === y2)) {
@@ -852,16 +880,18 @@ var Pagina = {
     }
     svg.appendChild(e);
   },
-  // A text with its top-left corner at (x, y) mm.
+  // A text with its top-left corner at (x, y) mm on the sheet.
   textoImpreso: function (x, y, texto, puntos, negrita) {
+    var l = Pagina.lienzoImpreso;
     var e = document.createElement('div');
     e.className = 'texto';
-    e.style.left = x + 'mm';
-    e.style.top = y + 'mm';
+    e.style.left = (x - l.x) + 'mm';
+    e.style.top = (y - l.y) + 'mm';
     e.style.fontSize = puntos + 'pt';
     if (negrita) e.style.fontWeight = 'bold';
+    if (l.figura) e.setAttribute('aria-hidden', 'true');
     e.textContent = texto;
-    Pagina.hojaActual.appendChild(e);
+    l.caja.appendChild(e);
   },
 
   // --- The window -------------------------------------------------------------------------

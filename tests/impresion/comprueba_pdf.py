@@ -249,6 +249,116 @@ def comprueba(pdf, esperado):
     return informe
 
 
+def estructura(pdf):
+    """A tagged PDF's structure as `pdfinfo -struct-text` prints it: its elements' types and
+    their texts, in reading order, as ("tipo", name) and ("texto", text); None when the PDF is
+    not tagged."""
+    if not re.search(r"^Tagged:\s+yes$", _corre("pdfinfo", str(pdf)).decode(), re.M):
+        return None
+    salida = []
+    for linea in _corre("pdfinfo", "-struct-text", str(pdf)).decode().splitlines():
+        linea = linea.strip()
+        if linea.startswith('"') and linea.endswith('"') and len(linea) >= 2:
+            salida.append(("texto", normal(linea[1:-1])))
+        elif linea:
+            salida.append(("tipo", linea.split()[0]))
+    return salida
+
+
+def _cadena(datos, i):
+    """The PDF string that starts at datos[i] (a literal "(...)" or a hex "<...>"), decoded as
+    a text string: UTF-16 after its byte order mark, else PDFDocEncoding (Latin-1 in the
+    characters a text here may have)."""
+    if datos[i:i + 1] == b"<":
+        fin = datos.index(b">", i)
+        crudo = bytes.fromhex(re.sub(rb"\s", b"", datos[i + 1:fin]).decode())
+    else:
+        crudo, nivel, j = bytearray(), 0, i + 1
+        escapes = {ord("n"): 10, ord("r"): 13, ord("t"): 9, ord("b"): 8, ord("f"): 12}
+        while True:
+            c = datos[j]
+            if c == ord("\\"):
+                siguiente = datos[j + 1]
+                octal = re.match(rb"[0-7]{1,3}", datos[j + 1:j + 4])
+                if octal:
+                    crudo.append(int(octal.group(), 8) & 0xFF)
+                    j += 1 + len(octal.group())
+                    continue
+                if siguiente not in (10, 13):
+                    crudo.append(escapes.get(siguiente, siguiente))
+                j += 2
+                continue
+            if c == ord("("):
+                nivel += 1
+            elif c == ord(")"):
+                if nivel == 0:
+                    break
+                nivel -= 1
+            crudo.append(c)
+            j += 1
+        crudo = bytes(crudo)
+    if crudo.startswith(b"\xfe\xff"):
+        return crudo[2:].decode("utf-16-be")
+    return crudo.decode("latin-1")
+
+
+def alternativas(pdf):
+    """The alternative texts (/Alt) of the PDF's structure elements, in the order they are
+    written, from its objects whether kept plain or in compressed streams; pdfinfo does not
+    print them."""
+    import zlib
+    datos = Path(pdf).read_bytes()
+    trozos = [datos]
+    for m in re.finditer(rb"stream\r?\n", datos):
+        try:
+            trozos.append(zlib.decompressobj().decompress(datos[m.end():]))
+        except zlib.error:
+            pass
+    salida = []
+    for trozo in trozos:
+        for m in re.finditer(rb"/Alt\s*([(<])", trozo):
+            salida.append(normal(_cadena(trozo, m.start(1))))
+    return salida
+
+
+def comprueba_etiquetado(pdf, esperado, alternativa):
+    """That the PDF is tagged, and what a screen reader reads of it: the heading, the
+    statement's rows and the steps' lines as texts in their order, and the squared paper as one
+    figure between the statement and the steps, whose alternative text is alternativa.
+    Returns what it found, in lines."""
+    elementos = estructura(pdf)
+    if elementos is None:
+        raise Fallo("el PDF no está etiquetado (pdfinfo: «Tagged: no»)")
+    textos = [t for clase, t in elementos if clase == "texto"]
+    despues = busca_en_orden(textos, esperado["enunciado"], "en la estructura, el enunciado")
+    busca_en_orden(textos[despues:], esperado["pasos"], "en la estructura, los pasos")
+    solucion = bool(esperado["pasos"])
+    cabecera = "Solución del ejercicio" if solucion else "Ejercicio"
+    if not textos or not textos[0].startswith(cabecera):
+        raise Fallo(f"en la estructura, el texto empieza por {textos[:1]}, no por «{cabecera}»")
+    informe = ["etiquetado; en su estructura, la cabecera, el enunciado y los pasos en orden"]
+    figuras = [i for i, (clase, t) in enumerate(elementos) if (clase, t) == ("tipo", "Figure")]
+    if len(figuras) != 1:
+        raise Fallo(f"{len(figuras)} figuras en la estructura, no una: el papel cuadriculado")
+    # In reading order: after the statement's last row (and the foot of its page, where the
+    # paper has a page of its own), before the first step.
+    leidos = sum(1 for clase, _ in elementos[:figuras[0]] if clase == "texto")
+    antes = [t for t in textos[:leidos] if not re.search(r"[Pp]ágina \d+ de \d+$", t)]
+    ultima = normal(esperado["enunciado"][-1])
+    if not antes or ultima not in antes[-1]:
+        raise Fallo(f"la figura no sigue al enunciado: la precede «{antes[-1:]}»")
+    primero = next((normal(l) for l in esperado["pasos"] if normal(l)), None)
+    siguientes = [t for t in textos[leidos:] if primero and primero in t]
+    if primero and not siguientes:
+        raise Fallo(f"el primer paso «{primero}» no sigue a la figura")
+    informe.append("el papel cuadriculado, una figura entre el enunciado y los pasos")
+    alt = alternativas(pdf)
+    if alt != [normal(alternativa)]:
+        raise Fallo(f"el texto alternativo de la figura es {alt}, no «{alternativa}»")
+    informe.append(f"su texto alternativo: «{alternativa[:60]}…»")
+    return informe
+
+
 def main(pdf, ruta_esperado):
     esperado = json.loads(Path(ruta_esperado).read_text(encoding="utf-8"))
     try:

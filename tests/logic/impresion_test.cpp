@@ -202,6 +202,63 @@ TEST_P(EnPapel, PapelCuadriculadoDeMilimetrosEnteros) {
     EXPECT_EQ(conPapel, 1);
 }
 
+// The squared paper is one picture of its sheet, read as a whole: exactly its elements (the
+// grid, the drawing and its texts, the edge) and its box, with the drawing said in words, as
+// the screen's picture says it (its summary, then every part); the blank paper says what it is.
+// The statement and the steps stay outside it, as text read in their order.
+TEST_P(EnPapel, ElPapelEsUnaFiguraConSuDescripcion) {
+    const Caso& c = GetParam();
+    Curso curso(c.r, c.ayudas);
+    const tk::Impresion im = curso.f.form.impresion(c.formato);
+    int figuras = 0;
+    for (const auto& pagina : im.paginas) {
+        const auto cuad = cuadriculaDe(pagina);
+        if (!cuad) {
+            EXPECT_TRUE(pagina.figuras.empty());
+            continue;
+        }
+        ASSERT_EQ(pagina.figuras.size(), 1U);
+        ++figuras;
+        const tk::FiguraImpresa& f = pagina.figuras.front();
+        const auto& b = cuad->borde;
+        EXPECT_NEAR(f.x, b.x1, tolerancia);
+        EXPECT_NEAR(f.y, b.y1, tolerancia);
+        EXPECT_NEAR(f.ancho, b.x2 - b.x1, tolerancia);
+        EXPECT_NEAR(f.alto, b.y2 - b.y1, tolerancia);
+        ASSERT_LT(f.desde, f.hasta);
+        ASSERT_LE(f.hasta, pagina.elementos.size());
+        // Inside the figure, everything of the paper; outside, nothing of it: the texts there
+        // are the statement's, the steps' and the page number.
+        const auto dentro = [&](double x, double y) {
+            return x >= b.x1 - tolerancia && x <= b.x2 + tolerancia && y >= b.y1 - tolerancia &&
+                   y <= b.y2 + tolerancia;
+        };
+        for (std::size_t i = 0; i < pagina.elementos.size(); ++i) {
+            const bool enFigura = i >= f.desde && i < f.hasta;
+            if (std::holds_alternative<tk::TrazoImpreso>(pagina.elementos[i])) {
+                EXPECT_TRUE(enFigura) << "un trazo fuera del papel, elemento " << i;
+                continue;
+            }
+            const auto& t = std::get<tk::TextoImpreso>(pagina.elementos[i]);
+            const bool delPapel = dentro(t.x, t.y);
+            EXPECT_EQ(enFigura, delPapel) << t.texto;
+        }
+        std::string esperada;
+        if (curso.f.Picture1.descripcion.empty() || c.ayudas == 0) {
+            esperada = "Hoja cuadriculada en blanco de " +
+                       std::to_string(2 * (curso.f.form.ej.frecMax.valor() + 5)) + " filas por " +
+                       std::to_string(2 * (curso.f.form.ej.nInt.valor() + 5)) +
+                       " columnas, dos cuadritos por unidad, para dibujar el histograma.";
+        } else {
+            esperada = curso.f.Picture1.descripcion;
+            for (const std::string& parte : curso.f.Picture1.partes)
+                esperada += " " + parte;
+        }
+        EXPECT_EQ(f.descripcion, esperada);
+    }
+    EXPECT_EQ(figuras, 1);
+}
+
 const Caso casos[] = {
     {"pequeno_A4_enunciado", 0, 0, tk::A4},    {"pequeno_Carta_solucion", 0, 15, tk::Carta},
     {"mediano_A4_enunciado", 0.5f, 0, tk::A4}, {"mediano_Carta_mitad", 0.5f, 8, tk::Carta},

@@ -389,11 +389,29 @@ TEST(En1024_Lector, LaBarraRepintaElComandoAlQueLlega) {
         << bandaEn(ayuda).name().toStdString();
 }
 
-// Each step that draws tells a screen reader what the picture gained, through a notification
-// that nobody sees.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The last announcement Qt sent to screen readers.
+QString ultimoAnuncio;
+void oyeAnuncios(QAccessibleEvent* e) {
+    if (e->type() == QAccessible::Announcement)
+        ultimoAnuncio = static_cast<QAccessibleAnnouncementEvent*>(e)->message();
+}
+#endif
+
+// Each step that draws tells a screen reader what the picture gained: by an announcement, or
+// where Qt has none, through a notification that nobody sees.
 TEST(En1024_Lector, UnPasoQueDibujaAnunciaLoQueGanaElDibujo) {
     Curso c;
     ASSERT_TRUE(c.activa);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ultimoAnuncio.clear();
+    const auto anterior = QAccessible::installUpdateHandler(oyeAnuncios);
+    QAccessible::setActive(true);
+    const auto anuncio = [&]() -> QString {
+        QCoreApplication::processEvents(); // announced once the events in hand have run
+        return ultimoAnuncio;
+    };
+#else
     const auto anuncio = [&]() -> QString {
         for (QWidget* w : c.ventana().superficie().findChildren<QWidget*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
@@ -402,6 +420,7 @@ TEST(En1024_Lector, UnPasoQueDibujaAnunciaLoQueGanaElDibujo) {
         }
         return {};
     };
+#endif
     c.alt(Qt::Key_E);
     EXPECT_EQ(anuncio(), "");
     c.alt(Qt::Key_A);
@@ -410,6 +429,9 @@ TEST(En1024_Lector, UnPasoQueDibujaAnunciaLoQueGanaElDibujo) {
     for (int paso = 3; paso <= 9; ++paso)
         c.alt(Qt::Key_A);
     EXPECT_EQ(anuncio(), "Dibujo: se agregan los ejes.");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(anterior);
+#endif
 }
 
 } // namespace

@@ -6,7 +6,10 @@ read back with poppler-utils: before any exercise nothing of the screen is print
 sheet that says to choose "Ejercicio" first, and Ctrl+P does nothing; with the
 statement shown, the statement whole with the exercise's number (where the address carries
 one) and blank squared paper; with the whole solution shown, the steps and the drawing too. The
-screen stays as it is. PAGE is build/web/histograma.html; the PDFs go to ARTEFACTS if given.
+screen stays as it is. Each PDF is tagged, as the print dialog's "Guardar como PDF" makes it:
+its texts in reading order, the squared paper one figure whose alternative text says what it
+shows; the sheets are still nowhere in what a screen reader finds on the screen. PAGE is
+build/web/histograma.html; the PDFs go to ARTEFACTS if given.
 """
 
 import base64
@@ -38,7 +41,7 @@ def imprime(n, hoja, ruta):
     ancho, alto = HOJAS[hoja]
     pdf = n.d.execute_cdp_cmd("Page.printToPDF", {
         "paperWidth": ancho / MM_POR_PULGADA, "paperHeight": alto / MM_POR_PULGADA,
-        "preferCSSPageSize": False, "printBackground": False})
+        "preferCSSPageSize": False, "printBackground": False, "generateTaggedPDF": True})
     Path(ruta).write_bytes(base64.b64decode(pdf["data"]))
     return ruta
 
@@ -65,12 +68,42 @@ def lo_mostrado(n, hoja, pasos):
             "barras": pasos}
 
 
-def comprueba_pdf_de(pdf, esperado, que):
+def alternativa(n, pasos):
+    """What the printed squared paper should say in words: blank on the worksheet; on the
+    solution, the screen's picture's summary and then each of its parts."""
+    if not pasos:
+        filas_tabla = [l for l in n.lineas("List1")
+                       if re.fullmatch(r"\s+\d+\s+\d+ -\s+\d+\s+\d+", l)]
+        frecuencias = [int(l.split()[-1]) for l in filas_tabla]
+        return (f"Hoja cuadriculada en blanco de {2 * (max(frecuencias) + 5)} filas por "
+                f"{2 * (len(filas_tabla) + 5)} columnas, dos cuadritos por unidad, para dibujar "
+                "el histograma.")
+    resumen, partes = n.js("""
+        const c = Pagina.controles.find(c => c.partes && c.partes.length);
+        return [c.descripcion.textContent, c.partes];""")
+    return " ".join([resumen] + partes)
+
+
+def comprueba_pdf_de(n, pdf, esperado, que):
     try:
         for linea in comprueba_pdf.comprueba(pdf, esperado):
             paso(f"{que}: {linea}")
+        for linea in comprueba_pdf.comprueba_etiquetado(
+                pdf, esperado, alternativa(n, esperado["pasos"])):
+            paso(f"{que}: {linea}")
     except comprueba_pdf.Fallo as f:
         raise Fallo(f"{que}: {f}") from None
+
+
+def sin_hojas_en_pantalla(n, pasos):
+    """That nothing of the printed sheets is in the accessibility tree on the screen: neither
+    the solution's heading nor the printed paper's figure, which only print."""
+    figura = alternativa(n, pasos)
+    impresos = [nodo for nodo in n.arbol()
+                if "Solución del ejercicio" in nodo[1] + nodo[4] or nodo[1] == figura]
+    comprueba(n.js("return document.getElementById('impresion').childElementCount") > 0,
+              "las hojas impresas no están en la página")
+    comprueba(not impresos, f"un lector de pantalla encuentra las hojas impresas: {impresos}")
 
 
 def main(pagina, artefactos):
@@ -100,14 +133,18 @@ def main(pagina, artefactos):
             comprueba(ctrl_p_imprime(n), "con el enunciado a la vista, Ctrl+P imprime")
             for hoja in HOJAS:
                 pdf = imprime(n, hoja, salida / f"impresion_enunciado_{hoja}.pdf")
-                comprueba_pdf_de(pdf, lo_mostrado(n, hoja, False), f"enunciado en {hoja}")
+                comprueba_pdf_de(n, pdf, lo_mostrado(n, hoja, False), f"enunciado en {hoja}")
+            sin_hojas_en_pantalla(n, False)
+            paso("las hojas del enunciado no están en lo que un lector encuentra en la pantalla")
 
             for _ in range(ULTIMO_PASO - 1):
                 n.alt("a")
             espera(lambda: len(n.lineas("List2")) == 56, "los quince pasos")
             for hoja in HOJAS:
                 pdf = imprime(n, hoja, salida / f"impresion_solucion_{hoja}.pdf")
-                comprueba_pdf_de(pdf, lo_mostrado(n, hoja, True), f"solución en {hoja}")
+                comprueba_pdf_de(n, pdf, lo_mostrado(n, hoja, True), f"solución en {hoja}")
+            sin_hojas_en_pantalla(n, True)
+            paso("las hojas de la solución no están en lo que un lector encuentra en la pantalla")
 
             # The screen as it was: the window shown, the statement unchanged.
             comprueba(n.visible("List1") and n.visible("List2") and n.lineas("List1") == antes,

@@ -5,7 +5,7 @@
 // scene is drawn procedurally with QPainter. A fixed seed keeps the output
 // identical from run to run, so regenerating the asset gives no spurious diff.
 //
-// Usage: genera_fondo <output.png>
+// Usage: genera_fondo <salida.png>
 
 #include <QColor>
 #include <QGuiApplication>
@@ -30,47 +30,55 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr std::uint32_t kSeed = 20240611U;
+// The photograph's size, pixels: the design screen the main window is laid out for.
+constexpr int anchoImagen = 1024;
+constexpr int altoImagen = 768;
+// Any fixed value: every run paints the same picture.
+constexpr std::uint32_t semilla = 20240611U;
 
 // Vertical layout. The street and the sea sit at the bottom because the main
 // window draws a white caption over roughly x 0-500, y 600-700; both are dark.
-constexpr double kShoreY = 590.0;  // where the hills meet the promenade
-constexpr double kStreetY = 597.0; // asphalt starts below the pavement
-constexpr double kSeaY = 622.0;    // quay edge / start of the water
+constexpr double orillaY = 590.0; // where the hills meet the promenade
+constexpr double calleY = 597.0;  // asphalt starts below the pavement
+constexpr double marY = 622.0;    // quay edge / start of the water
 
 // Distant things fade towards this colour (aerial perspective).
-const QColor kHaze(0xC4, 0xDC, 0xEA);
+const QColor colorBruma(0xC4, 0xDC, 0xEA);
 
 // Small wrapper around std::mt19937. The std distributions are not specified
 // bit-for-bit across standard libraries, so the mapping to ranges is done
 // here to keep the picture the same everywhere.
-class Rng {
+class Azar {
 public:
-    explicit Rng(std::uint32_t seed) : m_engine(seed) {}
+    explicit Azar(std::uint32_t inicial) : motor_(inicial) {}
 
-    double uniform(double lo, double hi) {
-        return lo + (hi - lo) * (static_cast<double>(m_engine()) / 4294967296.0);
+    double uniforme(double desde, double hasta) {
+        // 2^32: the engine's numbers are 32 bits, so the fraction is below 1.
+        static constexpr double valoresDelMotor = 4294967296.0;
+        return desde + (hasta - desde) * (static_cast<double>(motor_()) / valoresDelMotor);
     }
 
-    // Integer in [lo, hi], both inclusive.
-    int range(int lo, int hi) { return lo + static_cast<int>(uniform(0.0, 1.0) * (hi - lo + 1)); }
+    // A whole number from desde to hasta, both included.
+    int entre(int desde, int hasta) {
+        return desde + static_cast<int>(uniforme(0.0, 1.0) * (hasta - desde + 1));
+    }
 
-    bool chance(double probability) { return uniform(0.0, 1.0) < probability; }
+    bool probable(double probabilidad) { return uniforme(0.0, 1.0) < probabilidad; }
 
 private:
-    std::mt19937 m_engine;
+    std::mt19937 motor_;
 };
 
-QColor mix(const QColor& a, const QColor& b, double t) {
-    const auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
-    return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
-                  lerp(a.alpha(), b.alpha()));
+QColor mezcla(const QColor& a, const QColor& b, double t) {
+    const auto interpola = [t](int x, int y) {
+        return static_cast<int>(std::lround(x + (y - x) * t));
+    };
+    return QColor(interpola(a.red(), b.red()), interpola(a.green(), b.green()),
+                  interpola(a.blue(), b.blue()), interpola(a.alpha(), b.alpha()));
 }
 
-QColor withAlpha(QColor c, int alpha) {
-    c.setAlpha(alpha);
+QColor conAlfa(QColor c, int alfa) {
+    c.setAlpha(alfa);
     return c;
 }
 
@@ -79,116 +87,116 @@ QColor withAlpha(QColor c, int alpha) {
 
 // A hill is a Gaussian bump subtracted from a base line; a few of them make
 // a ridge with the rounded, steep look of the cerros.
-struct Bump {
-    double centre;
-    double height;
-    double width;
+struct Loma {
+    double centro;
+    double altura;
+    double anchura;
 };
 
-struct Ridge {
+struct Cresta {
     double base;
-    std::vector<Bump> bumps;
-    double phase; // offsets the small irregularities between layers
+    std::vector<Loma> lomas;
+    double fase; // offsets the small irregularities between layers
 
     double y(double x) const {
         double v = base;
-        for (const Bump& b : bumps) {
-            const double d = (x - b.centre) / b.width;
-            v -= b.height * std::exp(-d * d);
+        for (const Loma& b : lomas) {
+            const double d = (x - b.centro) / b.anchura;
+            v -= b.altura * std::exp(-d * d);
         }
         // Gentle roughness so the skyline does not look like a formula.
-        v += 4.0 * std::sin(x * 0.045 + phase) + 2.5 * std::sin(x * 0.11 + phase);
+        v += 4.0 * std::sin(x * 0.045 + fase) + 2.5 * std::sin(x * 0.11 + fase);
         return v;
     }
 
-    double top() const {
-        double t = kHeight;
-        for (int x = 0; x <= kWidth; x += 2) {
+    double cima() const {
+        double t = altoImagen;
+        for (int x = 0; x <= anchoImagen; x += 2) {
             t = std::min(t, y(x));
         }
         return t;
     }
 };
 
-struct Layer {
-    Ridge ridge;
-    double scale; // house size relative to the front layer
-    double haze;  // 0 = full colour, 1 = sky colour
-    double density;
+struct Capa {
+    Cresta cresta;
+    double escala; // house size relative to the front layer
+    double bruma;  // 0 = full colour, 1 = sky colour
+    double densidad;
 };
 
 // A stretch of hillside kept free of houses (for the funicular and stairs).
-struct Corridor {
-    QPointF bottom;
-    QPointF top;
-    double halfWidth;
+struct Pasillo {
+    QPointF abajo;
+    QPointF arriba;
+    double medioAncho;
 
-    double xAt(double y) const {
-        const double t = (bottom.y() - y) / (bottom.y() - top.y());
-        return bottom.x() + (top.x() - bottom.x()) * t;
+    double xEn(double y) const {
+        const double t = (abajo.y() - y) / (abajo.y() - arriba.y());
+        return abajo.x() + (arriba.x() - abajo.x()) * t;
     }
 
-    bool blocks(const QRectF& r) const {
-        if (r.bottom() < top.y() - 10.0 || r.top() > bottom.y() + 10.0) {
+    bool tapa(const QRectF& r) const {
+        if (r.bottom() < arriba.y() - 10.0 || r.top() > abajo.y() + 10.0) {
             return false;
         }
-        const double x1 = xAt(r.top());
-        const double x2 = xAt(r.bottom());
-        const double lo = std::min(x1, x2) - halfWidth;
-        const double hi = std::max(x1, x2) + halfWidth;
-        return r.right() > lo && r.left() < hi;
+        const double x1 = xEn(r.top());
+        const double x2 = xEn(r.bottom());
+        const double desde = std::min(x1, x2) - medioAncho;
+        const double hasta = std::max(x1, x2) + medioAncho;
+        return r.right() > desde && r.left() < hasta;
     }
 };
 
-QPainterPath hillPath(const Ridge& ridge) {
-    QPainterPath path;
-    path.moveTo(-10.0, kSeaY);
-    for (int x = -10; x <= kWidth + 10; x += 4) {
-        path.lineTo(x, ridge.y(x));
+QPainterPath contornoDeCerro(const Cresta& cresta) {
+    QPainterPath contorno;
+    contorno.moveTo(-10.0, marY);
+    for (int x = -10; x <= anchoImagen + 10; x += 4) {
+        contorno.lineTo(x, cresta.y(x));
     }
-    path.lineTo(kWidth + 10.0, kSeaY);
-    path.closeSubpath();
-    return path;
+    contorno.lineTo(anchoImagen + 10.0, marY);
+    contorno.closeSubpath();
+    return contorno;
 }
 
 // A soft band of haze just above a ridge, drawn before that hill: it lifts
 // the foot of the hill behind and so separates the layers.
-void paintMist(QPainter& p, const Ridge& ridge) {
-    QPainterPath line;
-    line.moveTo(-10.0, ridge.y(-10.0));
-    for (int x = -6; x <= kWidth + 10; x += 4) {
-        line.lineTo(x, ridge.y(x));
+void pintaNeblina(QPainter& p, const Cresta& cresta) {
+    QPainterPath linea;
+    linea.moveTo(-10.0, cresta.y(-10.0));
+    for (int x = -6; x <= anchoImagen + 10; x += 4) {
+        linea.lineTo(x, cresta.y(x));
     }
     p.setBrush(Qt::NoBrush);
     for (const double width : {56.0, 36.0, 18.0}) {
-        p.setPen(QPen(withAlpha(kHaze, 34), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(line);
+        p.setPen(QPen(conAlfa(colorBruma, 34), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(linea);
     }
 }
 
-void paintHill(QPainter& p, const Layer& layer, Rng& rng) {
-    const QPainterPath path = hillPath(layer.ridge);
-    const double top = layer.ridge.top();
+void pintaCerro(QPainter& p, const Capa& capa, Azar& azar) {
+    const QPainterPath contorno = contornoDeCerro(capa.cresta);
+    const double cimaCerro = capa.cresta.cima();
 
-    QLinearGradient grad(0.0, top, 0.0, kShoreY);
-    grad.setColorAt(0.0, mix(QColor(0x6F, 0x9A, 0x4E), kHaze, layer.haze));
-    grad.setColorAt(0.55, mix(QColor(0x7E, 0x8A, 0x4A), kHaze, layer.haze));
-    grad.setColorAt(1.0, mix(QColor(0x8A, 0x6A, 0x48), kHaze, layer.haze));
+    QLinearGradient degradado(0.0, cimaCerro, 0.0, orillaY);
+    degradado.setColorAt(0.0, mezcla(QColor(0x6F, 0x9A, 0x4E), colorBruma, capa.bruma));
+    degradado.setColorAt(0.55, mezcla(QColor(0x7E, 0x8A, 0x4A), colorBruma, capa.bruma));
+    degradado.setColorAt(1.0, mezcla(QColor(0x8A, 0x6A, 0x48), colorBruma, capa.bruma));
     p.setPen(Qt::NoPen);
-    p.setBrush(grad);
-    p.drawPath(path);
+    p.setBrush(degradado);
+    p.drawPath(contorno);
 
     // Patches of scrub and bare earth give the slopes some texture where the
     // houses leave gaps.
     p.save();
-    p.setClipPath(path);
-    const int patches = static_cast<int>(90 * layer.scale);
-    for (int i = 0; i < patches; ++i) {
-        const double x = rng.uniform(0.0, kWidth);
-        const double y = rng.uniform(layer.ridge.y(x), kShoreY);
-        const double r = rng.uniform(6.0, 18.0) * layer.scale;
-        const QColor c = rng.chance(0.7) ? QColor(0x3F, 0x6E, 0x35) : QColor(0xA0, 0x7A, 0x50);
-        p.setBrush(withAlpha(mix(c, kHaze, layer.haze), 70));
+    p.setClipPath(contorno);
+    const int manchas = static_cast<int>(90 * capa.escala);
+    for (int i = 0; i < manchas; ++i) {
+        const double x = azar.uniforme(0.0, anchoImagen);
+        const double y = azar.uniforme(capa.cresta.y(x), orillaY);
+        const double r = azar.uniforme(6.0, 18.0) * capa.escala;
+        const QColor c = azar.probable(0.7) ? QColor(0x3F, 0x6E, 0x35) : QColor(0xA0, 0x7A, 0x50);
+        p.setBrush(conAlfa(mezcla(c, colorBruma, capa.bruma), 70));
         p.drawEllipse(QPointF(x, y), r * 1.6, r);
     }
     p.restore();
@@ -197,332 +205,340 @@ void paintHill(QPainter& p, const Layer& layer, Rng& rng) {
 // ---------------------------------------------------------------------------
 // Houses
 
-enum class Roof { Gable, Shed, Flat };
+enum class Techo { DosAguas, UnAgua, Plano };
 
-struct House {
-    QRectF body;
-    QColor wall;
-    QColor roofColour;
-    Roof roof = Roof::Flat;
-    int floors = 1;
-    bool tree = false; // a clump of trees instead of a house
+struct Casa {
+    QRectF cuerpo;
+    QColor pared;
+    QColor colorTecho;
+    Techo techo = Techo::Plano;
+    int pisos = 1;
+    bool arboleda = false; // a clump of trees instead of a house
 };
 
 // Saturated facade colours typical of the port towns' painted tin and wood.
-constexpr std::array<QRgb, 16> kWalls = {0xE63946, 0xF4C430, 0x1D70B8, 0x2A9D8F, 0x43AA55, 0xF3722C,
-                                         0xF15BB5, 0x9B5DE5, 0xFFD166, 0x06AED5, 0xC1121F, 0x80B918,
-                                         0xF6EFD9, 0xFF8FAB, 0x3A86FF, 0xE76F51};
+constexpr std::array<QRgb, 16> coloresPared = {
+    0xE63946, 0xF4C430, 0x1D70B8, 0x2A9D8F, 0x43AA55, 0xF3722C, 0xF15BB5, 0x9B5DE5,
+    0xFFD166, 0x06AED5, 0xC1121F, 0x80B918, 0xF6EFD9, 0xFF8FAB, 0x3A86FF, 0xE76F51};
 
-constexpr std::array<QRgb, 6> kRoofs = {0xB5523B, 0x7F2A2A, 0x4F5D75, 0x9AA5B1, 0xA0522D, 0x2F5233};
+constexpr std::array<QRgb, 6> coloresTecho = {0xB5523B, 0x7F2A2A, 0x4F5D75,
+                                              0x9AA5B1, 0xA0522D, 0x2F5233};
 
-std::vector<House> placeHouses(const Layer& layer, const std::vector<Corridor>& corridors,
-                               Rng& rng) {
-    std::vector<House> houses;
-    const double unit = 26.0 * layer.scale;
-    const Ridge& ridge = layer.ridge;
-    std::size_t lastWall = kWalls.size();
+std::vector<Casa> colocaCasas(const Capa& capa, const std::vector<Pasillo>& pasillos, Azar& azar) {
+    std::vector<Casa> casas;
+    const double unidad = 26.0 * capa.escala;
+    const Cresta& cresta = capa.cresta;
+    std::size_t ultimaPared = coloresPared.size();
 
     // Rows closer together than a house is tall, so each row hides the lower
     // part of the one above: that overlap is what makes houses look stacked.
-    for (double row = ridge.top() + unit * 0.4; row <= kShoreY + 1.0; row += unit * 0.62) {
-        double x = -rng.uniform(0.0, unit * 1.5);
-        while (x < kWidth + unit) {
-            const double w = unit * rng.uniform(0.9, 1.8);
-            const int floors = rng.chance(0.5) ? 1 : (rng.chance(0.7) ? 2 : 3);
-            const double h = unit * (0.55 * floors + rng.uniform(0.15, 0.35));
-            const double base = std::min(kShoreY + 1.0, row + rng.uniform(-0.12, 0.12) * unit);
+    for (double fila = cresta.cima() + unidad * 0.4; fila <= orillaY + 1.0; fila += unidad * 0.62) {
+        double x = -azar.uniforme(0.0, unidad * 1.5);
+        while (x < anchoImagen + unidad) {
+            const double w = unidad * azar.uniforme(0.9, 1.8);
+            const int pisos = azar.probable(0.5) ? 1 : (azar.probable(0.7) ? 2 : 3);
+            const double h = unidad * (0.55 * pisos + azar.uniforme(0.15, 0.35));
+            const double base = std::min(orillaY + 1.0, fila + azar.uniforme(-0.12, 0.12) * unidad);
 
             // The base must be below the ground on both sides, so the house is
             // dug into the slope instead of floating above it.
-            const double ground = std::max(ridge.y(x), ridge.y(x + w));
-            const bool onHill = base > ground + unit * 0.25;
-            House house;
-            house.body = QRectF(x, base - h, w, h);
-            const bool free = std::none_of(corridors.begin(), corridors.end(),
-                                           [&](const Corridor& c) { return c.blocks(house.body); });
+            const double suelo = std::max(cresta.y(x), cresta.y(x + w));
+            const bool enElCerro = base > suelo + unidad * 0.25;
+            Casa casa;
+            casa.cuerpo = QRectF(x, base - h, w, h);
+            const bool libre = std::none_of(pasillos.begin(), pasillos.end(),
+                                            [&](const Pasillo& c) { return c.tapa(casa.cuerpo); });
 
             // Fewer houses near the crests and in a few leafy patches, so the
             // green shape of each hill still reads behind the houses.
-            const double crest = std::clamp((base - ridge.y(x + w * 0.5)) / (unit * 2.5), 0.3, 1.0);
-            const bool grove =
-                std::sin(x * 0.021 + ridge.phase) * std::cos(base * 0.045 + ridge.phase * 2.0) >
+            const double bajoLaCima =
+                std::clamp((base - cresta.y(x + w * 0.5)) / (unidad * 2.5), 0.3, 1.0);
+            const bool bosquecillo =
+                std::sin(x * 0.021 + cresta.fase) * std::cos(base * 0.045 + cresta.fase * 2.0) >
                 0.55;
-            const double density = grove ? 0.15 : layer.density * crest;
+            const double densidad = bosquecillo ? 0.15 : capa.densidad * bajoLaCima;
 
-            if (onHill && free) {
-                if (rng.chance(density)) {
+            if (enElCerro && libre) {
+                if (azar.probable(densidad)) {
                     // Avoid two neighbours with the same colour.
-                    std::size_t idx = 0;
+                    std::size_t indice = 0;
                     do {
-                        idx = static_cast<std::size_t>(
-                            rng.range(0, static_cast<int>(kWalls.size()) - 1));
-                    } while (idx == lastWall);
-                    lastWall = idx;
-                    house.wall = QColor::fromRgb(kWalls[idx]);
-                    house.roofColour = QColor::fromRgb(kRoofs[static_cast<std::size_t>(
-                        rng.range(0, static_cast<int>(kRoofs.size()) - 1))]);
-                    const double r = rng.uniform(0.0, 1.0);
-                    house.roof = r < 0.45 ? Roof::Gable : (r < 0.65 ? Roof::Shed : Roof::Flat);
-                    house.floors = floors;
-                    houses.push_back(house);
-                } else if (rng.chance(0.75)) {
-                    house.tree = true;
-                    house.body = QRectF(x, base - unit, w, unit);
-                    houses.push_back(house);
+                        indice = static_cast<std::size_t>(
+                            azar.entre(0, static_cast<int>(coloresPared.size()) - 1));
+                    } while (indice == ultimaPared);
+                    ultimaPared = indice;
+                    casa.pared = QColor::fromRgb(coloresPared[indice]);
+                    casa.colorTecho = QColor::fromRgb(coloresTecho[static_cast<std::size_t>(
+                        azar.entre(0, static_cast<int>(coloresTecho.size()) - 1))]);
+                    const double r = azar.uniforme(0.0, 1.0);
+                    casa.techo =
+                        r < 0.45 ? Techo::DosAguas : (r < 0.65 ? Techo::UnAgua : Techo::Plano);
+                    casa.pisos = pisos;
+                    casas.push_back(casa);
+                } else if (azar.probable(0.75)) {
+                    casa.arboleda = true;
+                    casa.cuerpo = QRectF(x, base - unidad, w, unidad);
+                    casas.push_back(casa);
                 }
             }
-            x += w + rng.uniform(0.02, 0.3) * unit;
+            x += w + azar.uniforme(0.02, 0.3) * unidad;
         }
     }
 
     // Paint from the top of the hill downwards: lower houses are nearer.
-    std::stable_sort(houses.begin(), houses.end(), [](const House& a, const House& b) {
-        return a.body.bottom() < b.body.bottom();
+    std::stable_sort(casas.begin(), casas.end(), [](const Casa& a, const Casa& b) {
+        return a.cuerpo.bottom() < b.cuerpo.bottom();
     });
-    return houses;
+    return casas;
 }
 
 // In the valley between the two front hills the town comes down to the
 // water: a row of taller buildings lines the waterfront street there.
-std::vector<House> placeWaterfront(const Layer& front, Rng& rng) {
-    std::vector<House> houses;
-    const double unit = 26.0 * front.scale;
+std::vector<Casa> colocaCostanera(const Capa& delante, Azar& azar) {
+    std::vector<Casa> casas;
+    const double unidad = 26.0 * delante.escala;
     double x = 0.0;
-    while (x < kWidth) {
-        const double w = unit * rng.uniform(1.3, 2.1);
-        if (front.ridge.y(x) > kShoreY - 20.0 && front.ridge.y(x + w) > kShoreY - 20.0) {
-            House house;
-            house.floors = rng.chance(0.6) ? 2 : 3;
-            const double h = unit * (0.55 * house.floors + 0.3);
-            house.body = QRectF(x, kShoreY + 1.0 - h, w, h);
-            house.wall = QColor::fromRgb(kWalls[static_cast<std::size_t>(
-                rng.range(0, static_cast<int>(kWalls.size()) - 1))]);
-            house.roofColour = QColor::fromRgb(kRoofs[static_cast<std::size_t>(
-                rng.range(0, static_cast<int>(kRoofs.size()) - 1))]);
-            house.roof = rng.chance(0.7) ? Roof::Flat : Roof::Gable;
-            houses.push_back(house);
+    while (x < anchoImagen) {
+        const double w = unidad * azar.uniforme(1.3, 2.1);
+        if (delante.cresta.y(x) > orillaY - 20.0 && delante.cresta.y(x + w) > orillaY - 20.0) {
+            Casa casa;
+            casa.pisos = azar.probable(0.6) ? 2 : 3;
+            const double h = unidad * (0.55 * casa.pisos + 0.3);
+            casa.cuerpo = QRectF(x, orillaY + 1.0 - h, w, h);
+            casa.pared = QColor::fromRgb(coloresPared[static_cast<std::size_t>(
+                azar.entre(0, static_cast<int>(coloresPared.size()) - 1))]);
+            casa.colorTecho = QColor::fromRgb(coloresTecho[static_cast<std::size_t>(
+                azar.entre(0, static_cast<int>(coloresTecho.size()) - 1))]);
+            casa.techo = azar.probable(0.7) ? Techo::Plano : Techo::DosAguas;
+            casas.push_back(casa);
         }
-        x += w + rng.uniform(0.0, 0.25) * unit;
+        x += w + azar.uniforme(0.0, 0.25) * unidad;
     }
-    return houses;
+    return casas;
 }
 
-void paintTree(QPainter& p, const House& t, const Layer& layer) {
-    const QRectF& r = t.body;
-    const double rad = r.height() * 0.42;
+void pintaArboleda(QPainter& p, const Casa& t, const Capa& capa) {
+    const QRectF& r = t.cuerpo;
+    const double radio = r.height() * 0.42;
     p.setPen(Qt::NoPen);
-    p.setBrush(mix(QColor(0x2C, 0x5E, 0x30), kHaze, layer.haze));
-    p.drawEllipse(QPointF(r.center().x() - rad * 0.6, r.bottom() - rad), rad, rad);
-    p.drawEllipse(QPointF(r.center().x() + rad * 0.6, r.bottom() - rad * 0.9), rad * 0.9,
-                  rad * 0.9);
-    p.setBrush(mix(QColor(0x3E, 0x86, 0x45), kHaze, layer.haze));
-    p.drawEllipse(QPointF(r.center().x(), r.bottom() - rad * 1.5), rad * 0.85, rad * 0.8);
+    p.setBrush(mezcla(QColor(0x2C, 0x5E, 0x30), colorBruma, capa.bruma));
+    p.drawEllipse(QPointF(r.center().x() - radio * 0.6, r.bottom() - radio), radio, radio);
+    p.drawEllipse(QPointF(r.center().x() + radio * 0.6, r.bottom() - radio * 0.9), radio * 0.9,
+                  radio * 0.9);
+    p.setBrush(mezcla(QColor(0x3E, 0x86, 0x45), colorBruma, capa.bruma));
+    p.drawEllipse(QPointF(r.center().x(), r.bottom() - radio * 1.5), radio * 0.85, radio * 0.8);
 }
 
-void paintRoof(QPainter& p, const House& h, const Layer& layer, Rng& rng) {
-    const QRectF& b = h.body;
-    const double over = b.width() * 0.06;
-    const QColor roof = mix(h.roofColour, kHaze, layer.haze);
-    p.setPen(QPen(roof.darker(140), std::max(0.4, 0.7 * layer.scale)));
-    p.setBrush(roof);
+void pintaTecho(QPainter& p, const Casa& h, const Capa& capa, Azar& azar) {
+    const QRectF& b = h.cuerpo;
+    const double alero = b.width() * 0.06;
+    const QColor techo = mezcla(h.colorTecho, colorBruma, capa.bruma);
+    p.setPen(QPen(techo.darker(140), std::max(0.4, 0.7 * capa.escala)));
+    p.setBrush(techo);
 
-    switch (h.roof) {
-    case Roof::Gable: {
-        const double rise = std::min(b.width() * 0.32, 14.0 * layer.scale);
-        const QPolygonF tri({QPointF(b.left() - over, b.top()),
-                             QPointF(b.center().x(), b.top() - rise),
-                             QPointF(b.right() + over, b.top())});
-        p.drawPolygon(tri);
+    switch (h.techo) {
+    case Techo::DosAguas: {
+        const double subida = std::min(b.width() * 0.32, 14.0 * capa.escala);
+        const QPolygonF triangulo({QPointF(b.left() - alero, b.top()),
+                                   QPointF(b.center().x(), b.top() - subida),
+                                   QPointF(b.right() + alero, b.top())});
+        p.drawPolygon(triangulo);
         break;
     }
-    case Roof::Shed: {
-        const double rise = std::min(b.width() * 0.2, 8.0 * layer.scale);
-        const QPolygonF quad(
-            {QPointF(b.left() - over, b.top()), QPointF(b.left() - over, b.top() - rise),
-             QPointF(b.right() + over, b.top() - rise * 0.2), QPointF(b.right() + over, b.top())});
-        p.drawPolygon(quad);
+    case Techo::UnAgua: {
+        const double subida = std::min(b.width() * 0.2, 8.0 * capa.escala);
+        const QPolygonF cuadrilatero({QPointF(b.left() - alero, b.top()),
+                                      QPointF(b.left() - alero, b.top() - subida),
+                                      QPointF(b.right() + alero, b.top() - subida * 0.2),
+                                      QPointF(b.right() + alero, b.top())});
+        p.drawPolygon(cuadrilatero);
         break;
     }
-    case Roof::Flat: {
+    case Techo::Plano: {
         // A parapet in a darker tone of the wall, sometimes a water tank.
-        const double band = std::max(1.5, 3.0 * layer.scale);
-        p.setBrush(mix(h.wall.darker(135), kHaze, layer.haze));
+        const double franja = std::max(1.5, 3.0 * capa.escala);
+        p.setBrush(mezcla(h.pared.darker(135), colorBruma, capa.bruma));
         p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(b.left() - over * 0.5, b.top() - band, b.width() + over, band));
-        if (layer.scale > 0.5 && rng.chance(0.35)) {
-            const double s = 7.0 * layer.scale;
-            p.setBrush(mix(QColor(0x6B, 0x72, 0x7C), kHaze, layer.haze));
-            p.drawRect(QRectF(b.left() + b.width() * 0.2, b.top() - band - s, s * 1.2, s));
+        p.drawRect(QRectF(b.left() - alero * 0.5, b.top() - franja, b.width() + alero, franja));
+        if (capa.escala > 0.5 && azar.probable(0.35)) {
+            const double s = 7.0 * capa.escala;
+            p.setBrush(mezcla(QColor(0x6B, 0x72, 0x7C), colorBruma, capa.bruma));
+            p.drawRect(QRectF(b.left() + b.width() * 0.2, b.top() - franja - s, s * 1.2, s));
         }
         break;
     }
     }
 }
 
-void paintWindows(QPainter& p, const House& h, const Layer& layer, Rng& rng) {
-    const QRectF& b = h.body;
-    const double unit = 26.0 * layer.scale;
-    const int cols = std::max(1, static_cast<int>(b.width() / (unit * 0.55)));
-    const double floorH = b.height() / h.floors;
-    const double colW = b.width() / cols;
-    const double ww = std::max(1.2, colW * 0.45);
-    const double wh = std::max(1.5, floorH * 0.45);
-    const bool detailed = layer.scale >= 0.7;
-    const int doorCol = rng.range(0, cols - 1);
+void pintaVentanas(QPainter& p, const Casa& h, const Capa& capa, Azar& azar) {
+    const QRectF& b = h.cuerpo;
+    const double unidad = 26.0 * capa.escala;
+    const int columnas = std::max(1, static_cast<int>(b.width() / (unidad * 0.55)));
+    const double altoPiso = b.height() / h.pisos;
+    const double anchoColumna = b.width() / columnas;
+    const double anchoVentana = std::max(1.2, anchoColumna * 0.45);
+    const double altoVentana = std::max(1.5, altoPiso * 0.45);
+    const bool detallada = capa.escala >= 0.7;
+    const int columnaPuerta = azar.entre(0, columnas - 1);
 
-    for (int f = 0; f < h.floors; ++f) {
-        const bool ground = f == h.floors - 1;
-        for (int c = 0; c < cols; ++c) {
-            const double cx = b.left() + (c + 0.5) * colW;
-            if (ground && detailed && c == doorCol) {
+    for (int f = 0; f < h.pisos; ++f) {
+        const bool suelo = f == h.pisos - 1;
+        for (int c = 0; c < columnas; ++c) {
+            const double cx = b.left() + (c + 0.5) * anchoColumna;
+            if (suelo && detallada && c == columnaPuerta) {
                 // Doors only where they are big enough to read as doors.
-                const QColor door = rng.chance(0.5) ? QColor(0x5A, 0x3A, 0x22) : h.wall.darker(200);
+                const QColor puerta =
+                    azar.probable(0.5) ? QColor(0x5A, 0x3A, 0x22) : h.pared.darker(200);
                 p.setPen(Qt::NoPen);
-                p.setBrush(door);
-                p.drawRect(
-                    QRectF(cx - ww * 0.55, b.bottom() - floorH * 0.72, ww * 1.1, floorH * 0.72));
+                p.setBrush(puerta);
+                p.drawRect(QRectF(cx - anchoVentana * 0.55, b.bottom() - altoPiso * 0.72,
+                                  anchoVentana * 1.1, altoPiso * 0.72));
                 continue;
             }
-            const double r = rng.uniform(0.0, 1.0);
-            QColor glass = r < 0.55  ? QColor(0x2B, 0x3A, 0x4F)
-                           : r < 0.9 ? QColor(0xCF, 0xE6, 0xF7)
-                                     : QColor(0xFF, 0xE3, 0x9A);
-            glass = mix(glass, kHaze, layer.haze);
-            const QRectF win(cx - ww / 2.0, b.top() + f * floorH + floorH * 0.22, ww, wh);
-            if (detailed) {
+            const double r = azar.uniforme(0.0, 1.0);
+            QColor vidrio = r < 0.55  ? QColor(0x2B, 0x3A, 0x4F)
+                            : r < 0.9 ? QColor(0xCF, 0xE6, 0xF7)
+                                      : QColor(0xFF, 0xE3, 0x9A);
+            vidrio = mezcla(vidrio, colorBruma, capa.bruma);
+            const QRectF ventana(cx - anchoVentana / 2.0, b.top() + f * altoPiso + altoPiso * 0.22,
+                                 anchoVentana, altoVentana);
+            if (detallada) {
                 p.setPen(QPen(QColor(0xF7, 0xF4, 0xEC), 1.0));
             } else {
                 p.setPen(Qt::NoPen);
             }
-            p.setBrush(glass);
-            p.drawRect(win);
+            p.setBrush(vidrio);
+            p.drawRect(ventana);
         }
     }
 }
 
-void paintHouse(QPainter& p, const House& h, const Layer& layer, Rng& rng) {
-    if (h.tree) {
-        paintTree(p, h, layer);
+void pintaCasa(QPainter& p, const Casa& h, const Capa& capa, Azar& azar) {
+    if (h.arboleda) {
+        pintaArboleda(p, h, capa);
         return;
     }
-    const QRectF& b = h.body;
-    const QColor wall = mix(h.wall, kHaze, layer.haze);
+    const QRectF& b = h.cuerpo;
+    const QColor pared = mezcla(h.pared, colorBruma, capa.bruma);
 
-    p.setPen(QPen(mix(h.wall.darker(170), kHaze, layer.haze), std::max(0.4, 0.7 * layer.scale)));
-    p.setBrush(wall);
+    p.setPen(QPen(mezcla(h.pared.darker(170), colorBruma, capa.bruma),
+                  std::max(0.4, 0.7 * capa.escala)));
+    p.setBrush(pared);
     p.drawRect(b);
 
     // The light comes from the left: a darker strip on the right side gives
     // each facade a little depth.
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(QColor(0, 0, 0), 38));
+    p.setBrush(conAlfa(QColor(0, 0, 0), 38));
     p.drawRect(QRectF(b.right() - b.width() * 0.18, b.top(), b.width() * 0.18, b.height()));
 
-    paintRoof(p, h, layer, rng);
-    paintWindows(p, h, layer, rng);
+    pintaTecho(p, h, capa, azar);
+    pintaVentanas(p, h, capa, azar);
 }
 
 // ---------------------------------------------------------------------------
 // Sky
 
-void paintSky(QPainter& p) {
-    QLinearGradient grad(0.0, 0.0, 0.0, 460.0);
-    grad.setColorAt(0.0, QColor(0x2A, 0x6B, 0xB5));
-    grad.setColorAt(0.55, QColor(0x7F, 0xBA, 0xE6));
-    grad.setColorAt(1.0, QColor(0xD8, 0xEB, 0xF3));
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), grad);
+void pintaCielo(QPainter& p) {
+    QLinearGradient degradado(0.0, 0.0, 0.0, 460.0);
+    degradado.setColorAt(0.0, QColor(0x2A, 0x6B, 0xB5));
+    degradado.setColorAt(0.55, QColor(0x7F, 0xBA, 0xE6));
+    degradado.setColorAt(1.0, QColor(0xD8, 0xEB, 0xF3));
+    p.fillRect(QRectF(0, 0, anchoImagen, altoImagen), degradado);
 
     // A soft sun glow, top right, away from the caption.
-    QRadialGradient sun(QPointF(870.0, 95.0), 150.0);
-    sun.setColorAt(0.0, QColor(255, 250, 225, 255));
-    sun.setColorAt(0.12, QColor(255, 246, 210, 230));
-    sun.setColorAt(0.3, QColor(255, 240, 200, 80));
-    sun.setColorAt(1.0, QColor(255, 240, 200, 0));
+    QRadialGradient sol(QPointF(870.0, 95.0), 150.0);
+    sol.setColorAt(0.0, QColor(255, 250, 225, 255));
+    sol.setColorAt(0.12, QColor(255, 246, 210, 230));
+    sol.setColorAt(0.3, QColor(255, 240, 200, 80));
+    sol.setColorAt(1.0, QColor(255, 240, 200, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(sun);
+    p.setBrush(sol);
     p.drawEllipse(QPointF(870.0, 95.0), 150.0, 150.0);
 }
 
 // A cloud is a cluster of radial-gradient puffs; a blue-grey copy shifted
 // down first gives it a shaded underside.
-void paintCloud(QPainter& p, QPointF centre, double size, Rng& rng) {
-    struct Puff {
-        QPointF pos;
-        double radius;
+void pintaNube(QPainter& p, QPointF centro, double tamano, Azar& azar) {
+    struct Copo {
+        QPointF sitio;
+        double radio;
     };
-    std::vector<Puff> puffs;
-    const int count = rng.range(9, 13);
-    for (int i = 0; i < count; ++i) {
-        const double dx = rng.uniform(-1.1, 1.1) * size;
+    std::vector<Copo> copos;
+    const int cuantos = azar.entre(9, 13);
+    for (int i = 0; i < cuantos; ++i) {
+        const double dx = azar.uniforme(-1.1, 1.1) * tamano;
         // Taller in the middle, flat at the bottom.
-        const double lift = (1.0 - std::abs(dx) / (1.1 * size)) * 0.45 * size;
-        puffs.push_back({centre + QPointF(dx, rng.uniform(-0.1, 0.15) * size - lift),
-                         size * rng.uniform(0.4, 0.65)});
+        const double alza = (1.0 - std::abs(dx) / (1.1 * tamano)) * 0.45 * tamano;
+        copos.push_back({centro + QPointF(dx, azar.uniforme(-0.1, 0.15) * tamano - alza),
+                         tamano * azar.uniforme(0.4, 0.65)});
     }
 
     p.setPen(Qt::NoPen);
-    const auto drawPuffs = [&](QColor core, QPointF shift) {
-        for (const Puff& f : puffs) {
-            QRadialGradient g(f.pos + shift, f.radius);
-            g.setColorAt(0.0, core);
-            g.setColorAt(0.6, withAlpha(core, core.alpha() * 3 / 4));
-            g.setColorAt(1.0, withAlpha(core, 0));
+    const auto pintaCopos = [&](QColor nucleo, QPointF desplazamiento) {
+        for (const Copo& f : copos) {
+            QRadialGradient g(f.sitio + desplazamiento, f.radio);
+            g.setColorAt(0.0, nucleo);
+            g.setColorAt(0.6, conAlfa(nucleo, nucleo.alpha() * 3 / 4));
+            g.setColorAt(1.0, conAlfa(nucleo, 0));
             p.setBrush(g);
-            p.drawEllipse(f.pos + shift, f.radius, f.radius);
+            p.drawEllipse(f.sitio + desplazamiento, f.radio, f.radio);
         }
     };
-    drawPuffs(QColor(0xB4, 0xC6, 0xD8, 150), QPointF(0.0, size * 0.12));
-    drawPuffs(QColor(255, 255, 255, 210), QPointF(0.0, 0.0));
+    pintaCopos(QColor(0xB4, 0xC6, 0xD8, 150), QPointF(0.0, tamano * 0.12));
+    pintaCopos(QColor(255, 255, 255, 210), QPointF(0.0, 0.0));
 }
 
 // ---------------------------------------------------------------------------
 // Landmarks
 
-// A red, white and blue pennant on its pole, over the funicular's upper station.
-void paintFlag(QPainter& p, QPointF foot) {
-    const double poleH = 30.0;
+// A small pennant on its pole, over the funicular's upper station: a band over
+// another, a square with a star in the corner by the pole.
+void pintaBanderin(QPainter& p, QPointF pie) {
+    const double altoMastil = 30.0;
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.2));
-    p.drawLine(foot, foot - QPointF(0.0, poleH));
+    p.drawLine(pie, pie - QPointF(0.0, altoMastil));
 
-    const QPointF tl = foot - QPointF(-0.6, poleH);
-    const double fw = 21.0;
-    const double fh = 14.0;
+    const QPointF esquina = pie - QPointF(-0.6, altoMastil);
+    const double anchoBanderin = 21.0;
+    const double altoBanderin = 14.0;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xD5, 0x2B, 0x1E));
-    p.drawRect(QRectF(tl.x(), tl.y() + fh / 2.0, fw, fh / 2.0));
+    p.drawRect(
+        QRectF(esquina.x(), esquina.y() + altoBanderin / 2.0, anchoBanderin, altoBanderin / 2.0));
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(tl.x(), tl.y(), fw, fh / 2.0));
+    p.drawRect(QRectF(esquina.x(), esquina.y(), anchoBanderin, altoBanderin / 2.0));
     p.setBrush(QColor(0x00, 0x39, 0xA6));
-    p.drawRect(QRectF(tl.x(), tl.y(), fh / 2.0, fh / 2.0));
+    p.drawRect(QRectF(esquina.x(), esquina.y(), altoBanderin / 2.0, altoBanderin / 2.0));
 
-    // A white star in the blue corner.
-    const QPointF c = tl + QPointF(fh / 4.0, fh / 4.0);
-    QPolygonF star;
+    // The star, five-pointed, in the square.
+    const QPointF c = esquina + QPointF(altoBanderin / 4.0, altoBanderin / 4.0);
+    QPolygonF estrella;
     for (int i = 0; i < 10; ++i) {
         const double a = -std::numbers::pi / 2.0 + i * std::numbers::pi / 5.0;
         const double r = (i % 2 == 0) ? 2.6 : 1.05;
-        star << c + QPointF(r * std::cos(a), r * std::sin(a));
+        estrella << c + QPointF(r * std::cos(a), r * std::sin(a));
     }
     p.setBrush(Qt::white);
-    p.drawPolygon(star);
+    p.drawPolygon(estrella);
 }
 
 // The ascensores (funiculars) are the landmark of these hills: a steep
 // straight track with a small wooden cabin and a station at each end.
-void paintFunicular(QPainter& p, const Corridor& c) {
-    const QPointF a = c.bottom;
-    const QPointF b = c.top;
-    const QPointF dir = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
-    const QPointF normal(-dir.y(), dir.x());
+void pintaFunicular(QPainter& p, const Pasillo& c) {
+    const QPointF a = c.abajo;
+    const QPointF b = c.arriba;
+    const QPointF direccion = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF normal(-direccion.y(), direccion.x());
 
     p.setPen(QPen(QColor(0x8C, 0x84, 0x78), 15.0, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(a, b);
 
     // Sleepers, then the two rails on top.
     p.setPen(QPen(QColor(0x5C, 0x4A, 0x3A), 1.6));
-    const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
-    for (double s = 3.0; s < len; s += 6.0) {
-        const QPointF m = a + dir * s;
+    const double largo = std::hypot(b.x() - a.x(), b.y() - a.y());
+    for (double s = 3.0; s < largo; s += 6.0) {
+        const QPointF m = a + direccion * s;
         p.drawLine(m - normal * 5.5, m + normal * 5.5);
     }
     p.setPen(QPen(QColor(0x33, 0x33, 0x38), 1.4));
@@ -530,57 +546,57 @@ void paintFunicular(QPainter& p, const Corridor& c) {
     p.drawLine(a + normal * 3.5, b + normal * 3.5);
 
     // Cabin, kept level although the track is steep: its floor is stepped.
-    const QPointF m = a + dir * (len * 0.42);
-    const QRectF cabin(m.x() - 11.0, m.y() - 19.0, 22.0, 19.0);
+    const QPointF m = a + direccion * (largo * 0.42);
+    const QRectF cabina(m.x() - 11.0, m.y() - 19.0, 22.0, 19.0);
     p.setPen(QPen(QColor(0x5A, 0x10, 0x10), 1.0));
     p.setBrush(QColor(0xC8, 0x2A, 0x2A));
-    p.drawRect(cabin);
+    p.drawRect(cabina);
     p.setBrush(QColor(0xF2, 0xE6, 0xC8));
-    p.drawRect(QRectF(cabin.left() + 2.0, cabin.top() + 3.0, 8.0, 6.0));
-    p.drawRect(QRectF(cabin.left() + 12.0, cabin.top() + 3.0, 8.0, 6.0));
+    p.drawRect(QRectF(cabina.left() + 2.0, cabina.top() + 3.0, 8.0, 6.0));
+    p.drawRect(QRectF(cabina.left() + 12.0, cabina.top() + 3.0, 8.0, 6.0));
     p.setBrush(QColor(0x3A, 0x3A, 0x3A));
-    p.drawRect(QRectF(cabin.left() - 1.5, cabin.top() - 3.0, 25.0, 3.0));
+    p.drawRect(QRectF(cabina.left() - 1.5, cabina.top() - 3.0, 25.0, 3.0));
 
-    // Upper station with a flag on it.
-    const QRectF upper(b.x() - 18.0, b.y() - 22.0, 36.0, 26.0);
+    // Upper station with a pennant on it.
+    const QRectF superior(b.x() - 18.0, b.y() - 22.0, 36.0, 26.0);
     p.setPen(QPen(QColor(0x7A, 0x5C, 0x10), 1.0));
     p.setBrush(QColor(0xF2, 0xC1, 0x4E));
-    p.drawRect(upper);
+    p.drawRect(superior);
     p.setBrush(QColor(0x7F, 0x2A, 0x2A));
-    p.drawPolygon(QPolygonF({QPointF(upper.left() - 3.0, upper.top()),
-                             QPointF(upper.center().x(), upper.top() - 10.0),
-                             QPointF(upper.right() + 3.0, upper.top())}));
+    p.drawPolygon(QPolygonF({QPointF(superior.left() - 3.0, superior.top()),
+                             QPointF(superior.center().x(), superior.top() - 10.0),
+                             QPointF(superior.right() + 3.0, superior.top())}));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2B, 0x3A, 0x4F));
-    p.drawRect(QRectF(upper.left() + 5.0, upper.top() + 6.0, 8.0, 9.0));
-    p.drawRect(QRectF(upper.right() - 13.0, upper.top() + 6.0, 8.0, 9.0));
-    paintFlag(p, QPointF(upper.right() - 4.0, upper.top() - 4.0));
+    p.drawRect(QRectF(superior.left() + 5.0, superior.top() + 6.0, 8.0, 9.0));
+    p.drawRect(QRectF(superior.right() - 13.0, superior.top() + 6.0, 8.0, 9.0));
+    pintaBanderin(p, QPointF(superior.right() - 4.0, superior.top() - 4.0));
 
     // Lower station at street level.
-    const QRectF lower(a.x() - 24.0, a.y() - 30.0, 48.0, 31.0);
+    const QRectF inferior(a.x() - 24.0, a.y() - 30.0, 48.0, 31.0);
     p.setPen(QPen(QColor(0x4A, 0x4A, 0x40), 1.0));
     p.setBrush(QColor(0xE9, 0xDF, 0xC4));
-    p.drawRect(lower);
+    p.drawRect(inferior);
     p.setBrush(QColor(0x2F, 0x5F, 0x8A));
-    p.drawRect(QRectF(lower.left(), lower.top() - 4.0, lower.width(), 4.0));
+    p.drawRect(QRectF(inferior.left(), inferior.top() - 4.0, inferior.width(), 4.0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3B, 0x2A, 0x20));
-    p.drawRect(QRectF(lower.center().x() - 7.0, lower.bottom() - 17.0, 14.0, 17.0));
+    p.drawRect(QRectF(inferior.center().x() - 7.0, inferior.bottom() - 17.0, 14.0, 17.0));
 }
 
 // Public stairways (escaleras) run straight up between the houses.
-void paintStairs(QPainter& p, const Corridor& c) {
-    const QPointF a = c.bottom;
-    const QPointF b = c.top;
-    const QPointF dir = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
-    const QPointF normal(-dir.y(), dir.x());
-    const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+void pintaEscalera(QPainter& p, const Pasillo& c) {
+    const QPointF a = c.abajo;
+    const QPointF b = c.arriba;
+    const QPointF direccion = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF normal(-direccion.y(), direccion.x());
+    const double largo = std::hypot(b.x() - a.x(), b.y() - a.y());
 
     p.setPen(QPen(QColor(0xC9, 0xC0, 0xAE), 12.0, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(a, b);
     p.setPen(QPen(QColor(0x8E, 0x84, 0x72), 1.0));
-    for (double s = 2.0; s < len; s += 4.0) {
-        const QPointF m = a + dir * s;
+    for (double s = 2.0; s < largo; s += 4.0) {
+        const QPointF m = a + direccion * s;
         p.drawLine(m - normal * 6.0, m + normal * 6.0);
     }
     // Iron handrail on the uphill side.
@@ -591,97 +607,99 @@ void paintStairs(QPainter& p, const Corridor& c) {
 // ---------------------------------------------------------------------------
 // Waterfront
 
-void paintStreet(QPainter& p, Rng& rng) {
+void pintaCalle(QPainter& p, Azar& azar) {
     // Pavement, asphalt and the quay wall: all dark enough for the caption.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x77, 0x72, 0x6C));
-    p.drawRect(QRectF(0.0, kShoreY, kWidth, kStreetY - kShoreY));
-    QLinearGradient asphalt(0.0, kStreetY, 0.0, kSeaY);
-    asphalt.setColorAt(0.0, QColor(0x3A, 0x3D, 0x44));
-    asphalt.setColorAt(1.0, QColor(0x2E, 0x31, 0x37));
-    p.setBrush(asphalt);
-    p.drawRect(QRectF(0.0, kStreetY, kWidth, kSeaY - kStreetY));
+    p.drawRect(QRectF(0.0, orillaY, anchoImagen, calleY - orillaY));
+    QLinearGradient asfalto(0.0, calleY, 0.0, marY);
+    asfalto.setColorAt(0.0, QColor(0x3A, 0x3D, 0x44));
+    asfalto.setColorAt(1.0, QColor(0x2E, 0x31, 0x37));
+    p.setBrush(asfalto);
+    p.drawRect(QRectF(0.0, calleY, anchoImagen, marY - calleY));
     p.setBrush(QColor(0x4A, 0x4C, 0x50));
-    p.drawRect(QRectF(0.0, kSeaY - 4.0, kWidth, 4.0));
+    p.drawRect(QRectF(0.0, marY - 4.0, anchoImagen, 4.0));
 
     // Dashed centre line, faint.
     p.setPen(QPen(QColor(0xB8, 0xB0, 0x90, 110), 1.2));
-    for (double x = 8.0; x < kWidth; x += 26.0) {
+    for (double x = 8.0; x < anchoImagen; x += 26.0) {
         p.drawLine(QPointF(x, 608.0), QPointF(x + 12.0, 608.0));
     }
 
     // Street lamps along the pavement.
-    for (double x = 40.0; x < kWidth; x += 130.0 + rng.uniform(-10.0, 10.0)) {
+    for (double x = 40.0; x < anchoImagen; x += 130.0 + azar.uniforme(-10.0, 10.0)) {
         p.setPen(QPen(QColor(0x25, 0x28, 0x2C), 1.6));
-        p.drawLine(QPointF(x, kStreetY), QPointF(x, kShoreY - 30.0));
-        p.drawLine(QPointF(x, kShoreY - 30.0), QPointF(x + 5.0, kShoreY - 30.0));
+        p.drawLine(QPointF(x, calleY), QPointF(x, orillaY - 30.0));
+        p.drawLine(QPointF(x, orillaY - 30.0), QPointF(x + 5.0, orillaY - 30.0));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xFF, 0xE6, 0xA0));
-        p.drawEllipse(QPointF(x + 5.5, kShoreY - 28.5), 2.2, 2.2);
+        p.drawEllipse(QPointF(x + 5.5, orillaY - 28.5), 2.2, 2.2);
     }
 
     // A trolleybus, another symbol of the port, away from the caption area.
-    const QRectF bus(640.0, 591.0, 64.0, 22.0);
+    const QRectF trolebus(640.0, 591.0, 64.0, 22.0);
     p.setPen(QPen(QColor(0x1E, 0x3D, 0x2A), 1.0));
     p.setBrush(QColor(0x3C, 0x8D, 0x5A));
-    p.drawRoundedRect(bus, 4.0, 4.0);
+    p.drawRoundedRect(trolebus, 4.0, 4.0);
     p.setBrush(QColor(0xE8, 0xE0, 0xC8));
-    p.drawRect(QRectF(bus.left(), bus.top() + 12.0, bus.width(), 3.0));
+    p.drawRect(QRectF(trolebus.left(), trolebus.top() + 12.0, trolebus.width(), 3.0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2B, 0x3A, 0x4F));
     for (int i = 0; i < 6; ++i) {
-        p.drawRect(QRectF(bus.left() + 4.0 + i * 10.0, bus.top() + 3.0, 7.0, 7.0));
+        p.drawRect(QRectF(trolebus.left() + 4.0 + i * 10.0, trolebus.top() + 3.0, 7.0, 7.0));
     }
     p.setBrush(QColor(0x1A, 0x1A, 0x1A));
-    p.drawEllipse(QPointF(bus.left() + 13.0, bus.bottom()), 3.5, 3.5);
-    p.drawEllipse(QPointF(bus.right() - 13.0, bus.bottom()), 3.5, 3.5);
+    p.drawEllipse(QPointF(trolebus.left() + 13.0, trolebus.bottom()), 3.5, 3.5);
+    p.drawEllipse(QPointF(trolebus.right() - 13.0, trolebus.bottom()), 3.5, 3.5);
     p.setPen(QPen(QColor(0x25, 0x25, 0x25), 1.0));
-    p.drawLine(QPointF(bus.left() + 20.0, bus.top()), QPointF(bus.left() + 44.0, bus.top() - 14.0));
-    p.drawLine(QPointF(bus.left() + 26.0, bus.top()), QPointF(bus.left() + 50.0, bus.top() - 14.0));
+    p.drawLine(QPointF(trolebus.left() + 20.0, trolebus.top()),
+               QPointF(trolebus.left() + 44.0, trolebus.top() - 14.0));
+    p.drawLine(QPointF(trolebus.left() + 26.0, trolebus.top()),
+               QPointF(trolebus.left() + 50.0, trolebus.top() - 14.0));
 }
 
-void paintSea(QPainter& p, Rng& rng) {
-    QLinearGradient sea(0.0, kSeaY, 0.0, kHeight);
-    sea.setColorAt(0.0, QColor(0x24, 0x5A, 0x82));
-    sea.setColorAt(1.0, QColor(0x0F, 0x2E, 0x4C));
-    p.fillRect(QRectF(0.0, kSeaY, kWidth, kHeight - kSeaY), sea);
+void pintaMar(QPainter& p, Azar& azar) {
+    QLinearGradient mar(0.0, marY, 0.0, altoImagen);
+    mar.setColorAt(0.0, QColor(0x24, 0x5A, 0x82));
+    mar.setColorAt(1.0, QColor(0x0F, 0x2E, 0x4C));
+    p.fillRect(QRectF(0.0, marY, anchoImagen, altoImagen - marY), mar);
 
     // Blurry reflections of the painted houses just below the quay.
     p.setPen(Qt::NoPen);
-    for (double x = 0.0; x < kWidth; x += rng.uniform(6.0, 14.0)) {
-        const QColor c = QColor::fromRgb(
-            kWalls[static_cast<std::size_t>(rng.range(0, static_cast<int>(kWalls.size()) - 1))]);
-        const double len = rng.uniform(14.0, 40.0);
-        QLinearGradient g(0.0, kSeaY, 0.0, kSeaY + len);
-        g.setColorAt(0.0, withAlpha(c, 60));
-        g.setColorAt(1.0, withAlpha(c, 0));
+    for (double x = 0.0; x < anchoImagen; x += azar.uniforme(6.0, 14.0)) {
+        const QColor c = QColor::fromRgb(coloresPared[static_cast<std::size_t>(
+            azar.entre(0, static_cast<int>(coloresPared.size()) - 1))]);
+        const double largo = azar.uniforme(14.0, 40.0);
+        QLinearGradient g(0.0, marY, 0.0, marY + largo);
+        g.setColorAt(0.0, conAlfa(c, 60));
+        g.setColorAt(1.0, conAlfa(c, 0));
         p.setBrush(g);
-        p.drawRect(QRectF(x, kSeaY, rng.uniform(4.0, 9.0), len));
+        p.drawRect(QRectF(x, marY, azar.uniforme(4.0, 9.0), largo));
     }
 
     // Ripples grow longer towards the viewer (perspective).
     for (int i = 0; i < 260; ++i) {
-        const double y = rng.uniform(kSeaY + 6.0, kHeight);
-        const double depth = (y - kSeaY) / (kHeight - kSeaY);
-        const double x = rng.uniform(-20.0, kWidth);
-        const double len = rng.uniform(6.0, 22.0) * (0.5 + depth);
-        const bool captionArea = x < 520.0 && y < 710.0;
-        const int alpha = captionArea ? 30 : 55;
-        p.setPen(QPen(QColor(0xBF, 0xDD, 0xF0, alpha), 1.0 + depth));
-        p.drawLine(QPointF(x, y), QPointF(x + len, y));
+        const double y = azar.uniforme(marY + 6.0, altoImagen);
+        const double hondura = (y - marY) / (altoImagen - marY);
+        const double x = azar.uniforme(-20.0, anchoImagen);
+        const double largo = azar.uniforme(6.0, 22.0) * (0.5 + hondura);
+        const bool zonaDelPie = x < 520.0 && y < 710.0;
+        const int alfa = zonaDelPie ? 30 : 55;
+        p.setPen(QPen(QColor(0xBF, 0xDD, 0xF0, alfa), 1.0 + hondura));
+        p.drawLine(QPointF(x, y), QPointF(x + largo, y));
     }
 }
 
-void paintBoat(QPainter& p, QPointF waterline, double s, QColor hull) {
+void pintaBote(QPainter& p, QPointF flotacion, double s, QColor casco) {
     // Reflection first, so the hull sits on it.
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(hull.darker(200), 90));
-    p.drawEllipse(QPointF(waterline.x(), waterline.y() + 4.0 * s), 24.0 * s, 4.0 * s);
+    p.setBrush(conAlfa(casco.darker(200), 90));
+    p.drawEllipse(QPointF(flotacion.x(), flotacion.y() + 4.0 * s), 24.0 * s, 4.0 * s);
 
-    const double x = waterline.x();
-    const double y = waterline.y();
-    p.setPen(QPen(hull.darker(180), 1.0));
-    p.setBrush(hull);
+    const double x = flotacion.x();
+    const double y = flotacion.y();
+    p.setPen(QPen(casco.darker(180), 1.0));
+    p.setBrush(casco);
     p.drawPolygon(
         QPolygonF({QPointF(x - 26.0 * s, y - 9.0 * s), QPointF(x + 28.0 * s, y - 10.0 * s),
                    QPointF(x + 20.0 * s, y), QPointF(x - 20.0 * s, y)}));
@@ -699,19 +717,19 @@ void paintBoat(QPainter& p, QPointF waterline, double s, QColor hull) {
 
 // ---------------------------------------------------------------------------
 
-void paintScene(QPainter& p) {
-    Rng rng(kSeed);
+void pintaEscena(QPainter& p) {
+    Azar azar(semilla);
 
-    paintSky(p);
-    paintCloud(p, {170.0, 95.0}, 58.0, rng);
-    paintCloud(p, {450.0, 60.0}, 42.0, rng);
-    paintCloud(p, {660.0, 135.0}, 52.0, rng);
-    paintCloud(p, {320.0, 185.0}, 30.0, rng);
-    paintCloud(p, {960.0, 200.0}, 36.0, rng);
+    pintaCielo(p);
+    pintaNube(p, {170.0, 95.0}, 58.0, azar);
+    pintaNube(p, {450.0, 60.0}, 42.0, azar);
+    pintaNube(p, {660.0, 135.0}, 52.0, azar);
+    pintaNube(p, {320.0, 185.0}, 30.0, azar);
+    pintaNube(p, {960.0, 200.0}, 36.0, azar);
 
     // Back to front: each nearer hill is lower on screen, more saturated and
     // carries bigger houses, which sells the depth.
-    const std::array<Layer, 4> layers = {{
+    const std::array<Capa, 4> capas = {{
         {{330.0, {{90, 110, 150}, {420, 130, 190}, {760, 115, 160}, {1000, 85, 130}}, 0.3},
          0.36,
          0.5,
@@ -725,49 +743,49 @@ void paintScene(QPainter& p) {
     }};
 
     // Free strips on the front hills for the funicular and the stairway.
-    const Corridor funicular{{250.0, kShoreY}, {172.0, 458.0}, 14.0};
-    const Corridor stairs{{742.0, kShoreY}, {832.0, 476.0}, 10.0};
-    const std::vector<Corridor> frontCorridors = {funicular, stairs};
+    const Pasillo funicular{{250.0, orillaY}, {172.0, 458.0}, 14.0};
+    const Pasillo escalera{{742.0, orillaY}, {832.0, 476.0}, 10.0};
+    const std::vector<Pasillo> pasillosDelante = {funicular, escalera};
 
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const Layer& layer = layers[i];
+    for (std::size_t i = 0; i < capas.size(); ++i) {
+        const Capa& capa = capas[i];
         if (i > 0) {
-            paintMist(p, layer.ridge);
+            pintaNeblina(p, capa.cresta);
         }
-        paintHill(p, layer, rng);
-        const bool front = i + 1 == layers.size();
-        const std::vector<House> houses =
-            placeHouses(layer, front ? frontCorridors : std::vector<Corridor>{}, rng);
-        if (front) {
-            paintStairs(p, stairs);
+        pintaCerro(p, capa, azar);
+        const bool delante = i + 1 == capas.size();
+        const std::vector<Casa> casas =
+            colocaCasas(capa, delante ? pasillosDelante : std::vector<Pasillo>{}, azar);
+        if (delante) {
+            pintaEscalera(p, escalera);
         }
-        for (const House& h : houses) {
-            paintHouse(p, h, layer, rng);
+        for (const Casa& h : casas) {
+            pintaCasa(p, h, capa, azar);
         }
-        if (front) {
-            for (const House& h : placeWaterfront(layer, rng)) {
-                paintHouse(p, h, layer, rng);
+        if (delante) {
+            for (const Casa& h : colocaCostanera(capa, azar)) {
+                pintaCasa(p, h, capa, azar);
             }
-            paintFunicular(p, funicular);
+            pintaFunicular(p, funicular);
         }
     }
 
-    paintStreet(p, rng);
-    paintSea(p, rng);
+    pintaCalle(p, azar);
+    pintaMar(p, azar);
 
-    paintBoat(p, {590.0, 668.0}, 0.9, QColor(0xC8, 0x2A, 0x2A));
-    paintBoat(p, {760.0, 700.0}, 1.25, QColor(0x1D, 0x70, 0xB8));
-    paintBoat(p, {905.0, 655.0}, 0.8, QColor(0xF4, 0xC4, 0x30));
-    paintBoat(p, {965.0, 742.0}, 1.4, QColor(0x2A, 0x9D, 0x8F));
+    pintaBote(p, {590.0, 668.0}, 0.9, QColor(0xC8, 0x2A, 0x2A));
+    pintaBote(p, {760.0, 700.0}, 1.25, QColor(0x1D, 0x70, 0xB8));
+    pintaBote(p, {905.0, 655.0}, 0.8, QColor(0xF4, 0xC4, 0x30));
+    pintaBote(p, {965.0, 742.0}, 1.4, QColor(0x2A, 0x9D, 0x8F));
     // Near the caption only a dim, low boat below it.
-    paintBoat(p, {330.0, 748.0}, 1.1, QColor(0x6A, 0x2B, 0x2B));
+    pintaBote(p, {330.0, 748.0}, 1.1, QColor(0x6A, 0x2B, 0x2B));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argv[0]);
+        std::fprintf(stderr, "uso: %s <salida.png>\n", argv[0]);
         return 2;
     }
 
@@ -777,19 +795,19 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // QGuiApplication sets up the platform integration QPainter relies on.
-    QGuiApplication app(argc, argv);
+    QGuiApplication aplicacion(argc, argv);
 
     // RGB32 has no alpha channel, so the PNG is written as plain RGB.
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QImage imagen(anchoImagen, altoImagen, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
     {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        paintScene(painter);
+        QPainter pintor(&imagen);
+        pintor.setRenderHint(QPainter::Antialiasing, true);
+        pintaEscena(pintor);
     }
 
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", argv[1]);
+    if (!imagen.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+        std::fprintf(stderr, "no se pudo escribir %s\n", argv[1]);
         return 1;
     }
     return 0;
