@@ -73,6 +73,9 @@ constexpr bool coloresFijosDeAPares() {
 }
 static_assert(coloresFijosDeAPares());
 
+// The window's caption, by which the desktop and the browser name it.
+inline constexpr std::string_view tituloVentana = "Quillantar - Polvarin - Tembrali";
+
 enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Descripcion, AcercaDe, Salir };
 
 struct ItemMenu {

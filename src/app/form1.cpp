@@ -236,7 +236,7 @@ void Form1::iniciaPantalla() {
     c.Me.setHeight(c.Screen.Height() - medidas::reservaInferior * uy);
     c.Me.setLeft(0);
     c.Me.setWidth(c.Screen.Width());
-    c.Me.setCaption("Quillantar - Polvarin - Tembrali");
+    c.Me.setCaption(std::string(disenio::tituloVentana));
 
     c.List1.setVisible(false);
     c.List1.setTop(medidas::margenPaneles * uy);
