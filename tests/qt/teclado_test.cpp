@@ -125,6 +125,27 @@ TEST_F(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
     EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
 }
 
+// A panel opened from the bar by the keyboard took the focus from the bar, which Tab does not
+// reach: closed with Escape, it gives the focus to the caption, as where nothing it came from
+// can take it back, not to whatever follows it along the Tab order.
+TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoAlPie) {
+    ASSERT_TRUE(p.activa());
+    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QMenuBar* barra = p.ventana().menuBar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(barra, Qt::Key_Right);
+    ASSERT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
+    QTest::keyClick(barra, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.lista("List4").hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.lista("List4").isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
+}
+
 TEST_F(En1024_Teclado, EnterYEspacioNoDisparanComandosOcultos) {
     for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(&p.ventana(), tecla);
