@@ -19,6 +19,9 @@ template <typename I> struct ControlNulo : I {
     void setVisible(bool b) override { v = b; }
     void setFontSize(float) override {}
     void setTapado(bool) override {}
+    bool tieneFoco() const override { return false; }
+    bool puedeEnfocarse() const override { return v; }
+    void enfoca() override {}
     float w = 0, h = 0;
     bool v = false;
 };
@@ -59,11 +62,17 @@ struct EtiquetaNula : tk::Label {
     void setTop(float) override {}
     void setCaption(const std::string&) override {}
     float Height() const override { return 300; }
+    bool tieneFoco() const override { return false; }
+    bool puedeEnfocarse() const override { return true; }
+    void enfoca() override {}
 };
 
 struct ItemNulo : tk::MenuItem {
     void setEnabled(bool e) override { on = e; }
     bool Enabled() const override { return on; }
+    bool tieneFoco() const override { return false; }
+    bool puedeEnfocarse() const override { return false; }
+    void enfoca() override {}
     bool on = true;
 };
 
@@ -75,6 +84,7 @@ struct VentanaNula : tk::Ventana {
     float Height() const override { return h; }
     void setCaption(const std::string&) override {}
     void setColumna(const std::optional<tk::Columna>&) override {}
+    void setRespaldoFoco(tk::Enfocable&) override {}
     void muestraError(const std::string&, const std::string&) override {}
     void End(int) override {}
     void muestraNumero(std::int32_t) override {}

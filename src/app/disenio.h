@@ -60,6 +60,9 @@ inline constexpr std::array<Control, 8> controles = {{
      3, 360, 10200, 0, 0, "Pie de la fotografía"},
 }};
 
+// What a screen reader calls a picture's parts where a toolkit shows them as a list of their own.
+inline constexpr std::string_view nombrePartes = "Partes del dibujo";
+
 // Every control has both its colours fixed or neither, but for the label, whose background is
 // the photograph: the same under any colour scheme.
 constexpr bool coloresFijosDeAPares() {
@@ -69,6 +72,9 @@ constexpr bool coloresFijosDeAPares() {
     return true;
 }
 static_assert(coloresFijosDeAPares());
+
+// The window's caption, by which the desktop and the browser name it.
+inline constexpr std::string_view tituloVentana = "Quillantar - Polvarin - Tembrali";
 
 enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Descripcion, AcercaDe, Salir };
 

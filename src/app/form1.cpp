@@ -30,8 +30,34 @@ static float puntosDeDisenio(std::string_view nombre) {
     return disenio::fuenteVentana.puntos;
 }
 
+Form1::Form1(const Controles& k)
+    : foco_({&k.List1, &k.List2, &k.List3, &k.List4, &k.List5, &k.Picture1, &k.Picture2, &k.Label1,
+             &k.mEJER, &k.mAYUD, &k.mREHA, &k.mBORR, &k.mDESC, &k.mACER, &k.mSALI},
+            k.Label1),
+      c{k.Screen,
+        k.Me,
+        foco_.lista(k.List1),
+        foco_.lista(k.List2),
+        foco_.lista(k.List3),
+        foco_.lista(k.List4),
+        foco_.lista(k.List5),
+        k.Picture1,
+        k.Picture2,
+        k.Label1,
+        k.mEJER,
+        k.mAYUD,
+        k.mREHA,
+        k.mBORR,
+        k.mDESC,
+        k.mACER,
+        k.mSALI,
+        k.azar} {}
+
 void Form1::Form_Load() {
     cargado_ = true;
+    // The photograph's caption is always there to read: where the toolkit moves the focus on
+    // its own and finds nothing, it goes there, as where the program gives it back.
+    c.Me.setRespaldoFoco(foco_.respaldo());
     ajustaPantalla();
     iniciaPantalla();
     const bool conAviso = distribucion == Distribucion::Aviso;
@@ -210,7 +236,7 @@ void Form1::iniciaPantalla() {
     c.Me.setHeight(c.Screen.Height() - medidas::reservaInferior * uy);
     c.Me.setLeft(0);
     c.Me.setWidth(c.Screen.Width());
-    c.Me.setCaption("Quillantar - Polvarin - Tembrali");
+    c.Me.setCaption(std::string(disenio::tituloVentana));
 
     c.List1.setVisible(false);
     c.List1.setTop(medidas::margenPaneles * uy);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/disenio.h"
+#include "app/foco.h"
 #include "drawing/dibuja.h"
 #include "exercise/ejercicio.h"
 #include "toolkit/impresion.h"
@@ -64,7 +65,8 @@ Controles controlesDe(tk::Pantalla& pantalla, tk::Ventana& me, const V& v,
 
 class Form1 {
 public:
-    explicit Form1(const Controles& controles) : c(controles) {}
+    // The lists are worked on through the program's rules for the focus (Foco).
+    explicit Form1(const Controles& controles);
 
     // How the window is laid out on a screen: as designed; as one column, where the screen is
     // too small for the design and the toolkit can scroll one (a page); or, too narrow where it
@@ -125,6 +127,9 @@ public:
     // Escape: closes the information panel on top exactly as choosing its command again
     // does; nothing when none is open.
     void escapa();
+    // How many times the program has given a list the focus: a toolkit that keeps the focus
+    // where it was across a layout of its own tells by it whether the layout moved it.
+    int enfoques() const { return foco_.enfoques(); }
 
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips
@@ -173,6 +178,7 @@ private:
     template <typename F> void protegido(F&& manejador);
     void terminaPorError(const std::string& texto);
     Curso curso();
+    Foco foco_; // made before c, whose lists are its
     Controles c;
     bool terminando_ = false; // an error was shown or the program was ended
     bool cargado_ = false;    // the start-up has run: until then there is nothing to lay out again

@@ -55,6 +55,9 @@ public:
     void setVisible(bool) override {}
     void setFontSize(float puntos) override { puntos_ = puntos; }
     void setTapado(bool) override {} // paper has no keyboard focus to keep from it
+    bool tieneFoco() const override { return false; }
+    bool puedeEnfocarse() const override { return false; }
+    void enfoca() override {}
 
     void Cls() override { pagina_.resize(inicio_); }
     void setDrawWidth(int pixeles) override { grosor_ = pixeles; }

@@ -149,14 +149,11 @@ void ListaQt::enfocaLinea(int indice) {
     // The line first, so that a list that already has the focus announces it; one that gets
     // the focus now announces it on entering (focusInEvent).
     haceActual(indice);
-    ++enfoques_;
     if (tapado()) {
         focoPendiente_ = true; // taken once uncovered: nothing under a panel holds the focus
         return;
     }
     focoPendiente_ = false;
-    if (!hasFocus())
-        anterior_ = QApplication::focusWidget();
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -178,32 +175,15 @@ void ListaQt::setTapado(bool t) {
 void ListaQt::setVisible(bool v) {
     if (!v)
         focoPendiente_ = false;
-    const bool devuelve = !v && hasFocus();
     const bool cierra = !v && isVisible();
+    const bool teniaFoco = hasFocus();
     ControlQt::setVisible(v);
-    if (cierra && !devuelve) {
-        // A panel closed behind the one the student is in leaves the focus where it is; the
-        // line it is on is read again, so that the command is not met with silence.
+    // A panel closed behind the one the student is in leaves the focus where it is; the line
+    // it is on is read again, so that the command is not met with silence. Where one that
+    // held the focus closes, the program says where the focus goes.
+    if (cierra && !teniaFoco)
         if (auto* enFoco = dynamic_cast<ListaQt*>(QApplication::focusWidget()))
             enFoco->anunciaLineaActual();
-        return;
-    }
-    if (!devuelve)
-        return;
-    // Back along the panels that took the focus from one another, to the first one that can
-    // take it now; only to a control that Tab reaches (not the menu bar). A few steps at most:
-    // there are five lists.
-    constexpr int pasosMaximos = 8;
-    QWidget* destino = anterior_;
-    for (int paso = 0; destino && paso < pasosMaximos; ++paso) {
-        if (destino != this && (destino->focusPolicy() & Qt::TabFocus) && destino->isVisible() &&
-            destino->isEnabled()) {
-            destino->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        const auto* lista = dynamic_cast<const ListaQt*>(destino);
-        destino = lista ? lista->anterior_.data() : nullptr;
-    }
 }
 
 void ListaQt::haceActual(int fila) {

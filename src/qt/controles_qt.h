@@ -74,6 +74,11 @@ void pintaMarcoFoco(QPainter& p, QRect caja);
 // program's own fonts are by puntosQt: every text of the window at the one scale.
 QFont aLaEscala(QFont fuente);
 
+// Whether a widget could take the keyboard focus now: one that Tab reaches, shown and enabled.
+inline bool puedeEnfocarseQt(const QWidget& w) {
+    return (w.focusPolicy() & Qt::TabFocus) && w.isVisible() && w.isEnabled();
+}
+
 // A Qt widget W that is also the toolkit's control I: position, size, visibility and font
 // size, in twips and points.
 template <typename W, typename I> class ControlQt : public W, public I {
@@ -99,6 +104,10 @@ public:
         this->setFocusPolicy(t ? Qt::NoFocus : Qt::StrongFocus);
     }
     bool tapado() const { return tapado_; }
+    bool tieneFoco() const override { return this->hasFocus(); }
+    // Only to a control that Tab reaches: covered, it is out of Tab's reach.
+    bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
+    void enfoca() override { this->setFocus(Qt::OtherFocusReason); }
     void setFontSize(float puntos) override {
         QFont f = this->font();
         f.setPointSizeF(puntosQt(puntos));
@@ -121,11 +130,7 @@ public:
     void setLineaHablada(int indice, const std::string& texto) override;
     // Lines never wrap in a desktop list: every row keeps to one.
     void setFormaLinea(int, tk::FormaLinea) override {}
-    // How many times the program has given a list the focus (enfocaLinea), so that a caller
-    // can tell whether a call of the logic chose where the focus goes.
-    static int enfoquesDados() { return enfoques_; }
-    // A panel that closes while it has the focus gives it back to where it was before the
-    // panel took it, if that is still there: the student goes on where they were.
+    // A panel closed behind the one the student is in has the line there read again.
     void setVisible(bool v) override;
     // Uncovered, a list that was asked for the focus while covered takes it now.
     void setTapado(bool t) override;
@@ -142,11 +147,9 @@ private:
     void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
-    static inline int enfoques_ = 0;
     bool anunciando_ = false;    // a reading of the current line is on its way
     int topPendiente_ = -1;      // asked for while hidden; -1: none
     bool focoPendiente_ = false; // asked for the focus while covered
-    QPointer<QWidget> anterior_; // had the focus before enfocaLinea took it
     QAbstractItemDelegate* delegado_;
 };
 
@@ -233,6 +236,9 @@ public:
     float Height() const override { return text().isEmpty() ? 0 : twips(height()); }
     // The focus frame shown before the focus comes, for a window about to be activated.
     void muestraMarco();
+    bool tieneFoco() const override { return hasFocus(); }
+    bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
+    void enfoca() override { setFocus(Qt::OtherFocusReason); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -253,6 +259,10 @@ public:
     explicit ItemMenuQt(QAction& accion) : accion_(accion) {}
     void setEnabled(bool enabled) override { accion_.setEnabled(enabled); }
     bool Enabled() const override { return accion_.isEnabled(); }
+    // The desktop's menu bar is no control that Tab reaches: it is never where the student was.
+    bool tieneFoco() const override { return false; }
+    bool puedeEnfocarse() const override { return false; }
+    void enfoca() override {}
 
 private:
     QAction& accion_;

@@ -522,7 +522,7 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     // The window's own focus, which it keeps also while inactive (no window manager gives it
     // the keyboard), taken before the window may be hidden below and the panels are.
     const QPointer<QWidget> foco = ventana_.focusWidget();
-    const int enfoques = ListaQt::enfoquesDados();
+    const int enfoques = form_.enfoques();
 
     if (colocacion == Colocacion::Maximizada) {
         // Maximised again on the primary screen: a screen that has gone may have left it on
@@ -544,8 +544,7 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     form_.reajusta();
     // Back where it was, unless the layout gave the focus to a line itself (the notice of a
     // narrow screen, which a screen reader must read).
-    if (ListaQt::enfoquesDados() == enfoques && foco && foco->isVisible() &&
-        foco->window() == &ventana_)
+    if (form_.enfoques() == enfoques && foco && foco->isVisible() && foco->window() == &ventana_)
         foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();

@@ -73,6 +73,9 @@ public:
     void setCaption(const std::string& texto) override;
     // Its screen offers no column (PantallaQt::columna), so none is ever asked for.
     void setColumna(const std::optional<tk::Columna>&) override {}
+    // Qt's own moves of the focus (a window activated, the menu bar left) go along the Tab
+    // order, which starts at the caption: nothing to note.
+    void setRespaldoFoco(tk::Enfocable&) override {}
     void muestraError(const std::string& titulo, const std::string& texto) override;
     void End(int estado) override;
     // A desktop window has no address to keep it in: the number goes on the printed sheet.

@@ -50,10 +50,22 @@ struct Columna {
     bool operator==(const Columna&) const = default;
 };
 
-// What list boxes and picture boxes share: position, size and visibility.
-class Control {
+// What can hold the keyboard focus: the controls, the label and the menu items. Where the focus
+// goes is the program's to decide; the toolkit says where it is and moves it when told.
+class Enfocable {
 public:
-    virtual ~Control() = default;
+    virtual ~Enfocable() = default;
+    // It holds the keyboard focus, itself or on one of its lines.
+    virtual bool tieneFoco() const = 0;
+    // It could take the focus now: shown, not covered, within the keyboard's reach.
+    virtual bool puedeEnfocarse() const = 0;
+    // Takes the keyboard focus, without scrolling: a list on its current line.
+    virtual void enfoca() = 0;
+};
+
+// What list boxes and picture boxes share: position, size and visibility.
+class Control : public Enfocable {
+public:
     virtual float Left() const = 0;
     virtual float Top() const = 0;
     virtual float Width() const = 0;
@@ -89,11 +101,9 @@ public:
     virtual void setTopIndex(int indice) = 0;
     // Makes line indice (counted from 0) the current line and gives the list the keyboard
     // focus, so that a screen reader reads that line. Nothing scrolls, and nothing else that
-    // can be seen changes but the focus frame on that line. The list notes where the focus
-    // was: hidden while it has the focus, it gives it back there, or further back along the
-    // lists that took it from one another, to the first control that shows. A covered list
-    // (setTapado) takes the focus once it is uncovered, unless something else has taken it
-    // meanwhile.
+    // can be seen changes but the focus frame on that line. A covered list (setTapado) takes
+    // the focus once it is uncovered, unless it has been cleared or hidden meanwhile. Where the
+    // focus goes when the list closes is the program's (Foco), not the list's.
     virtual void enfocaLinea(int indice) = 0;
     // Where lines wrap to the panel's width (a column), line indice (counted from 0) keeps to
     // one row all the same, as its form asks.
@@ -129,9 +139,8 @@ public:
     virtual void anunciaCambio(const std::string& texto) = 0;
 };
 
-class Label {
+class Label : public Enfocable {
 public:
-    virtual ~Label() = default;
     virtual void setLeft(float twips) = 0;
     virtual void setTop(float twips) = 0;
     virtual void setCaption(const std::string& texto) = 0;
@@ -139,9 +148,10 @@ public:
     virtual float Height() const = 0;
 };
 
-class MenuItem {
+// An item of the menu bar holds the focus only where the toolkit lets its bar take it as a
+// control (a page's bar): it then counts as where the student was.
+class MenuItem : public Enfocable {
 public:
-    virtual ~MenuItem() = default;
     virtual void setEnabled(bool enabled) = 0;
     virtual bool Enabled() const = 0;
 };
@@ -158,6 +168,10 @@ public:
     virtual void setCaption(const std::string& texto) = 0;
     // From now on the controls lie in this column; with none, where the program places them.
     virtual void setColumna(const std::optional<Columna>& columna) = 0;
+    // Where the focus goes when the toolkit moves it on its own account and what held it is
+    // gone (a page's start, its menu bar left with the line it came from cleared): this control,
+    // if it can take it.
+    virtual void setRespaldoFoco(Enfocable& control) = 0;
     // Shows a run-time error to the user and waits until it is acknowledged.
     virtual void muestraError(const std::string& titulo, const std::string& texto) = 0;
     // Ends the program; no further event runs.

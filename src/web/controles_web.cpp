@@ -48,6 +48,18 @@ template <typename I> void ControlWeb<I>::setTapado(bool tapado) {
     pagina_tapa(indice_, tapado ? 1 : 0);
 }
 
+template <typename I> bool ControlWeb<I>::tieneFoco() const {
+    return pagina_tiene_foco(indice_) != 0;
+}
+
+template <typename I> bool ControlWeb<I>::puedeEnfocarse() const {
+    return pagina_puede_enfocarse(indice_) != 0;
+}
+
+template <typename I> void ControlWeb<I>::enfoca() {
+    pagina_enfoca_control(indice_);
+}
+
 template class ControlWeb<tk::ListBox>;
 template class ControlWeb<tk::PictureBox>;
 
@@ -81,8 +93,8 @@ void ListaWeb::setFormaLinea(int indice, tk::FormaLinea forma) {
 
 // --- Picture box ----------------------------------------------------------------------------
 
-DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta)
-    : ControlWeb(indice), fondo_(css(fondo)), tinta_(css(tinta)) {}
+DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view familia)
+    : ControlWeb(indice), fondo_(css(fondo)), tinta_(css(tinta)), familia_(familia) {}
 
 void DibujoWeb::Cls() {
     dibujo_.clear();
@@ -97,7 +109,7 @@ void DibujoWeb::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int
 }
 
 void DibujoWeb::Print(const std::string& texto) {
-    dibujo_.emplace_back(Rotulo{actualX_, actualY_, texto, fuenteCss("Verdana", puntos_)});
+    dibujo_.emplace_back(Rotulo{actualX_, actualY_, texto, fuenteCss(familia_, puntos_)});
     pidePintura();
 }
 
@@ -170,11 +182,35 @@ float EtiquetaWeb::Height() const {
     return twips(pagina_alto_de(indice_));
 }
 
+bool EtiquetaWeb::tieneFoco() const {
+    return pagina_tiene_foco(indice_) != 0;
+}
+
+bool EtiquetaWeb::puedeEnfocarse() const {
+    return pagina_puede_enfocarse(indice_) != 0;
+}
+
+void EtiquetaWeb::enfoca() {
+    pagina_enfoca_control(indice_);
+}
+
 // --- Menu item ------------------------------------------------------------------------------
 
 void ItemMenuWeb::setEnabled(bool enabled) {
     habilitado_ = enabled;
     pagina_habilita(n_, enabled);
+}
+
+bool ItemMenuWeb::tieneFoco() const {
+    return pagina_item_tiene_foco(n_) != 0;
+}
+
+bool ItemMenuWeb::puedeEnfocarse() const {
+    return pagina_item_puede_enfocarse(n_) != 0;
+}
+
+void ItemMenuWeb::enfoca() {
+    pagina_enfoca_item_de_vuelta(n_);
 }
 
 // --- Screen ---------------------------------------------------------------------------------

@@ -52,6 +52,9 @@ public:
     void setVisible(bool v) override;
     void setFontSize(float puntos) override;
     void setTapado(bool tapado) override;
+    bool tieneFoco() const override;
+    bool puedeEnfocarse() const override;
+    void enfoca() override;
 
     // Position and size in CSS pixels, as the design table gives them at start-up.
     virtual void coloca(int x, int y, int ancho, int alto);
@@ -88,7 +91,8 @@ private:
 // memory follows what is drawn, not the size of the box.
 class DibujoWeb : public ControlWeb<tk::PictureBox> {
 public:
-    DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta);
+    // familia: the font's family, as the design gives the picture.
+    DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view familia);
 
     void Cls() override;
     void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
@@ -127,7 +131,7 @@ private:
     void pidePintura() const;
 
     std::vector<std::variant<Trazo, Rotulo>> dibujo_;
-    std::string fondo_, tinta_;
+    std::string fondo_, tinta_, familia_;
     int grosor_ = 1;                  // pixels of the layout
     float actualX_ = 0, actualY_ = 0; // twips
 };
@@ -141,6 +145,9 @@ public:
     void setCaption(const std::string& texto) override;
     // The height the caption's text takes on the page.
     float Height() const override;
+    bool tieneFoco() const override;
+    bool puedeEnfocarse() const override;
+    void enfoca() override;
     void coloca(int x, int y);
 
 private:
@@ -153,6 +160,11 @@ public:
     ItemMenuWeb(int n, bool habilitado) : n_(n), habilitado_(habilitado) {}
     void setEnabled(bool enabled) override;
     bool Enabled() const override { return habilitado_; }
+    // The page's menu bar is walked with the keyboard as a control: its item is where the
+    // student was, and takes the focus back.
+    bool tieneFoco() const override;
+    bool puedeEnfocarse() const override;
+    void enfoca() override;
 
 private:
     int n_;

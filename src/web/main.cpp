@@ -49,10 +49,13 @@ public:
             d->pinta();
     }
     // The viewport has a new size (a window resized, a tablet turned, the page zoomed): the
-    // program lays itself out for it, keeping what the student has on screen.
-    void pantallaCambia() {
+    // program lays itself out for it, keeping what the student has on screen. Whether the
+    // layout gave a list the focus itself (the notice of a narrow screen).
+    bool pantallaCambia() {
+        const int enfoques = form_.enfoques();
         if (pantalla_.actualiza())
             form_.reajusta();
+        return form_.enfoques() != enfoques;
     }
 
     // What the window shows of the exercise, put into the print-only element for the browser
@@ -95,9 +98,8 @@ EMSCRIPTEN_KEEPALIVE void histograma_pinta(int indice) {
         programa->pinta(indice);
 }
 
-EMSCRIPTEN_KEEPALIVE void histograma_pantalla_cambia() {
-    if (programa)
-        programa->pantallaCambia();
+EMSCRIPTEN_KEEPALIVE int histograma_pantalla_cambia() {
+    return programa && programa->pantallaCambia() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int histograma_imprime(int conAviso) {

@@ -34,6 +34,20 @@ EM_JS(void, pagina_forma_linea, (int i, int indice, const char* forma), {
 });
 EM_JS(void, pagina_arriba, (int i, int indice), { Pagina.arriba(i, indice); });
 EM_JS(void, pagina_enfoca, (int i, int indice), { Pagina.enfoca(i, indice); });
+EM_JS(int, pagina_tiene_foco, (int i), { return Pagina.tieneFoco(Pagina.controles[i]) ? 1 : 0; });
+EM_JS(int, pagina_item_tiene_foco, (int n), { return Pagina.tieneFoco(Pagina.items[n]) ? 1 : 0; });
+EM_JS(int, pagina_puede_enfocarse, (int i), {
+  return Pagina.puedeEnfocarse(Pagina.controles[i]) ? 1 : 0;
+});
+EM_JS(int, pagina_item_puede_enfocarse, (int n), {
+  return Pagina.puedeEnfocarse(Pagina.items[n]) ? 1 : 0;
+});
+EM_JS(void, pagina_enfoca_control, (int i), { Pagina.enfocaControl(Pagina.controles[i]); });
+EM_JS(void, pagina_enfoca_item_de_vuelta, (int n), { Pagina.enfocaControl(Pagina.items[n]); });
+EM_JS(void, pagina_respaldo_foco, (int i), { Pagina.fijaRespaldo(i); });
+EM_JS(void, pagina_nombra_partes, (int i, const char* nombre), {
+  Pagina.nombraPartes(i, UTF8ToString(nombre));
+});
 EM_JS(void, pagina_pide_pintura, (int i), { Pagina.pidePintura(i); });
 EM_JS(void, pagina_empieza, (int i, const char* fondo), { Pagina.empieza(i, UTF8ToString(fondo)); });
 EM_JS(void, pagina_traza, (double x1, double y1, double x2, double y2, const char* color,

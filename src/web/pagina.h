@@ -29,6 +29,19 @@ void pagina_habla(int i, int indice, const char* texto);
 void pagina_forma_linea(int i, int indice, const char* forma);
 void pagina_arriba(int i, int indice);
 void pagina_enfoca(int i, int indice);
+// Where the focus is: whether control i, or menu item n, holds it, itself or on a line.
+int pagina_tiene_foco(int i);
+int pagina_item_tiene_foco(int n);
+// Whether control i, or menu item n, could take the focus now: shown, uncovered, not leaving.
+int pagina_puede_enfocarse(int i);
+int pagina_item_puede_enfocarse(int n);
+// Gives control i (a list on its current line), or menu item n, the focus, without scrolling.
+void pagina_enfoca_control(int i);
+void pagina_enfoca_item_de_vuelta(int n);
+// Control i takes the focus where the page moves it on its own and finds nothing.
+void pagina_respaldo_foco(int i);
+// What a screen reader calls the list of picture i's parts.
+void pagina_nombra_partes(int i, const char* nombre);
 void pagina_pide_pintura(int i);
 void pagina_empieza(int i, const char* fondo);
 void pagina_traza(double x1, double y1, double x2, double y2, const char* color, int lleno,

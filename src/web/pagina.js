@@ -9,7 +9,7 @@ var Pagina = {
   terminado: false,
   errorAbierto: false,
   finPendiente: null,
-  enfoques: 0,   // how many times the program has given a list the focus
+  respaldo: null, // the control the program gives the focus to where it finds nothing else
 
   inicia: function () {
     Pagina.barra = document.getElementById('barra');
@@ -145,9 +145,8 @@ var Pagina = {
       // stays on the line they were on, unless the layout gave the focus to a line itself (the
       // notice of a narrow screen, which a screen reader must read).
       var donde = document.activeElement;
-      var enfoques = Pagina.enfoques;
-      Module._histograma_pantalla_cambia();
-      if (enfoques === Pagina.enfoques && donde && donde !== document.activeElement &&
+      var enfocada = Module._histograma_pantalla_cambia();
+      if (!enfocada && donde && donde !== document.activeElement &&
           document.contains(donde) && !Pagina.oculto(donde))
         donde.focus({preventScroll: true});
     });
@@ -169,7 +168,6 @@ var Pagina = {
       e.lista = document.createElement('ul');
       e.lista.id = nombre + '-partes';
       e.lista.className = 'fuera';
-      e.lista.setAttribute('aria-label', 'Partes del dibujo');
       e.lista.hidden = !visible;
       var d = document.createElement('div');
       d.id = nombre + '-descripcion';
@@ -241,7 +239,6 @@ var Pagina = {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
     }
-    if (devuelve) Pagina.devuelveFoco(e);
   },
   // A panel that closes while it has the focus is seen no more at once, but stays in the
   // accessibility tree, out of Tab's reach, until a screen reader has had the focus' move: one
@@ -270,21 +267,13 @@ var Pagina = {
   // ms: time for a screen reader to take in a focus' move on a busy machine (Orca on two busy
   // cores took up to half a second).
   esperaSalida: 1000,
-  // A panel that closes while it has the focus gives it back to where it was before the panel
-  // took it, along the panels that took it from one another: the student goes on there.
-  devuelveFoco: function (e) {
-    var destino = e.anterior;
-    for (var paso = 0; destino && paso < 8; ++paso) {
-      if (destino !== e && document.contains(destino) && !Pagina.oculto(destino) &&
-          !destino.tapado) {
-        Pagina.enfocaControl(destino);
-        return;
-      }
-      destino = destino.anterior;
-    }
-    var pie = document.getElementById('Label1');
-    if (pie && !pie.hidden) pie.focus({preventScroll: true});
+  // Where the focus is and whether a control (or a menu item) could take it now, for the
+  // program, which says where it goes; enfocaControl moves it there.
+  tieneFoco: function (e) { return e.contains(document.activeElement); },
+  puedeEnfocarse: function (e) {
+    return document.contains(e) && !Pagina.oculto(e) && !e.tapado;
   },
+  fijaRespaldo: function (i) { Pagina.respaldo = Pagina.controles[i]; },
   // A control that an open panel covers takes the focus by no means (Tab, the arrows, a
   // click) until it is uncovered; a list asked for the focus meanwhile takes it then.
   tapa: function (i, t) {
@@ -376,25 +365,17 @@ var Pagina = {
   },
   enfoca: function (i, indice) {
     var e = Pagina.controles[i];
-    Pagina.enfoques += 1;
     if (e.tapado) {
       Pagina.haceActual(e, indice);
       e.focoPendiente = true;
       return;
     }
     e.focoPendiente = false;
-    if (!e.contains(document.activeElement)) e.anterior = Pagina.dondeEsta();
     // The line takes the focus here, or already in haceActual where the list had it.
     Pagina.delPrograma = true;
     var o = Pagina.haceActual(e, indice);
     (o || e).focus({preventScroll: true});
     Pagina.delPrograma = false;
-  },
-  // What has the focus, as the control it belongs to: a list rather than one of its lines.
-  dondeEsta: function () {
-    var a = document.activeElement;
-    if (a && a.getAttribute('role') === 'option') return a.parentElement;
-    return a;
   },
   // Gives the focus to a control; a list gives it to its current line.
   enfocaControl: function (c) {
@@ -542,6 +523,10 @@ var Pagina = {
     c.fillStyle = color;
     c.textBaseline = 'alphabetic';
     c.fillText(texto, x, y + sube);
+  },
+  // What a screen reader calls the list of the picture's parts.
+  nombraPartes: function (i, nombre) {
+    Pagina.controles[i].lista.setAttribute('aria-label', nombre);
   },
   // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
   // its parts, each read alone; the same parts are its list, for a screen reader's browse mode.
@@ -727,15 +712,16 @@ var Pagina = {
   },
 
   // Where the focus goes once the program has started, if the start-up gave it to nothing: the
-  // photograph's caption, as on the desktop, so that a screen reader reads something. Not in a
-  // page that has not the keyboard (a frame of a course page): the focus stays where it is.
+  // control the program names for that (the photograph's caption), so that a screen reader
+  // reads something. Not in a page that has not the keyboard (a frame of a course page): the
+  // focus stays where it is.
   enfocaInicio: function () {
     if (document.hasFocus() && document.activeElement === document.body) Pagina.enfocaPie();
   },
-  // The caption takes the focus, if it is shown: also where the menu bar gives the focus back
+  // That control takes the focus, if it is shown: also where the menu bar gives the focus back
   // and the line it came from is gone ("Borrar"). Whether it took it.
   enfocaPie: function () {
-    var pie = document.getElementById('Label1');
+    var pie = Pagina.respaldo;
     if (!pie || pie.hidden) return false;
     // The page opens at its top, with the menu bar, wherever the caption lies.
     Pagina.quieto = true;

@@ -76,8 +76,9 @@ void VentanaWeb::creaControles() {
             break;
         case disenio::Tipo::PictureBox: {
             auto dibujo = std::make_unique<DibujoWeb>(n, d.fondo.value_or(fondoUsual),
-                                                      d.texto.value_or(tintaUsual));
+                                                      d.texto.value_or(tintaUsual), fuente.familia);
             dibujo->inicia(d.visible);
+            pagina_nombra_partes(n, texto(disenio::nombrePartes).c_str());
             // The picture's own font, which setFontSize changes for what is printed after it.
             dibujo->setFontSize(fuente.puntos);
             dibujos_.push_back(std::move(dibujo));
@@ -148,6 +149,15 @@ tk::MenuItem& VentanaWeb::item(disenio::Comando comando) const {
 
 void VentanaWeb::setCaption(const std::string& texto) {
     pagina_titulo(texto.c_str());
+}
+
+void VentanaWeb::setRespaldoFoco(tk::Enfocable& control) {
+    if (const auto* e = dynamic_cast<const EtiquetaWeb*>(&control))
+        pagina_respaldo_foco(e->indice());
+    else if (const auto* l = dynamic_cast<const ListaWeb*>(&control))
+        pagina_respaldo_foco(l->indice());
+    else if (const auto* d = dynamic_cast<const DibujoWeb*>(&control))
+        pagina_respaldo_foco(d->indice());
 }
 
 void VentanaWeb::setColumna(const std::optional<tk::Columna>& columna) {

@@ -27,6 +27,8 @@ public:
     float Height() const override { return alto_; }
     void setCaption(const std::string& texto) override;
     void setColumna(const std::optional<tk::Columna>& columna) override;
+    // control: one of this window's.
+    void setRespaldoFoco(tk::Enfocable& control) override;
     // Shows the message in a box on the page; the program ends when it is acknowledged.
     void muestraError(const std::string& titulo, const std::string& texto) override;
     void End(int estado) override;

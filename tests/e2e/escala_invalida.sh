@@ -7,24 +7,18 @@
 # on this screen), is ignored: the program says so in one Spanish line on standard error, and
 # shows its window at the desktop's own scale, as large as the screen, as if the variable were
 # not set.
-set -uo pipefail
-
-if [ "$#" -ne 1 ]; then
-    echo "uso: $0 BINARIO" >&2
-    exit 2
-fi
+# shellcheck source=../comun/preludio.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/preludio.sh"
+argumentos 1 BINARIO "$@"
 binario="$1"
-titulo="Quillantar - Polvarin - Tembrali"
-[ -n "${DISPLAY:-}" ] || { echo "FALLO: no hay servidor X (¿fuera de entorno.sh?)" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || falla "no hay servidor X (¿fuera de entorno.sh?)"
 ancho_pantalla="$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')"
 
-trabajo="$(mktemp -d)"
+carpeta_de_trabajo
 programa=""
 limpia() {
     [ -n "$programa" ] && kill "$programa" 2>/dev/null && wait "$programa" 2>/dev/null
-    rm -rf "$trabajo"
 }
-trap limpia EXIT
 
 fallos=0
 caso() {

@@ -13,14 +13,11 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
-TITULO = "Quillantar - Polvarin - Tembrali"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comun"))
+from prueba import TITULO, Fallo  # noqa: E402,F401  (the tests import both from here)
 
 # Each call to the program over the bus gives up after 5 s (10 s while it is starting).
 Atspi.set_timeout(5000, 10000)
-
-
-class Fallo(Exception):
-    """A check that did not hold."""
 
 
 def paso(texto):

@@ -6,26 +6,20 @@
 # screen at start-up, not with Qt's English message. Once on a server that is killed while the
 # program waits for the student, once while a course is under way with every panel open.
 # Needs Xvfb and xdotool; starts its own X server, and stops everything it started.
-set -uo pipefail
-
-if [ "$#" -ne 1 ]; then
-    echo "uso: $0 BINARIO" >&2
-    exit 2
-fi
+# shellcheck source=../comun/preludio.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/preludio.sh"
+argumentos 1 BINARIO "$@"
 binario="$1"
-titulo="Quillantar - Polvarin - Tembrali"
 esperado="histograma: se perdió la conexión con la pantalla gráfica (el servidor X terminó); el programa se cierra."
 
-trabajo="$(mktemp -d)"
+carpeta_de_trabajo
 mkdir -m 700 "$trabajo/xdg"
 servidor=""
 programa=""
 limpia() {
     [ -n "$programa" ] && kill "$programa" 2>/dev/null && wait "$programa" 2>/dev/null
     [ -n "$servidor" ] && kill "$servidor" 2>/dev/null && wait "$servidor" 2>/dev/null
-    rm -rf "$trabajo"
 }
-trap limpia EXIT
 
 fallos=0
 caso() {

@@ -6,25 +6,16 @@
 # The program starts, shows its window and leaves with Alt+S ("Salir"); it must end with
 # status 0 having started nothing that outlives it (no dbus-launch, no dbus-daemon) and written
 # nothing in the home folder (no ~/.dbus).
-set -uo pipefail
-
-if [ "$#" -ne 1 ]; then
-    echo "uso: $0 BINARIO" >&2
-    exit 2
-fi
+# shellcheck source=../comun/preludio.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/preludio.sh"
+argumentos 1 BINARIO "$@"
 binario="$1"
-titulo="Quillantar - Polvarin - Tembrali"
-
-falla() {
-    echo "FALLO: $*" >&2
-    exit 1
-}
 
 [ -n "${DISPLAY:-}" ] || falla "no hay servidor X (¿fuera de entorno.sh?)"
 [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || falla "hay un bus de sesión: $DBUS_SESSION_BUS_ADDRESS"
 [ ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ] || falla "hay un bus de sesión en $XDG_RUNTIME_DIR"
 
-trabajo="$(mktemp -d)"
+carpeta_de_trabajo
 casa="$trabajo/casa"
 mkdir -m 700 "$casa"
 programa=""
@@ -44,9 +35,7 @@ limpia() {
     local restos
     mapfile -t restos < <(marcados)
     [ "${#restos[@]}" -gt 0 ] && kill "${restos[@]}" 2>/dev/null
-    rm -rf "$trabajo"
 }
-trap limpia EXIT
 
 echo "- arranca $binario sin bus de sesión"
 env HOME="$casa" "$marca" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$binario" \

@@ -7,17 +7,13 @@
 # answers, and Qt's platforms that draw straight on the hardware without it: linuxfb without a
 # framebuffer (Qt comes up with no screen at all) and eglfs without a DRM device (Qt gives up
 # while starting).
-set -uo pipefail
-
-if [ "$#" -ne 1 ]; then
-    echo "uso: $0 BINARIO" >&2
-    exit 2
-fi
+# shellcheck source=../comun/preludio.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/preludio.sh"
+argumentos 1 BINARIO "$@"
 binario="$1"
 esperado="histograma: no se encontró ninguna pantalla gráfica (X11 o Wayland) donde mostrar la ventana."
 
-trabajo="$(mktemp -d)"
-trap 'rm -rf "$trabajo"' EXIT
+carpeta_de_trabajo
 mkdir -m 700 "$trabajo/xdg"
 
 # An X display number that no server here uses.

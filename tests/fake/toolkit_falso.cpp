@@ -79,6 +79,7 @@ std::vector<Op> dibujo(const Registro& r) {
 }
 
 void ListBoxFalso::Clear() {
+    focoPendiente = false;
     items.clear();
     habladas.clear();
     topIndex = 0;
@@ -103,7 +104,25 @@ void ListBoxFalso::enfocaLinea(int indice) {
     EXPECT_GE(indice, 0) << nombre();
     EXPECT_LT(indice, static_cast<int>(items.size())) << nombre();
     actual = indice;
+    focoPendiente = tapado;
+    if (!tapado)
+        enfocado = this;
     anota(falso::Enfoca{indice});
+}
+
+void ListBoxFalso::setTapado(bool t) {
+    ControlFalso::setTapado(t);
+    if (t || !focoPendiente)
+        return;
+    focoPendiente = false;
+    if (visible)
+        enfocado = this;
+}
+
+void ListBoxFalso::setVisible(bool v) {
+    if (!v)
+        focoPendiente = false;
+    ControlFalso::setVisible(v);
 }
 
 void ListBoxFalso::setLineaHablada(int indice, const std::string& texto) {
@@ -137,6 +156,7 @@ FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> val
     : pantalla(ancho, alto), azar(std::move(valores)),
       form(Controles{pantalla, ventana, List1, List2, List3, List4, List5, Picture1, Picture2,
                      Label1, mEJER, mAYUD, mREHA, mBORR, mDESC, mACER, mSALI, azar}) {
+    enfocado = nullptr;
     // The design-time properties, as the toolkit would have set them.
     const auto inicial = [](auto& c) {
         for (const auto& d : disenio::controles)
@@ -156,6 +176,17 @@ FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> val
     inicial(List5);
     inicial(Picture1);
     inicial(Picture2);
+}
+
+std::string FormularioFalso::foco() const {
+    std::string nombre;
+    const auto mira = [&nombre](const auto&... c) {
+        ((enfocado == static_cast<const tk::Enfocable*>(&c) ? void(nombre = c.nombre()) : void()),
+         ...);
+    };
+    mira(List1, List2, List3, List4, List5, Picture1, Picture2, Label1, mEJER, mAYUD, mREHA, mBORR,
+         mDESC, mACER, mSALI);
+    return nombre;
 }
 
 std::vector<bool> FormularioFalso::menu() const {

@@ -116,6 +116,10 @@ private:
     std::string nombre_;
 };
 
+// Where the fakes' keyboard focus is: one holder, as a desktop or a page has one; nothing until
+// a test or the program gives it to something. A FormularioFalso starts with it nowhere.
+inline const tk::Enfocable* enfocado = nullptr;
+
 // How a fake control holds the lengths it is given.
 enum class Medida {
     Exacta,      // keeps every length as set
@@ -152,6 +156,9 @@ public:
     }
     void setVisible(bool v) override {
         visible = v;
+        // Hidden, it drops the focus: where it goes then is the program's to say.
+        if (!v && enfocado == this)
+            enfocado = nullptr;
         anotaProp("Visible", v);
         if (alMostrarse)
             alMostrarse(v);
@@ -162,6 +169,10 @@ public:
     }
     // Not recorded as a call: it changes nothing that is shown.
     void setTapado(bool t) override { tapado = t; }
+    bool tieneFoco() const override { return enfocado == this; }
+    bool puedeEnfocarse() const override { return visible && !tapado; }
+    // Not recorded as a call: where the focus is, is kept in enfocado.
+    void enfoca() override { enfocado = this; }
 
     float left = 0, top = 0, width = 0, height = 0, fontSize = 0;
     bool visible = false;
@@ -180,7 +191,10 @@ public:
     void AddItem(const std::string& linea) override;
     int NewIndex() const override { return static_cast<int>(items.size()) - 1; }
     void setTopIndex(int indice) override;
+    // Takes the focus at once, or once uncovered if it is covered.
     void enfocaLinea(int indice) override;
+    void setTapado(bool t) override;
+    void setVisible(bool v) override;
     // Not recorded as a call: it changes nothing that is shown.
     void setLineaHablada(int indice, const std::string& texto) override;
     // Not recorded as a call: it changes nothing where lines do not wrap.
@@ -192,6 +206,7 @@ public:
     int filas = 30;                       // rows the box shows
     int topIndex = 0;                     // the first line shown
     int actual = -1;                      // the current line, none until one is given
+    bool focoPendiente = false;           // asked for the focus while covered
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {
@@ -242,8 +257,12 @@ public:
         anota(Caption{t});
     }
     float Height() const override { return caption.empty() ? alturaSinTexto : height; }
+    bool tieneFoco() const override { return enfocado == this; }
+    bool puedeEnfocarse() const override { return mostrada; }
+    void enfoca() override { enfocado = this; }
 
     float left = 0, top = 0, height = 360;
+    bool mostrada = true; // the label always shows, unless a test says otherwise
     // With no caption yet: both toolkits' labels take no room then; as tall as with one unless
     // a test says so.
     float alturaSinTexto = 360;
@@ -259,6 +278,10 @@ public:
         anotaProp("Enabled", e);
     }
     bool Enabled() const override { return enabled; }
+    // As a page's menu bar: its items hold the focus as its controls do.
+    bool tieneFoco() const override { return enfocado == this; }
+    bool puedeEnfocarse() const override { return true; }
+    void enfoca() override { enfocado = this; }
     bool enabled;
 };
 
@@ -279,6 +302,8 @@ public:
     }
     // Not recorded as a call: kept as the window's layout.
     void setColumna(const std::optional<tk::Columna>& c) override { columna = c; }
+    // Not recorded as a call: kept for the tests.
+    void setRespaldoFoco(tk::Enfocable& control) override { respaldo = &control; }
     void muestraError(const std::string& titulo, const std::string& texto) override {
         errores.push_back(titulo + ": " + texto);
         if (mientrasSeMuestra)
@@ -294,6 +319,7 @@ public:
     float height = 0;
     std::string caption;
     std::optional<tk::Columna> columna; // the column the window is laid out in, if any
+    const tk::Enfocable* respaldo = nullptr;
     std::vector<std::string> errores;
     std::vector<int> fin;              // every End, with its status
     std::vector<std::int32_t> numeros; // every number shown, in order
@@ -355,6 +381,8 @@ public:
 
     // The enabled state of the seven items, left to right.
     std::vector<bool> menu() const;
+    // The name of the control or menu item that holds the focus; "" for none.
+    std::string foco() const;
 };
 
 } // namespace falso

@@ -23,6 +23,7 @@ Also imported by the web page's test.
 """
 
 import json
+import os
 import re
 import subprocess
 import sys
@@ -31,6 +32,9 @@ import unicodedata
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comun"))
+from prueba import Fallo  # noqa: E402
+
 MM_POR_PUNTO = 25.4 / 72
 PX_POR_MM = 10            # pictures of the pages at 254 dots per inch
 DISTANCIA_AL_BORDE = 5    # mm: no word nearer to the edge (printers cannot reach it)
@@ -38,10 +42,6 @@ TOLERANCIA_MM = 0.2       # in the squares' side
 TOLERANCIA_HOJA = 0.5     # in the sheet's size: a browser rounds it to its own units
 CLARO = 235               # grey levels below this are ink
 TRAZO_MINIMO = 25 * PX_POR_MM  # a line of the paper runs at least 25 mm
-
-
-class Fallo(Exception):
-    pass
 
 
 def _corre(*orden):

@@ -29,21 +29,23 @@ struct Pantalla {
     friend void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.nombre; }
 };
 
-FormularioFalso arranca(const Pantalla& p) {
-    FormularioFalso f(static_cast<float>(p.ancho) * twipsPorPixel,
-                      static_cast<float>(p.alto) * twipsPorPixel);
-    if (p.pagina)
-        f.pantalla.espacio =
-            tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
-    f.form.Form_Load();
-    return f;
-}
+// The window started on that screen.
+struct Arrancado : FormularioFalso {
+    explicit Arrancado(const Pantalla& p)
+        : FormularioFalso(static_cast<float>(p.ancho) * twipsPorPixel,
+                          static_cast<float>(p.alto) * twipsPorPixel) {
+        if (p.pagina)
+            pantalla.espacio =
+                tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
+        form.Form_Load();
+    }
+};
 
 class Distribuciones : public testing::TestWithParam<Pantalla> {};
 
 TEST_P(Distribuciones, CadaPantallaRecibeSuDisposicion) {
     const Pantalla& p = GetParam();
-    FormularioFalso f = arranca(p);
+    Arrancado f(p);
     EXPECT_EQ(f.form.distribucion, p.esperada);
     EXPECT_EQ(f.ventana.columna.has_value(), p.esperada == Distribucion::Columna);
     if (f.ventana.columna) {
@@ -127,19 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Columna, OrdenaElDibujoArribaSiSeQuedaALaVistaYTrasLosPasosSiNo) {
-    const FormularioFalso fija = arranca({"Telefono", 390, 844, true, Distribucion::Columna});
+    const Arrancado fija({"Telefono", 390, 844, true, Distribucion::Columna});
     EXPECT_EQ(fija.ventana.columna->orden,
               (std::vector<std::string>{"Picture1", "List4", "List3", "List1", "List2", "Label1"}));
-    const FormularioFalso baja = arranca({"Girado", 844, 390, true, Distribucion::Columna});
+    const Arrancado baja({"Girado", 844, 390, true, Distribucion::Columna});
     EXPECT_EQ(baja.ventana.columna->orden,
               (std::vector<std::string>{"List4", "List3", "List1", "List2", "Picture1", "Label1"}));
-    const FormularioFalso ancha = arranca({"Ancha", 1600, 600, true, Distribucion::Columna});
+    const Arrancado ancha({"Ancha", 1600, 600, true, Distribucion::Columna});
     EXPECT_FLOAT_EQ(ancha.ventana.columna->ancho, disenio::medidas::anchoMaximoColumna);
 }
 
 // A phone's body text in every panel of a column; back on a wide screen, the design's fonts.
 TEST(Columna, LetraDeTelefonoYDeVueltaLaDelDiseno) {
-    FormularioFalso f = arranca({"Telefono", 390, 844, true, Distribucion::Columna});
+    Arrancado f({"Telefono", 390, 844, true, Distribucion::Columna});
     for (const falso::ListBoxFalso* l : {&f.List1, &f.List2, &f.List3, &f.List4})
         EXPECT_FLOAT_EQ(l->fontSize, 12) << l->nombre();
     f.pantalla.ancho = 1024 * twipsPorPixel;
@@ -158,7 +160,7 @@ TEST(Columna, LetraDeTelefonoYDeVueltaLaDelDiseno) {
 // cover them.
 TEST(Columna, NadaQuedaTapado) {
     for (const bool pagina : {true, false}) {
-        FormularioFalso f = arranca(
+        Arrancado f(
             {"", pagina ? 390 : 1024, pagina ? 844 : 768, pagina, Distribucion::Escritorio});
         f.form.ejecuta(Comando::Ejercicio);
         f.form.ejecuta(Comando::Ayuda);
@@ -172,7 +174,7 @@ TEST(Columna, NadaQuedaTapado) {
 // The table's heading, rule and rows keep to one row each where lines wrap, and so does the
 // rule that ends the solution; the sentences around them wrap.
 TEST(Columna, LasFilasDeLaTablaYLasReglasNoSeCortan) {
-    FormularioFalso f = arranca({"Telefono", 390, 844, true, Distribucion::Columna});
+    Arrancado f({"Telefono", 390, 844, true, Distribucion::Columna});
     f.form.ejecuta(Comando::Ejercicio);
     const int filas = f.form.ej.nInt.valor();
     std::map<int, tk::FormaLinea> tabla;

@@ -112,6 +112,83 @@ TEST(FocoDeCadaPaso, EsLaPrimeraLineaConTextoQueElPasoAgrega) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Where the focus goes back when a panel that holds it closes
+
+struct Vuelta {
+    const char* nombre;
+    const char* antes; // what holds the focus at start-up ("" nothing), as the toolkit gave it
+    std::vector<Comando> comandos;
+    const char* despues; // what holds it after the last command
+};
+
+void PrintTo(const Vuelta& v, std::ostream* os) {
+    *os << v.nombre;
+}
+
+class FocoDeVuelta : public testing::TestWithParam<Vuelta> {};
+
+TEST_P(FocoDeVuelta, VuelveAlPrimeroQuePuedeTomarlo) {
+    const Vuelta& v = GetParam();
+    FormularioFalso f(15360, 11520, {0.25f});
+    f.form.carga();
+    const std::string antes = v.antes;
+    if (antes == "Label1")
+        falso::enfocado = &f.Label1;
+    else if (antes == "mDESC")
+        falso::enfocado = &f.mDESC; // a page's menu bar, walked with the keyboard
+    for (Comando c : v.comandos)
+        f.form.ejecuta(c);
+    EXPECT_EQ(f.foco(), v.despues);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paneles, FocoDeVuelta,
+    testing::Values(
+        Vuelta{"la_descripcion_al_enunciado", "Label1", {E, D, D}, "List1"},
+        Vuelta{"sin_nada_antes_al_pie_de_foto", "", {D, D}, "Label1"},
+        Vuelta{"los_creditos_a_la_descripcion", "Label1", {E, D, C, C}, "List4"},
+        // The description closed behind the credits: past it, to where it came from.
+        Vuelta{
+            "los_creditos_mas_alla_de_la_descripcion_cerrada", "Label1", {E, D, C, D, C}, "List1"},
+        // Every panel hidden at once: back past all of them, to the caption.
+        Vuelta{"borrar_con_la_descripcion", "Label1", {E, A, D, B}, "Label1"},
+        // The new statement, under the description until it closes, takes the focus then.
+        Vuelta{"rehacer_con_la_descripcion", "Label1", {E, A, D, R}, "List1"},
+        Vuelta{"al_item_del_menu", "mDESC", {D, D}, "mDESC"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(FocoDeVuelta, SinElFocoElPanelNoLoMueve) {
+    FormularioFalso f(15360, 11520, {0.25f});
+    f.form.carga();
+    f.form.ejecuta(E);
+    f.form.ejecuta(D);
+    falso::enfocado = &f.Label1; // the student has gone elsewhere
+    f.form.ejecuta(D);
+    EXPECT_EQ(f.foco(), "Label1");
+}
+
+TEST(FocoDeVuelta, ElPieEsElRespaldoDelToolkit) {
+    FormularioFalso f;
+    f.form.carga();
+    EXPECT_EQ(f.ventana.respaldo, &f.Label1);
+}
+
+// A toolkit that keeps the focus where it was across a layout of its own tells by the count
+// whether the program moved it: it changes with every command that gives a list the focus
+// (also one covered then, which takes it once uncovered), and with no other.
+TEST(Enfoques, CambianConCadaComandoQueDaElFoco) {
+    FormularioFalso f(15360, 11520, {0.25f});
+    f.form.carga();
+    for (Comando c : {A, E, A, D, D, C, R, B, C, A, E}) {
+        const int antes = f.form.enfoques();
+        f.registro.clear();
+        f.form.ejecuta(c);
+        EXPECT_EQ(f.form.enfoques() != antes, !falso::focos(f.registro).empty())
+            << testing::PrintToString(c);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // enfocaNuevas
 
 struct Nuevas {

@@ -15,7 +15,7 @@ TEST(Arranque, PantallaDeDisenio1024x768) {
     EXPECT_FLOAT_EQ(f.form.ux, 15.36f);
     EXPECT_FLOAT_EQ(f.form.uy, 10.944f);
     EXPECT_FLOAT_EQ(f.ventana.height, 11191.68f);
-    EXPECT_EQ(f.ventana.caption, "Quillantar - Polvarin - Tembrali");
+    EXPECT_EQ(f.ventana.caption, disenio::tituloVentana);
     EXPECT_FLOAT_EQ(f.List1.left, 109.44f);
     EXPECT_FLOAT_EQ(f.List1.top, 109.44f);
     EXPECT_FLOAT_EQ(f.List1.width, 7372.8f);
@@ -57,7 +57,7 @@ TEST(Arranque, LaVentanaSeAjustaAntesDeColocarLosPaneles) {
         {"Form1", falso::Prop{"Height", 11191.68}},
         {"Form1", falso::Prop{"Left", 0}},
         {"Form1", falso::Prop{"Width", 15360}},
-        {"Form1", falso::Caption{"Quillantar - Polvarin - Tembrali"}},
+        {"Form1", falso::Caption{std::string(disenio::tituloVentana)}},
     };
     ASSERT_GE(f.registro.size(), esperado.size());
     EXPECT_EQ(falso::Registro(f.registro.begin(), f.registro.begin() + 9), esperado);

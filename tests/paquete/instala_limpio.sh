@@ -8,9 +8,11 @@
 # beside it, so a second run downloads nothing that has not changed.
 # Usage: instala_limpio.sh BUILD_DIR
 # Exit 77 (skipped) when this machine cannot make such a system (not root, or no mirror).
-set -euo pipefail
+# shellcheck source=../comun/preludio.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/preludio.sh"
+set -e
+argumentos 1 BUILD_DIR "$@"
 construccion="$1"
-titulo="Quillantar - Polvarin - Tembrali"
 
 [ "$(id -u)" -eq 0 ] || { echo "not root: a clean system cannot be made here"; exit 77; }
 command -v debootstrap >/dev/null || { echo "debootstrap is missing"; exit 77; }
@@ -18,7 +20,7 @@ command -v debootstrap >/dev/null || { echo "debootstrap is missing"; exit 77; }
 guardado="$construccion/debian-limpio"
 base="$guardado/base"
 archivos="$guardado/archivos"
-trabajo="$(mktemp -d)"
+carpeta_de_trabajo
 raiz="$trabajo/raiz"
 xvfb=""
 programa=""
@@ -30,9 +32,7 @@ limpia() {
         # Lazily: detached at once even if busy, so the removal below never reaches through.
         mountpoint -q "$montaje" 2>/dev/null && umount -l "$montaje"
     done
-    rm -rf "$trabajo"
 }
-trap limpia EXIT
 
 cpack -G DEB --config "$construccion/CPackConfig.cmake" -B "$trabajo" >/dev/null
 deb="$(basename "$(ls "$trabajo"/histograma_*.deb)")"

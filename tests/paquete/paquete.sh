@@ -3,7 +3,10 @@
 # program, stripped, with its entry, icon and metadata and the dependencies worked out from the
 # binary.
 # Usage: paquete.sh SOURCE_DIR BUILD_DIR
-set -euo pipefail
+# shellcheck source=../comun/preludio.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/preludio.sh"
+set -e
+argumentos 2 "SOURCE_DIR BUILD_DIR" "$@"
 fuente="$1"
 construccion="$2"
 id=edu.histograma.Histograma
@@ -11,10 +14,9 @@ id=edu.histograma.Histograma
 desktop-file-validate "$fuente/packaging/$id.desktop"
 appstreamcli validate --no-net "$fuente/packaging/$id.metainfo.xml"
 
-salida="$(mktemp -d)"
-trap 'rm -rf "$salida"' EXIT
-cpack -G DEB --config "$construccion/CPackConfig.cmake" -B "$salida" >/dev/null
-deb="$(ls "$salida"/histograma_*.deb)"
+carpeta_de_trabajo
+cpack -G DEB --config "$construccion/CPackConfig.cmake" -B "$trabajo" >/dev/null
+deb="$(ls "$trabajo"/histograma_*.deb)"
 
 depende="$(dpkg-deb -f "$deb" Depends)"
 for d in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins fonts-dejavu-core \
@@ -29,7 +31,7 @@ for f in ./usr/bin/histograma "./usr/share/applications/$id.desktop" \
 done
 
 # The program is stripped: no symbol table and no debugging data (the test build has both).
-desempaque="$salida/contenido"
+desempaque="$trabajo/contenido"
 dpkg-deb -x "$deb" "$desempaque"
 secciones="$(readelf -S -W "$desempaque/usr/bin/histograma")"
 if grep -Eq ' \.(symtab|debug_[a-z_]+) ' <<<"$secciones"; then

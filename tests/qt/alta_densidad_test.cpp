@@ -8,10 +8,11 @@
 namespace pruebaqt {
 namespace {
 
-TEST(EnDpr2, MismaDisposicionYDibujoNitido) {
+using EnDpr2 = ConPrograma;
+
+TEST_F(EnDpr2, MismaDisposicionYDibujoNitido) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1024, 768));
-    Programa p;
     p.elige(Comando::Ejercicio);
     p.elige(Comando::Ayuda); // the squared paper
     p.elige(Comando::Ayuda);

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace pruebaqt {
@@ -28,6 +30,13 @@ struct Programa {
     tkqt::ListaQt& lista(const char* n) { return ventana().lista(n); }
     tkqt::DibujoQt& dibujo(const char* n) { return ventana().dibujo(n); }
     QAction& accion(Comando c) { return ventana().accion(c); }
+
+    // Gives the window the keyboard, as a student's window has it where a window manager
+    // activates it; whether it became the active window.
+    bool activa() {
+        ventana().activateWindow();
+        return QTest::qWaitForWindowActive(&ventana());
+    }
 
     // Clicks the item on the menu bar, as a user would.
     void elige(Comando c) {
@@ -62,6 +71,17 @@ struct Programa {
     std::unique_ptr<tkqt::ProgramaQt> p;
     bool expuesta = false;
 };
+
+// The suite whose every test starts with the program's window shown, as p:
+//   using En1024_Teclado = ConPrograma;
+//   TEST_F(En1024_Teclado, ...) { p.elige(Comando::Ejercicio); ... }
+class ConPrograma : public testing::Test {
+protected:
+    Programa p;
+};
+// The same for a suite of parametrised tests.
+template <typename T>
+class ConProgramaParam : public ConPrograma, public testing::WithParamInterface<T> {};
 
 // Where the tests leave the pictures they make, for a person to look at.
 QString artefacto(const QString& nombre);

@@ -12,8 +12,9 @@ namespace {
 
 using M = std::vector<bool>;
 
-TEST(En1024_Curso, EjercicioQuinceAyudasRehacerYBorrar) {
-    Programa p;
+using En1024_Curso = ConPrograma;
+
+TEST_F(En1024_Curso, EjercicioQuinceAyudasRehacerYBorrar) {
     p.elige(Comando::Ejercicio);
     const Form1& form = p.p->form();
     const int nInt = form.ej.nInt.valor();
@@ -77,8 +78,7 @@ TEST(En1024_Curso, EjercicioQuinceAyudasRehacerYBorrar) {
     EXPECT_EQ(p.habilitados(), (M{true, false, false, false, true, true, true}));
 }
 
-TEST(En1024_Curso, DescripcionYAcercaDeDesdeElMenu) {
-    Programa p;
+TEST_F(En1024_Curso, DescripcionYAcercaDeDesdeElMenu) {
     p.elige(Comando::Descripcion);
     p.elige(Comando::AcercaDe);
     EXPECT_TRUE(p.lista("List4").isVisible());
@@ -95,8 +95,7 @@ TEST(En1024_Curso, DescripcionYAcercaDeDesdeElMenu) {
 // A run-time error in the last step, and menu commands that reach the program while its
 // message is open, as a screen reader's actions would: none runs, no second message appears,
 // and once the message is acknowledged the program ends with status 1.
-TEST(En1024_Curso, TrasUnErrorSoloSeAceptaElAviso) {
-    Programa p;
+TEST_F(En1024_Curso, TrasUnErrorSoloSeAceptaElAviso) {
     p.elige(Comando::Ejercicio);
     for (int i = 2; i <= 14; ++i)
         p.elige(Comando::Ayuda);

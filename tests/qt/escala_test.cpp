@@ -172,9 +172,10 @@ void cursoDentroDeLaVentana(Programa& p) {
     EXPECT_TRUE(superficie.contains(v.etiqueta("Label1").geometry()));
 }
 
-TEST(EnEscala2, FullHdAl200ComoUnaPantallaDe1365x768) {
+using EnEscala2 = ConPrograma;
+
+TEST_F(EnEscala2, FullHdAl200ComoUnaPantallaDe1365x768) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(960, 540));
-    Programa p;
     EXPECT_DOUBLE_EQ(tkqt::twipsPorPixel, 15 * 2 / (1080.0 / 768));
     // 480 ux of a 1365.33-pixel-wide layout, in logical pixels.
     EXPECT_EQ(p.lista("List1").width(), qRound(960 * 0.48));
@@ -182,9 +183,10 @@ TEST(EnEscala2, FullHdAl200ComoUnaPantallaDe1365x768) {
     p.ventana().grab().save(artefacto("curso_escala2.png"));
 }
 
-TEST(EnEscala1_5, PortatilAl150SinAvisoDeResolucion) {
+using EnEscala1_5 = ConPrograma;
+
+TEST_F(EnEscala1_5, PortatilAl150SinAvisoDeResolucion) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
-    Programa p;
     cursoDentroDeLaVentana(p);
     p.ventana().grab().save(artefacto("curso_escala1_5.png"));
 }

@@ -11,10 +11,11 @@
 namespace pruebaqt {
 namespace {
 
-TEST(SoloLiberation, VerdanaSeDibujaConLaLetraProporcionalQueHay) {
+using SoloLiberation = ConPrograma;
+
+TEST_F(SoloLiberation, VerdanaSeDibujaConLaLetraProporcionalQueHay) {
     ASSERT_FALSE(QFontDatabase::families().contains("DejaVu Sans"))
         << "run with FONTCONFIG_FILE naming pantallas/solo_liberation.conf";
-    Programa p;
     ASSERT_TRUE(p.expuesta);
     std::vector<const QWidget*> conLetra{
         &p.ventana().superficie(), &p.lista("List1"),

@@ -6,8 +6,10 @@
 # root cannot write). Both are mounted under CARPETA in a mount namespace of this test's own,
 # so that nothing outside it sees them and they go away with it. Needs root, or user
 # namespaces that map the user to root (unshare -r).
-set -euo pipefail
-[ "$#" -eq 2 ] || { echo "uso: $0 PRUEBAS_QT CARPETA" >&2; exit 2; }
+# shellcheck source=../comun/preludio.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../comun/preludio.sh"
+set -e
+argumentos 2 "PRUEBAS_QT CARPETA" "$@"
 
 if [ -z "${SIN_SITIO_DENTRO:-}" ]; then
     opciones=(-m)

@@ -77,13 +77,12 @@ struct Caso {
     double ancho, alto; // mm
 };
 
-class En1024_Impresion : public testing::TestWithParam<Caso> {};
+using En1024_Impresion = ConProgramaParam<Caso>;
 
 // The worksheet, a solution half way and the whole solution, on A4 and Letter, through the
 // Qt layer's printing on a PDF printer.
 TEST_P(En1024_Impresion, ImprimeLoMostradoEnPdf) {
     const Caso& c = GetParam();
-    Programa p;
     p.elige(Comando::Ejercicio);
     p.p->form().ej.numero = 4321;
     for (int i = 0; i < c.ayudas; ++i)
@@ -134,8 +133,7 @@ TEST(En1024_ImpresionDialogo, CtrlPAbreElDialogoDeImpresion) {
             d->accept();
         });
     };
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    ASSERT_TRUE(p.activa());
     // The keys go where the keyboard focus is (after "Ejercicio", the statement's first line).
     const auto ctrlP = [&p, &mirado] {
         QWidget* foco = QApplication::focusWidget();
@@ -168,8 +166,7 @@ TEST(En1024_ImpresionDialogo, ElDialogoDeImpresionHablaEspanol) {
     ASSERT_NE(traductor, nullptr) << "sin las traducciones de Qt (qt6-translations-l10n)";
     Programa p;
     p.elige(Comando::Ejercicio);
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    ASSERT_TRUE(p.activa());
 
     QStringList botones, etiquetas;
     QString aviso;

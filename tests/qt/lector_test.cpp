@@ -119,8 +119,7 @@ TEST(Cualquiera_Lector, EntrarEnUnaListaVuelveAHacerActualSuLinea) {
 // Only the focus frame around the current line tells a sighted user where the focus is.
 TEST(En1024_Lector, ElFocoSoloAgregaElMarcoDeLaLineaActual) {
     Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    ASSERT_TRUE(p.activa());
     p.elige(Comando::Ejercicio);
     tkqt::ListaQt& enunciado = p.lista("List1");
     ASSERT_TRUE(enunciado.hasFocus());
@@ -151,8 +150,7 @@ TEST(En1024_Lector, ElFocoSoloAgregaElMarcoDeLaLineaActual) {
 
 TEST(En1024_Lector, CadaPasoLlevaElFocoASuPrimeraLineaConTexto) {
     Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    ASSERT_TRUE(p.activa());
     p.elige(Comando::Ejercicio);
     tkqt::ListaQt& ayuda = p.lista("List2");
     p.elige(Comando::Ayuda);
@@ -172,8 +170,7 @@ TEST(En1024_Lector, CadaPasoLlevaElFocoASuPrimeraLineaConTexto) {
 
 TEST(En1024_Lector, CerrarUnPanelDevuelveElFocoADondeEstaba) {
     Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    ASSERT_TRUE(p.activa());
     p.elige(Comando::Ejercicio);
     p.elige(Comando::Ayuda);
     p.elige(Comando::Ayuda);
@@ -197,8 +194,7 @@ TEST(En1024_Lector, CerrarUnPanelDevuelveElFocoADondeEstaba) {
 
 TEST(En1024_Lector, ElPieDeFotoSeLeePorSuTextoYSeAlcanzaConTab) {
     Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    ASSERT_TRUE(p.activa());
     tkqt::EtiquetaQt& pie = p.ventana().etiqueta("Label1");
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&pie);
     ASSERT_NE(a, nullptr);
@@ -212,8 +208,7 @@ TEST(En1024_Lector, ElPieDeFotoSeLeePorSuTextoYSeAlcanzaConTab) {
 // seen it: the Alt of Alt+E comes again after the command has moved the focus.
 TEST(En1024_Lector, UnAltRepetidoNoTomaLaBarraDeMenu) {
     Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    ASSERT_TRUE(p.activa());
     p.elige(Comando::Ejercicio);
     ASSERT_TRUE(p.lista("List1").hasFocus());
     QWindow* ventana = p.ventana().windowHandle();
@@ -226,10 +221,10 @@ TEST(En1024_Lector, UnAltRepetidoNoTomaLaBarraDeMenu) {
     EXPECT_EQ(p.ventana().menuBar()->activeAction(), nullptr);
 }
 
-TEST(En800_Lector, ElAvisoTieneElFocoEnSuPrimeraLineaConTexto) {
-    Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+using En800_Lector = ConPrograma;
+
+TEST_F(En800_Lector, ElAvisoTieneElFocoEnSuPrimeraLineaConTexto) {
+    ASSERT_TRUE(p.activa());
     tkqt::ListaQt& aviso = p.lista("List5");
     EXPECT_TRUE(aviso.hasFocus());
     EXPECT_EQ(aviso.currentIndex().row(), 1);

@@ -19,10 +19,9 @@ bool todasALaVista(const tkqt::ListaQt& l) {
 }
 
 // Statements of the fewest and of the most classes: 16 and 24 lines.
-class Anchas_Enunciado : public testing::TestWithParam<int> {};
+using Anchas_Enunciado = ConProgramaParam<int>;
 
 TEST_P(Anchas_Enunciado, SeLeeDesdeSuPrimeraLineaAlAbrirLaAyuda) {
-    Programa p;
     Form1& f = p.p->form();
     const int nInt = GetParam();
     f.ej.nInt = nInt;

@@ -14,8 +14,9 @@ struct Atajo {
     Qt::Key tecla;
 };
 
-TEST(En1024_Teclado, AltYLaLetraEligenCadaComando) {
-    Programa p;
+using En1024_Teclado = ConPrograma;
+
+TEST_F(En1024_Teclado, AltYLaLetraEligenCadaComando) {
     const auto pulsa = [&](Qt::Key tecla) {
         QTest::keyClick(&p.ventana(), tecla, Qt::AltModifier);
         QCoreApplication::processEvents();
@@ -35,8 +36,7 @@ TEST(En1024_Teclado, AltYLaLetraEligenCadaComando) {
     EXPECT_FALSE(p.lista("List1").isVisible());
 }
 
-TEST(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
-    Programa p;
+TEST_F(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
     QTest::keyClick(&p.ventana(), Qt::Key_F10);
     QCoreApplication::processEvents();
     QMenuBar* barra = p.ventana().menuBar();
@@ -58,10 +58,8 @@ TEST(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
 
 // Alt and the letter of a disabled command take the bar to that command, where a screen reader
 // says it is unavailable; Escape goes back to where the student was.
-TEST(En1024_Teclado, ElAtajoDeUnComandoDeshabilitadoLoMuestra) {
-    Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+TEST_F(En1024_Teclado, ElAtajoDeUnComandoDeshabilitadoLoMuestra) {
+    ASSERT_TRUE(p.activa());
     QMenuBar* barra = p.ventana().menuBar();
     const auto pulsa = [&](Qt::Key tecla, Qt::KeyboardModifiers m = Qt::AltModifier) {
         QWidget* foco = QApplication::focusWidget();
@@ -92,8 +90,7 @@ TEST(En1024_Teclado, ElAtajoDeUnComandoDeshabilitadoLoMuestra) {
     EXPECT_TRUE(p.lista("List4").hasFocus());
 }
 
-TEST(En1024_Teclado, AltSoloTomaLaBarraYEscapeLaDeja) {
-    Programa p;
+TEST_F(En1024_Teclado, AltSoloTomaLaBarraYEscapeLaDeja) {
     QMenuBar* barra = p.ventana().menuBar();
     QTest::keyPress(&p.ventana(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(&p.ventana(), Qt::Key_Alt);
@@ -112,10 +109,8 @@ TEST(En1024_Teclado, AltSoloTomaLaBarraYEscapeLaDeja) {
 
 // "Borrar" from the bar hides the line the student came from: the caption takes the focus, as
 // at the start, so that a screen reader says where the student is.
-TEST(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
-    Programa p;
-    p.ventana().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+TEST_F(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
+    ASSERT_TRUE(p.activa());
     QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(p.lista("List1").hasFocus());
@@ -130,8 +125,28 @@ TEST(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
     EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
 }
 
-TEST(En1024_Teclado, EnterYEspacioNoDisparanComandosOcultos) {
-    Programa p;
+// A panel opened from the bar by the keyboard took the focus from the bar, which Tab does not
+// reach: closed with Escape, it gives the focus to the caption, as where nothing it came from
+// can take it back, not to whatever follows it along the Tab order.
+TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoAlPie) {
+    ASSERT_TRUE(p.activa());
+    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QMenuBar* barra = p.ventana().menuBar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(barra, Qt::Key_Right);
+    ASSERT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
+    QTest::keyClick(barra, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.lista("List4").hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(p.lista("List4").isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
+}
+
+TEST_F(En1024_Teclado, EnterYEspacioNoDisparanComandosOcultos) {
     for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(&p.ventana(), tecla);
         QCoreApplication::processEvents();

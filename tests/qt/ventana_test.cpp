@@ -25,12 +25,13 @@ namespace {
 const QStringList captions = {"Ejercicio",   "Ayuda",     "Rehacer", "Borrar",
                               "Descripción", "Acerca de", "Salir"};
 
-TEST(En1024, ArranqueComoLoVeElUsuario) {
+using En1024 = ConPrograma;
+
+TEST_F(En1024, ArranqueComoLoVeElUsuario) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1024, 768));
-    Programa p;
     tkqt::VentanaQt& v = p.ventana();
 
-    EXPECT_EQ(v.windowTitle(), "Quillantar - Polvarin - Tembrali");
+    EXPECT_EQ(v.windowTitle().toStdString(), disenio::tituloVentana);
     EXPECT_EQ(v.frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(v.width(), 1024);
     EXPECT_EQ(v.height(), 746); // 11191.68 twips
@@ -70,8 +71,7 @@ TEST(En1024, ArranqueComoLoVeElUsuario) {
     v.grab().save(artefacto("arranque_1024.png"));
 }
 
-TEST(En1024, ControlesConSusColoresYFuentes) {
-    Programa p;
+TEST_F(En1024, ControlesConSusColoresYFuentes) {
     const auto fondo = [&](const char* n) { return p.lista(n).palette().color(QPalette::Base); };
     EXPECT_EQ(fondo("List1"), QColor(255, 128, 0));
     EXPECT_EQ(fondo("List2"), QColor(255, 255, 128));
@@ -97,8 +97,7 @@ TEST(En1024, ControlesConSusColoresYFuentes) {
     }
 }
 
-TEST(En1024, SalirTerminaElPrograma) {
-    Programa p;
+TEST_F(En1024, SalirTerminaElPrograma) {
     int estado = -1;
     QTimer::singleShot(0, [&] { p.elige(Comando::Salir); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
@@ -109,9 +108,8 @@ TEST(En1024, SalirTerminaElPrograma) {
 
 // A notice of the window's: a message box with its text, which leaves the window free; a new
 // one takes its place, and an empty text takes it away.
-TEST(En1024, AvisoSinBloquearLaVentana) {
-    Programa p;
-    const auto avisos = [&p] {
+TEST_F(En1024, AvisoSinBloquearLaVentana) {
+    const auto avisos = [this] {
         QStringList textos;
         for (const QMessageBox* m : p.ventana().findChildren<QMessageBox*>())
             if (m->isVisible()) {
@@ -131,9 +129,10 @@ TEST(En1024, AvisoSinBloquearLaVentana) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return avisos().isEmpty(); }));
 }
 
-TEST(En800, AvisoDeResolucionYSoloSalir) {
+using En800 = ConPrograma;
+
+TEST_F(En800, AvisoDeResolucionYSoloSalir) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(800, 800));
-    Programa p;
     EXPECT_EQ(p.captions(), captions);
     EXPECT_EQ(p.habilitados(), (std::vector<bool>{false, false, false, false, false, false, true}));
     tkqt::ListaQt& aviso = p.lista("List5");
@@ -158,9 +157,10 @@ TEST(En800, AvisoDeResolucionYSoloSalir) {
 
 // Below 12000 twips the red panel shows behind the notice: red all over, also where it
 // reaches out from behind the notice.
-TEST(En640, PanelRojoEnteroDetrasDelAviso) {
+using En640 = ConPrograma;
+
+TEST_F(En640, PanelRojoEnteroDetrasDelAviso) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(640, 480));
-    Programa p;
     tkqt::DibujoQt& rojo = p.dibujo("Picture2");
     ASSERT_TRUE(rojo.isVisible());
     EXPECT_TRUE(p.lista("List5").isVisible());

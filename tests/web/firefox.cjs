@@ -22,7 +22,9 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 
-const TITULO = 'Quillantar - Polvarin - Tembrali';
+// The window's title, as every test of the program takes it: from the Python tests' module.
+const TITULO = /^TITULO = "(.*)"$/m.exec(
+    fs.readFileSync(path.join(__dirname, '..', 'comun', 'prueba.py'), 'utf8'))[1];
 
 function paso(texto) {
   console.log(`- ${texto}`);

@@ -24,10 +24,9 @@ sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import lector  # noqa: E402
-from lector import Fallo, paso  # noqa: E402
+from lector import TITULO, Fallo, paso  # noqa: E402
 from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, Voz, xdotool  # noqa: E402
 
-TITULO = "Quillantar - Polvarin - Tembrali"
 PASO_2 = "RESOLUCION"
 PASO_3 = "El alto del histograma es igual a la frecuencia máxima"
 FILA_1 = "Intervalo 1: de"

@@ -9,7 +9,9 @@ import contextlib
 import functools
 import http.server
 import json
+import os
 import struct
+import sys
 import threading
 import time
 import zlib
@@ -19,14 +21,13 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comun"))
+from prueba import TITULO, Fallo  # noqa: E402,F401  (the tests import both from here)
+
 CHROMIUM = "/usr/bin/chromium"
 DRIVER = "/usr/bin/chromedriver"
 # Every wait is bounded and ends as soon as its condition holds: the machine may be loaded.
 ESPERA = 20
-
-
-class Fallo(Exception):
-    pass
 
 
 def paso(texto):

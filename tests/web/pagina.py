@@ -39,10 +39,9 @@ import unicodedata
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
-from navegador import Fallo, Navegador, comprueba, espera, navegador, paso, servidor  # noqa: E402
+from navegador import (TITULO, Fallo, Navegador, comprueba, espera, navegador, paso,  # noqa: E402
+                       servidor)
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-
-TITULO = "Quillantar - Polvarin - Tembrali"
 MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
 NOMBRES = {"List1": "Enunciado del ejercicio", "List2": "Pasos de la solución",
            "List3": "Créditos", "List4": "Descripción del ejercicio",
