@@ -18,6 +18,9 @@ var Pagina = {
     window.addEventListener('keyup', Pagina.sueltaGlobal, true);
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
     document.addEventListener('focusin', Pagina.aLaVista);
+    // Where the focus has gone once a focus event has been handled (vigilaFoco).
+    document.addEventListener('focusout', function () { setTimeout(Pagina.vigilaFoco, 0); });
+    document.addEventListener('pointerdown', function () { Pagina.sostenido = null; }, true);
     document.getElementById('fin-otra-vez').addEventListener('click', function () {
       location.reload();
     });
@@ -201,6 +204,14 @@ var Pagina = {
       e.tabIndex = 0;
     }
     e.id = nombre;
+    // A panel or the picture comes after a heading of its own name, which a screen reader's
+    // browse mode finds among the headings; the style sheet shows it with its control only.
+    if (tipo !== 2) {
+      e.titulo = document.createElement('h2');
+      e.titulo.className = 'fuera';
+      e.titulo.textContent = nombreAccesible;
+      Pagina.superficie.appendChild(e.titulo);
+    }
     if (fondo) e.style.background = fondo;
     if (tinta) e.style.color = tinta;
     e.style.fontFamily = familia;
@@ -215,11 +226,18 @@ var Pagina = {
     var s = Pagina.controles[i].style;
     s.left = x + 'px';
     s.top = y + 'px';
-    // The picture's parts where the picture is, for a magnifier that follows a screen reader.
+    // The picture's parts where the picture is, and the heading right above its control, for
+    // a magnifier that follows a screen reader, and for the screen reader's browse mode, which
+    // reads elements at one height as one line.
     var l = Pagina.controles[i].lista;
     if (l) {
       l.style.left = s.left;
       l.style.top = s.top;
+    }
+    var t = Pagina.controles[i].titulo;
+    if (t) {
+      t.style.left = s.left;
+      t.style.top = (y - 2) + 'px';
     }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
@@ -335,6 +353,9 @@ var Pagina = {
     o.id = e.id + '-' + e.childElementCount;
     o.textContent = texto;
     o.tabIndex = -1;
+    // The current line is the list's one selected line (haceActual): a screen reader does not
+    // say of the line it reads that it is not selected.
+    o.setAttribute('aria-selected', 'false');
     e.appendChild(o);
     if (e.actual < 0 && e.childElementCount === 1) Pagina.ordenTab(e);
   },
@@ -367,9 +388,11 @@ var Pagina = {
     for (var k = 0; k < e.childElementCount; ++k) {
       e.children[k].tabIndex = -1;
       e.children[k].classList.remove('actual');
+      if (e.children[k] !== o) e.children[k].setAttribute('aria-selected', 'false');
     }
     e.actual = indice;
     o.classList.add('actual');
+    o.setAttribute('aria-selected', 'true');
     Pagina.ordenTab(e);
     if (e.contains(document.activeElement)) o.focus({preventScroll: true});
     return o;
@@ -573,18 +596,28 @@ var Pagina = {
     Pagina.anuncia(e.partes[nueva]);
   },
   // Says a text through the page's live region, again even when it is the same.
-  anuncia: function (texto) {
-    var r = document.getElementById('anuncio');
-    r.textContent = '';
-    setTimeout(function () { r.textContent = texto; }, 30);
-  },
+  anuncia: function (texto) { Pagina.dice('anuncio', texto); },
   // What the picture has gained, through the polite live region: said once the screen reader
   // has read the line the step gave the focus to, again even when it is the same.
-  anunciaCambio: function (texto) {
-    var r = document.getElementById('cambio');
+  anunciaCambio: function (texto) { Pagina.dice('cambio', texto); },
+  // The live region id says texto; a while after, the text leaves the page, so that a screen
+  // reader's browse mode does not meet it among the page's elements and read it again. A
+  // newer text takes the place of one not yet said.
+  dice: function (id, texto) {
+    var r = document.getElementById(id);
+    var vez = r.vez = (r.vez || 0) + 1;
     r.textContent = '';
-    setTimeout(function () { r.textContent = texto; }, 30);
+    setTimeout(function () {
+      if (r.vez !== vez) return;
+      r.textContent = texto;
+      setTimeout(function () {
+        if (r.vez === vez) r.textContent = '';
+      }, Pagina.esperaAnuncio);
+    }, 30);
   },
+  // ms: time for a screen reader on a busy machine to have read a live region's new text
+  // (Orca takes an atomic region's text when it handles the change, up to a second late).
+  esperaAnuncio: 5000,
 
   // --- Label ------------------------------------------------------------------------------
   rotulo: function (i, texto) {
@@ -632,7 +665,10 @@ var Pagina = {
     if (!Pagina.habilitado(n)) {
       // A command that cannot be chosen now answers: its item takes the focus and a screen
       // reader says it is unavailable.
-      if (desdeTeclado) Pagina.enfocaItem(n);
+      if (desdeTeclado) {
+        Pagina.enfocaItem(n);
+        Pagina.sostieneFoco();
+      }
       return;
     }
     var enLaBarra = Pagina.barra.contains(document.activeElement);
@@ -640,6 +676,33 @@ var Pagina = {
     // Chosen from the bar, the student goes back to where they were, unless the command has
     // given the focus somewhere else.
     if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+    if (desdeTeclado) Pagina.sostieneFoco();
+  },
+  // A screen reader that is reading the page aloud when a command's key comes (Orca reads a
+  // page from its top once it has loaded) stops there and puts the browser's focus back where
+  // it was reading: on the page itself or in the menu bar, away from where the command put it.
+  // For a moment after a command, such a move, which no key or click of the student's made,
+  // is undone.
+  sostieneFoco: function () {
+    var a = document.activeElement;
+    Pagina.sostenido = a && a !== document.body ? a : null;
+    Pagina.sostenidoDesde = performance.now();
+  },
+  // ms: time for a screen reader on a busy machine to have stopped reading on a key.
+  esperaLector: 1500,
+  vigilaFoco: function () {
+    var s = Pagina.sostenido;
+    if (!s) return;
+    if (performance.now() - Pagina.sostenidoDesde > Pagina.esperaLector) {
+      Pagina.sostenido = null;
+      return;
+    }
+    var a = document.activeElement;
+    var ajeno = !a || a === document.body || Pagina.barra.contains(a);
+    if (a === s || !ajeno || !document.hasFocus() || !document.contains(s) || Pagina.oculto(s) ||
+        Pagina.terminado)
+      return;
+    s.focus({preventScroll: true});
   },
   enfocaItem: function (n) {
     Pagina.items.forEach(function (e, k) { e.tabIndex = k === n ? 0 : -1; });
@@ -687,6 +750,7 @@ var Pagina = {
   teclaGlobal: function (ev) {
     // Alt alone so far: pressed now, or held since, with no other key between.
     Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
+    Pagina.sostenido = null;
     if (Pagina.teclaImprimir(ev)) return;
     if (Pagina.terminado || Pagina.errorAbierto) return;
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
@@ -729,8 +793,21 @@ var Pagina = {
   // Where the focus goes once the program has started, if the start-up gave it to nothing: the
   // photograph's caption, as on the desktop, so that a screen reader reads something. Not in a
   // page that has not the keyboard (a frame of a course page): the focus stays where it is.
+  // Given only once the page has loaded and the browser has told a screen reader so, two
+  // frames later: a screen reader takes the end of the loading as a new page to read from its
+  // top, and a focus given before it (the program may start first on a slow machine) would go
+  // unsaid.
   enfocaInicio: function () {
-    if (document.hasFocus() && document.activeElement === document.body) Pagina.enfocaPie();
+    if (document.readyState !== 'complete') {
+      window.addEventListener('load', Pagina.enfocaInicio, {once: true});
+      return;
+    }
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        if (document.hasFocus() && document.activeElement === document.body && !Pagina.terminado)
+          Pagina.enfocaPie();
+      });
+    });
   },
   // The caption takes the focus, if it is shown: also where the menu bar gives the focus back
   // and the line it came from is gone ("Borrar"). Whether it took it.
