@@ -86,6 +86,37 @@ def foco_en_nuevas(n, lista, antes, que):
 
 # --- Cases -----------------------------------------------------------------------------------
 
+def estructura(n, abiertos):
+    """The page as a screen reader's browse mode walks it: the menu bar, then the main part
+    under the program's name as its heading, and each panel open (abiertos, by id) and the
+    picture right after a heading of its name, no heading for what is hidden; the focused
+    line the one line selected; no role that would take the page out of browse mode."""
+    arbol = [(x[0], x[1], x[2]) for x in n.arbol()]
+    roles = [r for r, _, _ in arbol]
+    comprueba("application" not in roles, "ningún rol application")
+    comprueba(roles.count("main") == 1 and roles.index("menubar") < roles.index("main"),
+              f"la barra de menú y luego la parte principal: {roles[:8]}")
+    titulos = [(nombre, p.get("level")) for r, nombre, p in arbol if r == "heading"]
+    esperados = [("Histograma", 1)] + [(NOMBRES.get(i, DIBUJO), 2) for i in abiertos]
+    comprueba(titulos == esperados, f"los títulos: {titulos}")
+    hitos = [(r, nombre) for r, nombre, _ in arbol if r in ("heading", "listbox", "image")]
+    for k, (r, nombre) in enumerate(hitos):
+        if r != "heading" and nombre in [t for t, _ in titulos[1:]]:
+            comprueba(hitos[k - 1] == ("heading", nombre), f"{nombre}, tras su título: {hitos}")
+    # Seen by nobody: each heading a pixel, clipped.
+    cajas = n.js("return Array.from(document.querySelectorAll('h1, h2'))"
+                 ".filter(h => h.getClientRects().length && !h.closest('.caja, #arranque'))"
+                 ".map(h => [h.offsetWidth, h.offsetHeight, getComputedStyle(h).clipPath])")
+    comprueba(cajas and all(a <= 1 and b <= 1 and c != "none" for a, b, c in cajas),
+              f"los títulos no se ven: {cajas}")
+    opciones = [(nombre, p.get("selected"), p.get("focused")) for r, nombre, p in arbol
+                if r == "option"]
+    enfocadas = [o for o in opciones if o[2]]
+    comprueba(len(enfocadas) == 1 and enfocadas[0][1] is True,
+              f"la línea con el foco, seleccionada: {enfocadas}")
+    comprueba(all(o[1] in (True, False) for o in opciones), "cada línea, seleccionada o no")
+
+
 def curso(direccion, artefactos):
     with navegador(ancho=1024, alto=768) as n:
         n.abre(direccion)
@@ -151,6 +182,11 @@ def curso(direccion, artefactos):
         orden = [x[1] for x in n.arbol() if (x[0], x[1]) in (("image", DIBUJO), ("list", PARTES))]
         comprueba(orden == [DIBUJO, PARTES], f"la lista, justo tras el dibujo: {orden}")
         paso(f"las {len(partes)} partes del dibujo, elementos de una lista tras él")
+        estructura(n, ["List1", "List2", "Picture1"])
+        # Each announcement leaves the page once said: none is left for browse mode to meet.
+        espera(lambda: n.js("return document.getElementById('cambio').textContent") == "",
+               "el anuncio del dibujo sale de la página")
+        paso("la página para el modo de navegación: su barra, su parte principal, sus títulos")
         # Focused, the arrows walk its parts, each said alone.
         n.js("document.getElementById('Picture1').focus()")
         n.tecla(Keys.ARROW_DOWN)
