@@ -177,16 +177,15 @@ def prueba(pagina, voz, ventana=VENTANA):
                 veces = normal_voz(voz).count(frase.casefold())
                 if veces != 1:
                     raise Fallo(f"{que}, leído {veces} veces: {voz.nuevo()!r}")
-            # Orca's browse mode walks the page: from its top, the menu bar, then the program's
-            # name as the heading of the page's main part; the headings lead to the panels and
-            # the picture; no announcement is left at the page's end to be read again.
+            # Orca's browse mode walks the page: from its top, the menu bar (at a phone's width
+            # the bar is at the screen's bottom, and still the page's first element); the
+            # headings lead to the program's name over the main part, the panels and the
+            # picture; no announcement is left at the page's end to be read again.
             navegacion(voz, proceso)
             pulsa(voz, "ctrl+Home", ["Ejercicio"], "Ctrl+Inicio: la barra de menú", proceso)
             if "embedded" in normal_voz(voz):
                 raise Fallo(f"Ctrl+Inicio dice «embedded»: {voz.nuevo()!r}")
-            pulsa(voz, "Down", [NOMBRE, CABECERA], "flecha abajo: el nombre del programa",
-                  proceso)
-            for titulo in TITULOS:
+            for titulo in [NOMBRE] + TITULOS:
                 pulsa(voz, "h", [titulo, CABECERA], f"H: el título «{titulo}»", proceso)
             pulsa(voz, "ctrl+End", [], "Ctrl+Fin", proceso)
             time.sleep(CALMA)
