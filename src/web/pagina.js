@@ -19,7 +19,10 @@ var Pagina = {
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
     document.addEventListener('focusin', Pagina.aLaVista);
     // Where the focus has gone once a focus event has been handled (vigilaFoco).
-    document.addEventListener('focusout', function () { setTimeout(Pagina.vigilaFoco, 0); });
+    document.addEventListener('focusout', function (ev) {
+      var de = ev.target;
+      setTimeout(function () { Pagina.vigilaFoco(de); }, 0);
+    });
     document.addEventListener('pointerdown', function () { Pagina.sostenido = null; }, true);
     document.getElementById('fin-otra-vez').addEventListener('click', function () {
       location.reload();
@@ -678,11 +681,12 @@ var Pagina = {
     if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
     if (desdeTeclado) Pagina.sostieneFoco();
   },
-  // A screen reader that is reading the page aloud when a command's key comes (Orca reads a
-  // page from its top once it has loaded) stops there and puts the browser's focus back where
-  // it was reading: on the page itself or in the menu bar, away from where the command put it.
-  // For a moment after a command, such a move, which no key or click of the student's made,
-  // is undone.
+  // A screen reader that is reading the page aloud when a key comes (Orca reads a page from
+  // its top once it has loaded) stops there and puts the browser's focus back where it was
+  // reading: on the page itself or in the menu bar, away from where the student was or where
+  // the command put it. Such a move, which no key or click of the student's made, is undone
+  // while Alt is held alone (the start of a command's keys, which moves nothing until Alt
+  // comes up) and for a moment after a command.
   sostieneFoco: function () {
     var a = document.activeElement;
     Pagina.sostenido = a && a !== document.body ? a : null;
@@ -690,17 +694,15 @@ var Pagina = {
   },
   // ms: time for a screen reader on a busy machine to have stopped reading on a key.
   esperaLector: 1500,
-  vigilaFoco: function () {
-    var s = Pagina.sostenido;
-    if (!s) return;
-    if (performance.now() - Pagina.sostenidoDesde > Pagina.esperaLector) {
+  // de: the element that has just lost the focus.
+  vigilaFoco: function (de) {
+    if (Pagina.sostenido && performance.now() - Pagina.sostenidoDesde > Pagina.esperaLector)
       Pagina.sostenido = null;
-      return;
-    }
+    var s = Pagina.sostenido || (Pagina.altSolo ? de : null);
     var a = document.activeElement;
     var ajeno = !a || a === document.body || Pagina.barra.contains(a);
-    if (a === s || !ajeno || !document.hasFocus() || !document.contains(s) || Pagina.oculto(s) ||
-        Pagina.terminado)
+    if (!s || a === s || !ajeno || !document.hasFocus() || !document.contains(s) ||
+        Pagina.oculto(s) || Pagina.terminado)
       return;
     s.focus({preventScroll: true});
   },
