@@ -1054,8 +1054,44 @@ def arranque(direccion, artefactos):
                 paso(f"{que}: «{' '.join(texto.split())[:90]}…»")
 
 
+# axe-core, from the npm registry into the build's npm folder beside the page.
+AXE = os.path.join("npm", "node_modules", "axe-core", "axe.min.js")
+OMITIDA = 77
+
+
+def auditoria(direccion, artefactos):
+    """axe-core, with its rules as it runs them by default (WCAG 2.2 A and AA and its best
+    practices), finds nothing wrong with the page at start-up, with the statement, over a
+    whole course with the description and the credits open, and at the end. One rule is left
+    out: a table's row and a step's arithmetic are spoken by their meaning ("Intervalo 1: de
+    910 a 1320, frecuencia 7"), a name that does not hold the row's characters as shown."""
+    ruta = os.path.join(os.path.dirname(ORIGINAL), AXE)
+    if not os.path.exists(ruta):
+        print(f"Sin {ruta} (axe-core, del registro de npm): se omite.", flush=True)
+        return OMITIDA
+    with open(ruta, encoding="utf-8") as f:
+        axe = f.read()
+    with navegador(ancho=1024, alto=768) as n:
+        n.abre(direccion)
+        for que, letras in (("al arrancar", ""), ("el enunciado", "e"),
+                            ("el curso entero, la descripción y los créditos", "a" * 15 + "dc"),
+                            ("el fin", "s")):
+            for letra in letras:
+                n.alt(letra)
+            if letras == "s":
+                espera(lambda: n.visible("fin"), "el fin")
+            n.js(axe)
+            fallos = n.d.execute_async_script(
+                "const listo = arguments[arguments.length - 1];"
+                "axe.run(document, {rules: {'label-content-name-mismatch': {enabled: false}}})"
+                ".then(r => listo(r.violations.map("
+                "  v => [v.id, v.nodes.map(x => x.target.join(' ')).slice(0, 3)])));")
+            comprueba(fallos == [], f"{que}: axe-core: {fallos}")
+            paso(f"{que}: axe-core no encuentra nada")
+
+
 CASOS = {f.__name__: f for f in (curso, teclado, vista, densidad, servida, pantalla, fin, arranque,
-                                 barra, nitidez)}
+                                 barra, nitidez, auditoria)}
 # The page as built, next to the policy the build writes for it.
 ORIGINAL = None
 
@@ -1075,7 +1111,8 @@ def main():
         shutil.copyfile(pagina, copia)
         inicio = time.monotonic()
         try:
-            CASOS[caso](f"file://{copia}", artefactos)
+            if CASOS[caso](f"file://{copia}", artefactos) == OMITIDA:
+                return OMITIDA
         except Fallo as error:
             print(f"FALLO: {error}", file=sys.stderr)
             return 1
