@@ -798,18 +798,30 @@ var Pagina = {
   // Given only once the page has loaded and the browser has told a screen reader so, two
   // frames later: a screen reader takes the end of the loading as a new page to read from its
   // top, and a focus given before it (the program may start first on a slow machine) would go
-  // unsaid.
+  // unsaid. The program's name, the main part's heading, takes the focus first, and the caption
+  // two frames after: a screen reader behind the page (Orca on a busy machine) takes the first
+  // focus it meets in a page it has not entered yet as its way in, and says nothing of it.
   enfocaInicio: function () {
     if (document.readyState !== 'complete') {
       window.addEventListener('load', Pagina.enfocaInicio, {once: true});
       return;
     }
-    requestAnimationFrame(function () {
-      requestAnimationFrame(function () {
-        if (document.hasFocus() && document.activeElement === document.body && !Pagina.terminado)
-          Pagina.enfocaPie();
+    var libre = function () {
+      return document.hasFocus() && !Pagina.terminado;
+    };
+    var nombre = Pagina.superficie.querySelector('h1');
+    Pagina.dosCuadros(function () {
+      if (!libre() || document.activeElement !== document.body) return;
+      Pagina.quieto = true;
+      nombre.focus({preventScroll: true});
+      Pagina.quieto = false;
+      Pagina.dosCuadros(function () {
+        if (libre() && document.activeElement === nombre) Pagina.enfocaPie();
       });
     });
+  },
+  dosCuadros: function (f) {
+    requestAnimationFrame(function () { requestAnimationFrame(f); });
   },
   // The caption takes the focus, if it is shown: also where the menu bar gives the focus back
   // and the line it came from is gone ("Borrar"). Whether it took it.

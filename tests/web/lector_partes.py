@@ -20,11 +20,10 @@ import time
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
-from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA, xdotool  # noqa: E402
-from lector_web import (CALMA, CARGADA, PIE, TITULO, con_orca, navegacion, normal_voz,  # noqa: E402
-                        orden_chromium, pulsa, teclea)
+from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA  # noqa: E402
+from lector_web import (CALMA, CARGADA, PIE, con_orca, da_teclado, navegacion,  # noqa: E402
+                        normal_voz, orden_chromium, pulsa, teclea)
 
 # The caption's description, said after its text.
 PIE_QUE = "Pie de la fotografía"
@@ -66,13 +65,7 @@ def prueba(navegador, pagina, voz):
         proceso = subprocess.Popen(orden, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, env={**os.environ, **entorno})
         try:
-            def ventana():
-                try:
-                    return xdotool("search", "--onlyvisible", "--name", TITULO).split()
-                except subprocess.CalledProcessError:
-                    return None
-            ventanas = lector.espera(ventana, 90, f"la ventana de {navegador} con la página", proceso)
-            xdotool("windowfocus", "--sync", ventanas[0])
+            da_teclado(navegador, proceso)
             # The page's end of loading, which Orca may tell after the caption: a key pressed
             # before it would be lost to Orca's own handling of the new page.
             voz.espera([PIE, CARGADA], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)

@@ -105,11 +105,20 @@ def pulsa(voz, tecla, frases, que, proceso):
     voz.espera(frases, RESPUESTA, que, proceso)
 
 
-def busca_ventana():
+def busca_ventana(clase="chromium"):
+    """The browser's window once it is on the screen, whatever page it shows yet."""
     try:
-        return xdotool("search", "--onlyvisible", "--name", TITULO).split()
+        return xdotool("search", "--onlyvisible", "--class", clase).split()
     except subprocess.CalledProcessError:
         return None
+
+
+def da_teclado(clase, proceso):
+    """Gives the browser's window the keyboard as soon as it shows, as a window manager does,
+    before the page has started: with no window manager, nobody else does, and a window given
+    the keyboard later would have the screen reader miss what the page focuses at its start."""
+    ventanas = lector.espera(lambda: busca_ventana(clase), 90, f"la ventana de {clase}", proceso)
+    xdotool("windowfocus", "--sync", ventanas[0])
 
 
 def navegacion(voz, proceso):
@@ -130,9 +139,7 @@ def prueba(pagina, voz, ventana=VENTANA):
         voz.marca()
         proceso = chromium(pagina, perfil, ventana)
         try:
-            ventanas = lector.espera(busca_ventana, 60, "la ventana de Chromium con la página",
-                                     proceso)
-            xdotool("windowfocus", "--sync", ventanas[0])
+            da_teclado("chromium", proceso)
             # Orca reads the page once it has loaded, and then the caption, which the program
             # gives the focus at start-up.
             voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
@@ -224,10 +231,9 @@ def prueba_lenta(pagina, voz):
         d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
         try:
             d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": LENTITUD})
+            da_teclado("chromium", None)
             voz.marca()
             d.get(f"file://{pagina}")
-            ventanas = lector.espera(busca_ventana, 60, "la ventana de Chromium con la página")
-            xdotool("windowfocus", "--sync", ventanas[0])
             # The page's end of loading, which Orca tells, and the caption, whichever first:
             # the browser tells the end of the loading a while after the page has had it.
             voz.espera([CARGADA, PIE], ARRANQUE_ORCA, "Orca lee el pie de foto y la carga")

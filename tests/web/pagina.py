@@ -94,8 +94,12 @@ def estructura(n, abiertos):
     arbol = [(x[0], x[1], x[2]) for x in n.arbol()]
     roles = [r for r, _, _ in arbol]
     comprueba("application" not in roles, "ningún rol application")
-    comprueba(roles.count("main") == 1 and roles.index("menubar") < roles.index("main"),
-              f"la barra de menú y luego la parte principal: {roles[:8]}")
+    comprueba(roles.count("main") == 1 and roles.count("navigation") == 1,
+              f"una navegación y una parte principal: {roles[:8]}")
+    orden = n.js("return Array.from(document.querySelectorAll('nav, [role=menubar], main'))"
+                 ".map(e => e.getAttribute('role') || e.tagName.toLowerCase())")
+    comprueba(orden == ["nav", "menubar", "main"],
+              f"la barra de menú en la navegación, primero, y luego la parte principal: {orden}")
     titulos = [(nombre, p.get("level")) for r, nombre, p in arbol if r == "heading"]
     esperados = [("Histograma", 1)] + [(NOMBRES.get(i, DIBUJO), 2) for i in abiertos]
     comprueba(titulos == esperados, f"los títulos: {titulos}")
