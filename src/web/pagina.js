@@ -669,27 +669,31 @@ var Pagina = {
       // A command that cannot be chosen now answers: its item takes the focus and a screen
       // reader says it is unavailable.
       if (desdeTeclado) {
+        var antes = document.activeElement;
         Pagina.enfocaItem(n);
-        Pagina.sostieneFoco();
+        Pagina.sostieneFoco(antes);
       }
       return;
     }
+    var previo = document.activeElement;
     var enLaBarra = Pagina.barra.contains(document.activeElement);
     Module._histograma_elige(n);
     // Chosen from the bar, the student goes back to where they were, unless the command has
     // given the focus somewhere else.
     if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
-    if (desdeTeclado) Pagina.sostieneFoco();
+    if (desdeTeclado) Pagina.sostieneFoco(previo);
   },
   // A screen reader that is reading the page aloud when a key comes (Orca reads a page from
   // its top once it has loaded) stops there and puts the browser's focus back where it was
-  // reading: on the page itself or in the menu bar, away from where the student was or where
-  // the command put it. Such a move, which no key or click of the student's made, is undone
-  // while Alt is held alone (the start of a command's keys, which moves nothing until Alt
-  // comes up) and for a moment after a command.
-  sostieneFoco: function () {
+  // reading: on the page itself, in the menu bar or where the student was before the command,
+  // away from where the student is or where the command put it. Such a move, which no key or
+  // click of the student's made, is undone while Alt is held alone (the start of a command's
+  // keys, which moves nothing until Alt comes up) and for a moment after a command.
+  // antes: what had the focus before the command.
+  sostieneFoco: function (antes) {
     var a = document.activeElement;
     Pagina.sostenido = a && a !== document.body ? a : null;
+    Pagina.sostenidoAntes = antes;
     Pagina.sostenidoDesde = performance.now();
   },
   // ms: time for a screen reader on a busy machine to have stopped reading on a key.
@@ -700,7 +704,8 @@ var Pagina = {
       Pagina.sostenido = null;
     var s = Pagina.sostenido || (Pagina.altSolo ? de : null);
     var a = document.activeElement;
-    var ajeno = !a || a === document.body || Pagina.barra.contains(a);
+    var ajeno = !a || a === document.body || Pagina.barra.contains(a) || Pagina.altSolo ||
+                a === Pagina.sostenidoAntes;
     if (!s || a === s || !ajeno || !document.hasFocus() || !document.contains(s) ||
         Pagina.oculto(s) || Pagina.terminado)
       return;
