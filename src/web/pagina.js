@@ -23,6 +23,10 @@ var Pagina = {
       var de = ev.target;
       setTimeout(function () { Pagina.vigilaFoco(de); }, 0);
     });
+    // While Alt is held alone, at once: before the command's letter comes.
+    document.addEventListener('focusin', function (ev) {
+      if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
+    });
     document.addEventListener('pointerdown', function () { Pagina.sostenido = null; }, true);
     document.getElementById('fin-otra-vez').addEventListener('click', function () {
       location.reload();
@@ -702,7 +706,7 @@ var Pagina = {
   vigilaFoco: function (de) {
     if (Pagina.sostenido && performance.now() - Pagina.sostenidoDesde > Pagina.esperaLector)
       Pagina.sostenido = null;
-    var s = Pagina.sostenido || (Pagina.altSolo ? de : null);
+    var s = Pagina.altSolo ? de : Pagina.sostenido;
     var a = document.activeElement;
     var ajeno = !a || a === document.body || Pagina.barra.contains(a) || Pagina.altSolo ||
                 a === Pagina.sostenidoAntes;
