@@ -43,6 +43,9 @@ var Pagina = {
     else window.addEventListener('load', Pagina.sigueBarra);
     Pagina.barra.addEventListener('focusin', function (e) {
       if (!Pagina.barra.contains(e.relatedTarget)) {
+        // Taken by the student's keys (Tab or a command's) or the page's own, not by a screen
+        // reader's reading stopped there (see elige).
+        Pagina.barraTomada = Pagina.tomandoBarra || Pagina.ultimaTecla === 'Tab';
         var r = e.relatedTarget;
         Pagina.antesDeLaBarra = r && r.getAttribute('role') === 'option' ? r.parentElement : r;
       }
@@ -679,8 +682,16 @@ var Pagina = {
       }
       return;
     }
-    var previo = document.activeElement;
     var enLaBarra = Pagina.barra.contains(document.activeElement);
+    // A screen reader's reading stopped by the command's keys may have left the focus in the
+    // menu bar: the command starts from where the student was.
+    var a = Pagina.antesDeLaBarra;
+    if (desdeTeclado && enLaBarra && !Pagina.barraTomada && a && document.contains(a) &&
+        !Pagina.oculto(a) && !a.tapado) {
+      Pagina.enfocaControl(a);
+      enLaBarra = false;
+    }
+    var previo = document.activeElement;
     Module._histograma_elige(n);
     // Chosen from the bar, the student goes back to where they were, unless the command has
     // given the focus somewhere else.
@@ -717,7 +728,9 @@ var Pagina = {
   },
   enfocaItem: function (n) {
     Pagina.items.forEach(function (e, k) { e.tabIndex = k === n ? 0 : -1; });
+    Pagina.tomandoBarra = true;
     Pagina.items[n].focus();
+    Pagina.tomandoBarra = false;
   },
   tomaBarra: function () {
     var n = Pagina.items.findIndex(function (e, k) { return Pagina.habilitado(k); });
@@ -762,6 +775,9 @@ var Pagina = {
     // Alt alone so far: pressed now, or held since, with no other key between.
     Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
     Pagina.sostenido = null;
+    // The key whose own action (Tab's) moves the focus after this handler.
+    Pagina.ultimaTecla = ev.key;
+    setTimeout(function () { Pagina.ultimaTecla = null; }, 0);
     if (Pagina.teclaImprimir(ev)) return;
     if (Pagina.terminado || Pagina.errorAbierto) return;
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
