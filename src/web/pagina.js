@@ -719,12 +719,18 @@ var Pagina = {
       Pagina.sostenido = null;
     var s = Pagina.altSolo ? de : Pagina.sostenido;
     var a = document.activeElement;
-    var ajeno = !a || a === document.body || Pagina.barra.contains(a) || Pagina.altSolo ||
-                a === Pagina.sostenidoAntes;
+    var ajeno = !a || a === document.body || Pagina.barra.contains(a) ||
+                (!Pagina.altSolo && a === Pagina.sostenidoAntes);
     if (!s || a === s || !ajeno || !document.hasFocus() || !document.contains(s) ||
-        Pagina.oculto(s) || Pagina.terminado)
+        Pagina.oculto(s) || Pagina.terminado || Pagina.devolviendo)
       return;
-    s.focus({preventScroll: true});
+    // The focus' own events, as it goes back, are not watched.
+    Pagina.devolviendo = true;
+    try {
+      s.focus({preventScroll: true});
+    } finally {
+      Pagina.devolviendo = false;
+    }
   },
   enfocaItem: function (n) {
     Pagina.items.forEach(function (e, k) { e.tabIndex = k === n ? 0 : -1; });
