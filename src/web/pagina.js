@@ -18,6 +18,16 @@ var Pagina = {
     window.addEventListener('keyup', Pagina.sueltaGlobal, true);
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
     document.addEventListener('focusin', Pagina.aLaVista);
+    // Where the focus has gone once a focus event has been handled (vigilaFoco).
+    document.addEventListener('focusout', function (ev) {
+      var de = ev.target;
+      setTimeout(function () { Pagina.vigilaFoco(de); }, 0);
+    });
+    // While Alt is held alone, at once: before the command's letter comes.
+    document.addEventListener('focusin', function (ev) {
+      if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
+    });
+    document.addEventListener('pointerdown', function () { Pagina.sostenido = null; }, true);
     document.getElementById('fin-otra-vez').addEventListener('click', function () {
       location.reload();
     });
@@ -33,6 +43,9 @@ var Pagina = {
     else window.addEventListener('load', Pagina.sigueBarra);
     Pagina.barra.addEventListener('focusin', function (e) {
       if (!Pagina.barra.contains(e.relatedTarget)) {
+        // Taken by the student's keys (Tab or a command's) or the page's own, not by a screen
+        // reader's reading stopped there (see elige).
+        Pagina.barraTomada = Pagina.tomandoBarra || Pagina.ultimaTecla === 'Tab';
         var r = e.relatedTarget;
         Pagina.antesDeLaBarra = r && r.getAttribute('role') === 'option' ? r.parentElement : r;
       }
@@ -199,6 +212,14 @@ var Pagina = {
       e.tabIndex = 0;
     }
     e.id = nombre;
+    // A panel or the picture comes after a heading of its own name, which a screen reader's
+    // browse mode finds among the headings; the style sheet shows it with its control only.
+    if (tipo !== 2) {
+      e.titulo = document.createElement('h2');
+      e.titulo.className = 'fuera';
+      e.titulo.textContent = nombreAccesible;
+      Pagina.superficie.appendChild(e.titulo);
+    }
     if (fondo) e.style.background = fondo;
     if (tinta) e.style.color = tinta;
     e.style.fontFamily = familia;
@@ -213,11 +234,18 @@ var Pagina = {
     var s = Pagina.controles[i].style;
     s.left = x + 'px';
     s.top = y + 'px';
-    // The picture's parts where the picture is, for a magnifier that follows a screen reader.
+    // The picture's parts where the picture is, and the heading right above its control, for
+    // a magnifier that follows a screen reader, and for the screen reader's browse mode, which
+    // reads elements at one height as one line.
     var l = Pagina.controles[i].lista;
     if (l) {
       l.style.left = s.left;
       l.style.top = s.top;
+    }
+    var t = Pagina.controles[i].titulo;
+    if (t) {
+      t.style.left = s.left;
+      t.style.top = (y - 2) + 'px';
     }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
@@ -324,6 +352,9 @@ var Pagina = {
     o.id = e.id + '-' + e.childElementCount;
     o.textContent = texto;
     o.tabIndex = -1;
+    // The current line is the list's one selected line (haceActual): a screen reader does not
+    // say of the line it reads that it is not selected.
+    o.setAttribute('aria-selected', 'false');
     e.appendChild(o);
     if (e.actual < 0 && e.childElementCount === 1) Pagina.ordenTab(e);
   },
@@ -356,9 +387,11 @@ var Pagina = {
     for (var k = 0; k < e.childElementCount; ++k) {
       e.children[k].tabIndex = -1;
       e.children[k].classList.remove('actual');
+      if (e.children[k] !== o) e.children[k].setAttribute('aria-selected', 'false');
     }
     e.actual = indice;
     o.classList.add('actual');
+    o.setAttribute('aria-selected', 'true');
     Pagina.ordenTab(e);
     if (e.contains(document.activeElement)) o.focus({preventScroll: true});
     return o;
@@ -558,18 +591,28 @@ var Pagina = {
     Pagina.anuncia(e.partes[nueva]);
   },
   // Says a text through the page's live region, again even when it is the same.
-  anuncia: function (texto) {
-    var r = document.getElementById('anuncio');
-    r.textContent = '';
-    setTimeout(function () { r.textContent = texto; }, 30);
-  },
+  anuncia: function (texto) { Pagina.dice('anuncio', texto); },
   // What the picture has gained, through the polite live region: said once the screen reader
   // has read the line the step gave the focus to, again even when it is the same.
-  anunciaCambio: function (texto) {
-    var r = document.getElementById('cambio');
+  anunciaCambio: function (texto) { Pagina.dice('cambio', texto); },
+  // The live region id says texto; a while after, the text leaves the page, so that a screen
+  // reader's browse mode does not meet it among the page's elements and read it again. A
+  // newer text takes the place of one not yet said.
+  dice: function (id, texto) {
+    var r = document.getElementById(id);
+    var vez = r.vez = (r.vez || 0) + 1;
     r.textContent = '';
-    setTimeout(function () { r.textContent = texto; }, 30);
+    setTimeout(function () {
+      if (r.vez !== vez) return;
+      r.textContent = texto;
+      setTimeout(function () {
+        if (r.vez === vez) r.textContent = '';
+      }, Pagina.esperaAnuncio);
+    }, 30);
   },
+  // ms: time for a screen reader on a busy machine to have read a live region's new text
+  // (Orca takes an atomic region's text when it handles the change, up to a second late).
+  esperaAnuncio: 5000,
 
   // --- Label ------------------------------------------------------------------------------
   rotulo: function (i, texto) {
@@ -617,18 +660,68 @@ var Pagina = {
     if (!Pagina.habilitado(n)) {
       // A command that cannot be chosen now answers: its item takes the focus and a screen
       // reader says it is unavailable.
-      if (desdeTeclado) Pagina.enfocaItem(n);
+      if (desdeTeclado) {
+        var antes = document.activeElement;
+        Pagina.enfocaItem(n);
+        Pagina.sostieneFoco(antes);
+      }
       return;
     }
     var enLaBarra = Pagina.barra.contains(document.activeElement);
+    // A screen reader's reading stopped by the command's keys may have left the focus in the
+    // menu bar: the command starts from where the student was.
+    var a = Pagina.antesDeLaBarra;
+    if (desdeTeclado && enLaBarra && !Pagina.barraTomada && a && document.contains(a) &&
+        !Pagina.oculto(a) && !a.tapado) {
+      Pagina.enfocaControl(a);
+      enLaBarra = false;
+    }
+    var previo = document.activeElement;
     Module._histograma_elige(n);
     // Chosen from the bar, the student goes back to where they were, unless the command has
     // given the focus somewhere else.
     if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+    if (desdeTeclado) Pagina.sostieneFoco(previo);
+  },
+  // A screen reader that is reading the page aloud when a key comes (Orca reads a page from
+  // its top once it has loaded) stops there and puts the browser's focus back where it was
+  // reading: on the page itself, in the menu bar or where the student was before the command,
+  // away from where the student is or where the command put it. Such a move, which no key or
+  // click of the student's made, is undone while Alt is held alone (the start of a command's
+  // keys, which moves nothing until Alt comes up) and for a moment after a command.
+  // antes: what had the focus before the command.
+  sostieneFoco: function (antes) {
+    var a = document.activeElement;
+    Pagina.sostenido = a && a !== document.body ? a : null;
+    Pagina.sostenidoAntes = antes;
+    Pagina.sostenidoDesde = performance.now();
+  },
+  // ms: time for a screen reader on a busy machine to have stopped reading on a key.
+  esperaLector: 1500,
+  // de: the element that has just lost the focus.
+  vigilaFoco: function (de) {
+    if (Pagina.sostenido && performance.now() - Pagina.sostenidoDesde > Pagina.esperaLector)
+      Pagina.sostenido = null;
+    var s = Pagina.altSolo ? de : Pagina.sostenido;
+    var a = document.activeElement;
+    var ajeno = !a || a === document.body || Pagina.barra.contains(a) ||
+                (!Pagina.altSolo && a === Pagina.sostenidoAntes);
+    if (!s || a === s || !ajeno || !document.hasFocus() || !document.contains(s) ||
+        Pagina.oculto(s) || Pagina.terminado || Pagina.devolviendo)
+      return;
+    // The focus' own events, as it goes back, are not watched.
+    Pagina.devolviendo = true;
+    try {
+      s.focus({preventScroll: true});
+    } finally {
+      Pagina.devolviendo = false;
+    }
   },
   enfocaItem: function (n) {
     Pagina.items.forEach(function (e, k) { e.tabIndex = k === n ? 0 : -1; });
+    Pagina.tomandoBarra = true;
     Pagina.items[n].focus();
+    Pagina.tomandoBarra = false;
   },
   tomaBarra: function () {
     var n = Pagina.items.findIndex(function (e, k) { return Pagina.habilitado(k); });
@@ -672,6 +765,10 @@ var Pagina = {
   teclaGlobal: function (ev) {
     // Alt alone so far: pressed now, or held since, with no other key between.
     Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
+    Pagina.sostenido = null;
+    // The key whose own action (Tab's) moves the focus after this handler.
+    Pagina.ultimaTecla = ev.key;
+    setTimeout(function () { Pagina.ultimaTecla = null; }, 0);
     if (Pagina.teclaImprimir(ev)) return;
     if (Pagina.terminado || Pagina.errorAbierto) return;
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
@@ -715,8 +812,33 @@ var Pagina = {
   // control the program names for that (the photograph's caption), so that a screen reader
   // reads something. Not in a page that has not the keyboard (a frame of a course page): the
   // focus stays where it is.
+  // Given only once the page has loaded and the browser has told a screen reader so, two
+  // frames later: a screen reader takes the end of the loading as a new page to read from its
+  // top, and a focus given before it (the program may start first on a slow machine) would go
+  // unsaid. The program's name, the main part's heading, takes the focus first, and the caption
+  // two frames after: a screen reader behind the page (Orca on a busy machine) takes the first
+  // focus it meets in a page it has not entered yet as its way in, and says nothing of it.
   enfocaInicio: function () {
-    if (document.hasFocus() && document.activeElement === document.body) Pagina.enfocaPie();
+    if (document.readyState !== 'complete') {
+      window.addEventListener('load', Pagina.enfocaInicio, {once: true});
+      return;
+    }
+    var libre = function () {
+      return document.hasFocus() && !Pagina.terminado;
+    };
+    var nombre = Pagina.superficie.querySelector('h1');
+    Pagina.dosCuadros(function () {
+      if (!libre() || document.activeElement !== document.body) return;
+      Pagina.quieto = true;
+      nombre.focus({preventScroll: true});
+      Pagina.quieto = false;
+      Pagina.dosCuadros(function () {
+        if (libre() && document.activeElement === nombre) Pagina.enfocaPie();
+      });
+    });
+  },
+  dosCuadros: function (f) {
+    requestAnimationFrame(function () { requestAnimationFrame(f); });
   },
   // That control takes the focus, if it is shown: also where the menu bar gives the focus back
   // and the line it came from is gone ("Borrar"). Whether it took it.

@@ -61,8 +61,10 @@ RAYA = "línea"
 # Orca's word for a command that cannot be chosen now ("greyed out").
 NO_DISPONIBLE = "sombreado"
 
-# An utterance, with the voice's settings after it in braces.
-DICHO = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+# An utterance, with the voice's settings after it in braces; or a piece of what Orca reads on
+# its own from a place in a page on (a page it has just loaded), which its log names apart.
+DICHO = re.compile(r"(?:SPEECH OUTPUT:|WEB SAY ALL: \[.*?\]) '(.*)'"
+                   r"\s*(\{.*\}|\(\d+-\d+, current.*)?\s*$")
 
 
 def normal(texto):

@@ -15,19 +15,18 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
-from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, xdotool  # noqa: E402
-from lector_web import PIE, TITULO, con_orca, orden_chromium, pulsa  # noqa: E402
+from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA  # noqa: E402
+from lector_web import (CALMA, CARGADA, PIE, con_orca, da_teclado, navegacion,  # noqa: E402
+                        normal_voz, orden_chromium, pulsa, teclea)
 
 # The caption's description, said after its text.
 PIE_QUE = "Pie de la fotografía"
-# What Orca 43 says once a page has loaded.
-CARGADA = "Fin de la carga"
 ULTIMO_PASO = "Observación: Un histograma"
 DIBUJO = "Histograma en papel cuadriculado"
 # The first parts of the finished picture, in order.
@@ -66,48 +65,31 @@ def prueba(navegador, pagina, voz):
         proceso = subprocess.Popen(orden, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, env={**os.environ, **entorno})
         try:
-            def ventana():
-                try:
-                    return xdotool("search", "--onlyvisible", "--name", TITULO).split()
-                except subprocess.CalledProcessError:
-                    return None
-            ventanas = lector.espera(ventana, 90, f"la ventana de {navegador} con la página", proceso)
-            xdotool("windowfocus", "--sync", ventanas[0])
+            da_teclado(navegador, proceso)
             # The page's end of loading, which Orca may tell after the caption: a key pressed
             # before it would be lost to Orca's own handling of the new page.
             voz.espera([PIE, CARGADA], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
-            # A press that Chromium's accessibility bridge has not passed on (seen now and then
-            # on a busy machine, as in the page's other Orca test) is made once more.
-            try:
-                pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
-            except Fallo:
-                pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E otra vez", proceso)
+            # The statement, where Orca keeps to the list's own mode: Down reads the next line,
+            # once, not said to be "no seleccionado".
+            pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
+            pulsa(voz, "Down", [ENUNCIADO_2], "flecha abajo: la línea siguiente", proceso)
+            time.sleep(CALMA)
+            dicho = normal_voz(voz)
+            if dicho.count(ENUNCIADO_2.casefold()) != 1 or "seleccionado" in dicho:
+                raise Fallo(f"flecha abajo en el enunciado: {voz.nuevo()!r}")
             # "Borrar" closes the statement, which has the focus, and the caption takes it: heard
             # as when Tab reaches it.
             pulsa(voz, "alt+b", [PIE, PIE_QUE], "el pie de foto tras Alt+B", proceso)
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E, después de Borrar", proceso)
             voz.marca()
             for _ in range(PASOS - 1):
-                xdotool("key", "--clearmodifiers", "alt+a")
+                teclea("alt+a")
             voz.espera([ULTIMO_PASO], RESPUESTA, "el último paso", proceso)
-            # Tab to the picture: its name and summary.
-            voz.marca()
-            for _ in range(4):
-                xdotool("key", "--clearmodifiers", "Tab")
-                try:
-                    voz.espera([DIBUJO], 4, "el dibujo con Tab", proceso)
-                    break
-                except Fallo:
-                    continue
-            voz.espera([DIBUJO], RESPUESTA, "el dibujo con Tab", proceso)
-            paso(f"Orca: {voz.nuevo()!r}")
-            # Orca's browse mode, whatever mode it took on its own: Orca+A switches.
-            for _ in range(3):
-                voz.marca()
-                xdotool("key", "--clearmodifiers", "Insert+a")
-                voz.espera(["Modo"], RESPUESTA, "Orca+A cambia de modo", proceso)
-                if "navegación" in voz.nuevo()[-1]:
-                    break
+            # From the last step, the Tab stops before the picture: the caption, then the picture
+            # with its name and summary.
+            pulsa(voz, "Tab", [PIE], "el pie de foto con Tab", proceso)
+            pulsa(voz, "Tab", [DIBUJO], "el dibujo con Tab", proceso)
+            navegacion(voz, proceso)
             paso(f"Orca: {voz.nuevo()!r}")
             # Orca's own walk: it enters the list (which the page's announcement of a part in
             # focus mode never says), and each Down reads the next part.

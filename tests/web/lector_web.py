@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""lector_web.py [--telefono] PAGE [ORCA.log]
+"""lector_web.py [--telefono | --lento] PAGE [ORCA.log]
 
 The web page in Chromium with the Orca screen reader, by keyboard only, checked by what Orca
 says (--telefono: in a window of a phone's width, where the page is one column): a command not available yet announced as such, the statement's first line after Alt+E, a row of the table by its meaning, the new step
 after Alt+A with what it drew, a rule heard as such, the description opened and closed with Alt+D
 (the browser's own key for its address bar) and with Escape, the caption and the picture's
-summary each read once.
+summary each read once; in Orca's browse mode, the menu bar from the page's top, the headings,
+no announcement left to be read again; the end after "Salir" with its button. --lento: the
+start, with the page slowed down as on a slow machine.
 
 Runs inside `entorno.sh --lector` (tests/e2e), which gives a virtual X server, the
 accessibility bus and Orca speaking Spanish, its debug log named in ENTORNO_LECTOR_REGISTRO.
@@ -30,9 +32,21 @@ from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, Voz, xdotool  # noq
 PASO_2 = "RESOLUCION"
 PASO_3 = "El alto del histograma es igual a la frecuencia máxima"
 FILA_1 = "Intervalo 1: de"
+FILA_2 = "Intervalo 2: de"
+RAYA = "línea"
+# The statement's lines after its first, down to the table's first row, each by one Down.
+LINEAS_ABAJO = ["de las rentas familiares de", "latinoamericana, en pesos locales",
+                "Intervalo frecuencia", RAYA, FILA_1]
+# The program's name, the heading of the page's main part, and the headings of what is shown
+# at the end of the course below it, in order.
+NOMBRE = "Histograma"
+TITULOS = ["Enunciado del ejercicio", "Pasos de la solución", "Histograma en papel cuadriculado"]
+FIN = "El programa ha terminado"
+# Orca 43's word for a heading.
+CABECERA = "cabecera"
+OTRA_VEZ = "Empezar de nuevo"
 PIE = "Cerros de Serrandel, V Región"
 DESCRIPCION = "Ejercicio sobre construcción de histogramas."
-RAYA = "línea"
 ANUNCIO_HOJA = "Dibujo: la hoja cuadriculada con su título"
 RESUMEN = "Dibujo del histograma:"
 # Time for Orca to say everything it would say of one focus, repeats included.
@@ -68,11 +82,53 @@ def chromium(pagina, perfil, ventana=VENTANA):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def teclea(tecla):
+    """Presses tecla ("alt+e", "Down") as a person does: a modifier goes down first and comes
+    up last. xdotool's own "key alt+e" lets Alt up before the E, and Orca takes an E that comes
+    up alone, in its browse mode, for its own key to the next entry: after it, Orca stays in
+    browse mode whatever the page gives the focus to."""
+    *modificadores, ultima = tecla.split("+")
+    orden = []
+    for m in modificadores:
+        orden += ["keydown", m]
+    orden += ["key", ultima]
+    for m in reversed(modificadores):
+        orden += ["keyup", m]
+    xdotool(*orden)
+
+
 def pulsa(voz, tecla, frases, que, proceso):
     voz.marca()
     paso(f"tecla {tecla}")
-    xdotool("key", "--clearmodifiers", tecla)
+    teclea(tecla)
     voz.espera(frases, RESPUESTA, que, proceso)
+
+
+def busca_ventana(clase="chromium"):
+    """The browser's window once it is on the screen, whatever page it shows yet."""
+    try:
+        return xdotool("search", "--onlyvisible", "--class", clase).split()
+    except subprocess.CalledProcessError:
+        return None
+
+
+def da_teclado(clase, proceso):
+    """Gives the browser's window the keyboard as soon as it shows, as a window manager does,
+    before the page has started: with no window manager, nobody else does, and a window given
+    the keyboard later would have the screen reader miss what the page focuses at its start."""
+    ventanas = lector.espera(lambda: busca_ventana(clase), 90, f"la ventana de {clase}", proceso)
+    xdotool("windowfocus", "--sync", ventanas[0])
+
+
+def navegacion(voz, proceso):
+    """Orca's browse mode, whatever mode it has taken on its own: Orca+A switches."""
+    for _ in range(3):
+        voz.marca()
+        xdotool("key", "--clearmodifiers", "Insert+a")
+        voz.espera(["Modo"], RESPUESTA, "Orca+A cambia de modo", proceso)
+        if "navegación" in voz.nuevo()[-1]:
+            return
+    raise Fallo(f"Orca no pasa al modo de navegación: {voz.nuevo()!r}")
 
 
 def prueba(pagina, voz, ventana=VENTANA):
@@ -82,40 +138,34 @@ def prueba(pagina, voz, ventana=VENTANA):
         voz.marca()
         proceso = chromium(pagina, perfil, ventana)
         try:
-            def ventana():
-                try:
-                    return xdotool("search", "--onlyvisible", "--name", TITULO).split()
-                except subprocess.CalledProcessError:
-                    return None
-            ventanas = lector.espera(ventana, 60, "la ventana de Chromium con la página", proceso)
-            xdotool("windowfocus", "--sync", ventanas[0])
+            da_teclado("chromium", proceso)
             # Orca reads the page once it has loaded, and then the caption, which the program
             # gives the focus at start-up.
             voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
-            # A command that is not available yet answers: its item, said unavailable (Orca 43
-            # says "sombreado", greyed out). The first key after the page's loading is now and
-            # then lost on a busy machine on its way through Chromium's accessibility bridge,
-            # where Orca hears it but the page never gets it (nothing moves): pressed once more.
-            try:
-                pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
-                      proceso)
-            except Fallo:
-                pulsa(voz, "alt+a", ["Ayuda", "sombreado"],
-                      "Ayuda, aún no disponible, tras Alt+A otra vez", proceso)
-            xdotool("key", "--clearmodifiers", "Escape")
-            # The line is what must be heard; the panel's name may be lost when Orca is still
-            # announcing the end of the page's loading.
+            # The first key works: a command that is not available yet answers with its item,
+            # said unavailable (Orca 43 says "sombreado", greyed out); Escape leaves it.
+            pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
+                  proceso)
+            pulsa(voz, "Escape", [PIE], "de vuelta en el pie de foto", proceso)
+            # The statement: Orca in the list's own mode, where each Down reads the next line,
+            # once, and the page moves on: no line said to be "no seleccionado", no line read
+            # twice or skipped, the rule under the heading heard as such, not the table read
+            # whole from it.
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
-            # Down to the rule under the heading, heard as such, and to the table's first row,
-            # spoken by its meaning. The keys follow one another, and Orca may leave a line it
-            # is passing unsaid when the next key comes first (seen now and then at a phone's
-            # width on a loaded machine): there only the row is waited for; the rule is checked
-            # in the desktop's run.
             voz.marca()
-            for _ in range(5):
-                xdotool("key", "--clearmodifiers", "Down")
-            voz.espera([RAYA, FILA_1] if ventana == VENTANA else [FILA_1], RESPUESTA,
-                       "la raya y la primera fila de la tabla", proceso)
+            for linea in LINEAS_ABAJO:
+                desde = voz.desde
+                pulsa(voz, "Down", [linea], f"flecha abajo: «{linea}»", proceso)
+                voz.desde = desde
+            time.sleep(CALMA)
+            dicho = normal_voz(voz)
+            for linea in LINEAS_ABAJO:
+                if dicho.count(linea.casefold()) != 1:
+                    raise Fallo(f"«{linea}», dicha {dicho.count(linea.casefold())} veces: "
+                                f"{voz.nuevo()!r}")
+            for sobra in ("seleccionado", FILA_2):
+                if sobra.casefold() in dicho:
+                    raise Fallo(f"la flecha abajo dijo «{sobra}»: {voz.nuevo()!r}")
             # Step 2 draws the sheet, and says so, politely, after its first line.
             pulsa(voz, "alt+a", [PASO_2, ANUNCIO_HOJA], "el paso 2 tras Alt+A", proceso)
             voz.en_orden(PASO_2, ANUNCIO_HOJA, "el aviso del dibujo, tras la línea del paso")
@@ -133,12 +183,64 @@ def prueba(pagina, voz, ventana=VENTANA):
                 veces = normal_voz(voz).count(frase.casefold())
                 if veces != 1:
                     raise Fallo(f"{que}, leído {veces} veces: {voz.nuevo()!r}")
+            # Orca's browse mode walks the page: from its top, the menu bar (at a phone's width
+            # the bar is at the screen's bottom, and still the page's first element); the
+            # headings lead to the program's name over the main part, the panels and the
+            # picture; no announcement is left at the page's end to be read again.
+            navegacion(voz, proceso)
+            pulsa(voz, "ctrl+Home", ["Ejercicio"], "Ctrl+Inicio: la barra de menú", proceso)
+            if "embedded" in normal_voz(voz):
+                raise Fallo(f"Ctrl+Inicio dice «embedded»: {voz.nuevo()!r}")
+            for titulo in [NOMBRE] + TITULOS:
+                pulsa(voz, "h", [titulo, CABECERA], f"H: el título «{titulo}»", proceso)
+            pulsa(voz, "ctrl+End", [], "Ctrl+Fin", proceso)
+            time.sleep(CALMA)
+            if "dibujo:" in normal_voz(voz):
+                raise Fallo(f"un anuncio sigue en la página: {voz.nuevo()!r}")
+            # "Salir": the page says the program has ended, with the button it has focused.
+            pulsa(voz, "alt+s", [FIN, OTRA_VEZ], "el fin, con su botón, tras Alt+S", proceso)
         finally:
             proceso.terminate()
             try:
                 proceso.wait(timeout=10)
             except subprocess.TimeoutExpired:
                 proceso.kill()
+
+
+# How many times slower than this machine the page runs in the start's test on a slow machine:
+# Chromium's own emulation of a slower processor, on the page's main thread.
+LENTITUD = 4
+# What Orca 43 says once a page has loaded.
+CARGADA = "Fin de la carga"
+
+
+def prueba_lenta(pagina, voz):
+    """The start on a slow machine: with the page running LENTITUD times slower, Orca still
+    reads the caption that the page focuses once it has loaded, and the first key works.
+    Chromium is started through its driver, whose DevTools commands slow the page down before
+    it is opened."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as perfil:
+        orden = orden_chromium(pagina, perfil)
+        opciones = webdriver.ChromeOptions()
+        opciones.binary_location = orden[0]
+        for argumento in orden[1:-1]:
+            opciones.add_argument(argumento)
+        d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
+        try:
+            d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": LENTITUD})
+            da_teclado("chromium", None)
+            voz.marca()
+            d.get(f"file://{pagina}")
+            # The page's end of loading, which Orca tells, and the caption, whichever first:
+            # the browser tells the end of the loading a while after the page has had it.
+            voz.espera([CARGADA, PIE], ARRANQUE_ORCA, "Orca lee el pie de foto y la carga")
+            pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
+                  None)
+            pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", None)
+        finally:
+            d.quit()
 
 
 def con_orca(original, registro, prueba, nombre):
@@ -169,15 +271,18 @@ def con_orca(original, registro, prueba, nombre):
 
 def main():
     argumentos = sys.argv[1:]
-    telefono = argumentos[:1] == ["--telefono"]
-    if telefono:
+    modo = argumentos[0] if argumentos[:1] in (["--telefono"], ["--lento"]) else None
+    if modo:
         argumentos = argumentos[1:]
     if len(argumentos) not in (1, 2):
         sys.exit(__doc__)
-    ventana = VENTANA_TELEFONO if telefono else VENTANA
+    if modo == "--lento":
+        return con_orca(argumentos[0], argumentos[1] if len(argumentos) == 2 else None,
+                        prueba_lenta, "lector_web_lento")
+    ventana = VENTANA_TELEFONO if modo else VENTANA
     return con_orca(argumentos[0], argumentos[1] if len(argumentos) == 2 else None,
                     lambda pagina, voz: prueba(pagina, voz, ventana),
-                    "lector_web_telefono" if telefono else "lector_web")
+                    "lector_web_telefono" if modo else "lector_web")
 
 
 if __name__ == "__main__":

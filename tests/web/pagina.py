@@ -85,6 +85,41 @@ def foco_en_nuevas(n, lista, antes, que):
 
 # --- Cases -----------------------------------------------------------------------------------
 
+def estructura(n, abiertos):
+    """The page as a screen reader's browse mode walks it: the menu bar, then the main part
+    under the program's name as its heading, and each panel open (abiertos, by id) and the
+    picture right after a heading of its name, no heading for what is hidden; the focused
+    line the one line selected; no role that would take the page out of browse mode."""
+    arbol = [(x[0], x[1], x[2]) for x in n.arbol()]
+    roles = [r for r, _, _ in arbol]
+    comprueba("application" not in roles, "ningún rol application")
+    comprueba(roles.count("main") == 1 and roles.count("navigation") == 1,
+              f"una navegación y una parte principal: {roles[:8]}")
+    orden = n.js("return Array.from(document.querySelectorAll('nav, [role=menubar], main'))"
+                 ".map(e => e.getAttribute('role') || e.tagName.toLowerCase())")
+    comprueba(orden == ["nav", "menubar", "main"],
+              f"la barra de menú en la navegación, primero, y luego la parte principal: {orden}")
+    titulos = [(nombre, p.get("level")) for r, nombre, p in arbol if r == "heading"]
+    esperados = [("Histograma", 1)] + [(NOMBRES.get(i, DIBUJO), 2) for i in abiertos]
+    comprueba(titulos == esperados, f"los títulos: {titulos}")
+    hitos = [(r, nombre) for r, nombre, _ in arbol if r in ("heading", "listbox", "image")]
+    for k, (r, nombre) in enumerate(hitos):
+        if r != "heading" and nombre in [t for t, _ in titulos[1:]]:
+            comprueba(hitos[k - 1] == ("heading", nombre), f"{nombre}, tras su título: {hitos}")
+    # Seen by nobody: each heading a pixel, clipped.
+    cajas = n.js("return Array.from(document.querySelectorAll('h1, h2'))"
+                 ".filter(h => h.getClientRects().length && !h.closest('.caja, #arranque'))"
+                 ".map(h => [h.offsetWidth, h.offsetHeight, getComputedStyle(h).clipPath])")
+    comprueba(cajas and all(a <= 1 and b <= 1 and c != "none" for a, b, c in cajas),
+              f"los títulos no se ven: {cajas}")
+    opciones = [(nombre, p.get("selected"), p.get("focused")) for r, nombre, p in arbol
+                if r == "option"]
+    enfocadas = [o for o in opciones if o[2]]
+    comprueba(len(enfocadas) == 1 and enfocadas[0][1] is True,
+              f"la línea con el foco, seleccionada: {enfocadas}")
+    comprueba(all(o[1] in (True, False) for o in opciones), "cada línea, seleccionada o no")
+
+
 def curso(direccion, artefactos):
     with navegador(ancho=1024, alto=768) as n:
         n.abre(direccion)
@@ -150,6 +185,11 @@ def curso(direccion, artefactos):
         orden = [x[1] for x in n.arbol() if (x[0], x[1]) in (("image", DIBUJO), ("list", PARTES))]
         comprueba(orden == [DIBUJO, PARTES], f"la lista, justo tras el dibujo: {orden}")
         paso(f"las {len(partes)} partes del dibujo, elementos de una lista tras él")
+        estructura(n, ["List1", "List2", "Picture1"])
+        # Each announcement leaves the page once said: none is left for browse mode to meet.
+        espera(lambda: n.js("return document.getElementById('cambio').textContent") == "",
+               "el anuncio del dibujo sale de la página")
+        paso("la página para el modo de navegación: su barra, su parte principal, sus títulos")
         # Focused, the arrows walk its parts, each said alone.
         n.js("document.getElementById('Picture1').focus()")
         n.tecla(Keys.ARROW_DOWN)
@@ -1017,8 +1057,44 @@ def arranque(direccion, artefactos):
                 paso(f"{que}: «{' '.join(texto.split())[:90]}…»")
 
 
+# axe-core, from the npm registry into the build's npm folder beside the page.
+AXE = os.path.join("npm", "node_modules", "axe-core", "axe.min.js")
+OMITIDA = 77
+
+
+def auditoria(direccion, artefactos):
+    """axe-core, with its rules as it runs them by default (WCAG 2.2 A and AA and its best
+    practices), finds nothing wrong with the page at start-up, with the statement, over a
+    whole course with the description and the credits open, and at the end. One rule is left
+    out: a table's row and a step's arithmetic are spoken by their meaning ("Intervalo 1: de
+    910 a 1320, frecuencia 7"), a name that does not hold the row's characters as shown."""
+    ruta = os.path.join(os.path.dirname(ORIGINAL), AXE)
+    if not os.path.exists(ruta):
+        print(f"Sin {ruta} (axe-core, del registro de npm): se omite.", flush=True)
+        return OMITIDA
+    with open(ruta, encoding="utf-8") as f:
+        axe = f.read()
+    with navegador(ancho=1024, alto=768) as n:
+        n.abre(direccion)
+        for que, letras in (("al arrancar", ""), ("el enunciado", "e"),
+                            ("el curso entero, la descripción y los créditos", "a" * 15 + "dc"),
+                            ("el fin", "s")):
+            for letra in letras:
+                n.alt(letra)
+            if letras == "s":
+                espera(lambda: n.visible("fin"), "el fin")
+            n.js(axe)
+            fallos = n.d.execute_async_script(
+                "const listo = arguments[arguments.length - 1];"
+                "axe.run(document, {rules: {'label-content-name-mismatch': {enabled: false}}})"
+                ".then(r => listo(r.violations.map("
+                "  v => [v.id, v.nodes.map(x => x.target.join(' ')).slice(0, 3)])));")
+            comprueba(fallos == [], f"{que}: axe-core: {fallos}")
+            paso(f"{que}: axe-core no encuentra nada")
+
+
 CASOS = {f.__name__: f for f in (curso, teclado, vista, densidad, servida, pantalla, fin, arranque,
-                                 barra, nitidez)}
+                                 barra, nitidez, auditoria)}
 # The page as built, next to the policy the build writes for it.
 ORIGINAL = None
 
@@ -1038,7 +1114,8 @@ def main():
         shutil.copyfile(pagina, copia)
         inicio = time.monotonic()
         try:
-            CASOS[caso](f"file://{copia}", artefactos)
+            if CASOS[caso](f"file://{copia}", artefactos) == OMITIDA:
+                return OMITIDA
         except Fallo as error:
             print(f"FALLO: {error}", file=sys.stderr)
             return 1
