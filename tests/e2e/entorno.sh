@@ -328,14 +328,15 @@ FIN
     PIDS_PROPIOS+=("$!")
 }
 
-# The work area the window manager announces, once it is smaller than the screen.
+# The work area the window manager announces, once it is smaller than the screen: the first
+# desktop's x, y, width and height, of "_NET_WORKAREA = x, y, w, h, x, y, w, h, ...".
 area_reducida() {
-    local area
+    local area x y ancho alto
     area="$(xprop -root -notype _NET_WORKAREA 2>/dev/null)" || return 1
     area="${area#*= }"
-    area="${area%%,*}"
-    area="${area//,/}"
-    [ -n "$area" ] && [ "$area" != "0 0 $ANCHO $ALTO" ] && [[ "$area" =~ ^[0-9\ ]+$ ]]
+    read -r x y ancho alto _ <<<"${area//,/ }"
+    [[ "$x $y $ancho $alto" =~ ^[0-9]+\ [0-9]+\ [0-9]+\ [0-9]+$ ]] &&
+        [ "$x $y $ancho $alto" != "0 0 $ANCHO $ALTO" ]
 }
 
 gestor_listo() {
