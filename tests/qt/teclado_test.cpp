@@ -16,6 +16,21 @@ struct Atajo {
 
 using En1024_Teclado = ConPrograma;
 
+// With the statement shown and its list holding the focus, F10 takes the bar from there and
+// Right, pressed derechas times, goes to comando, which Enter chooses.
+void eligeDesdeLaBarra(Programa& p, int derechas, Comando comando) {
+    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(p.lista("List1").hasFocus());
+    QMenuBar* barra = p.ventana().menuBar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    for (int i = 0; i < derechas; ++i)
+        QTest::keyClick(barra, Qt::Key_Right);
+    ASSERT_EQ(barra->activeAction(), &p.accion(comando));
+    QTest::keyClick(barra, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
 TEST_F(En1024_Teclado, AltYLaLetraEligenCadaComando) {
     const auto pulsa = [&](Qt::Key tecla) {
         QTest::keyClick(&p.ventana(), tecla, Qt::AltModifier);
@@ -111,16 +126,7 @@ TEST_F(En1024_Teclado, AltSoloTomaLaBarraYEscapeLaDeja) {
 // at the start, so that a screen reader says where the student is.
 TEST_F(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
     ASSERT_TRUE(p.activa());
-    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(p.lista("List1").hasFocus());
-    QMenuBar* barra = p.ventana().menuBar();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(barra, Qt::Key_Right);
-    ASSERT_EQ(barra->activeAction(), &p.accion(Comando::Borrar));
-    QTest::keyClick(barra, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(eligeDesdeLaBarra(p, 3, Comando::Borrar));
     EXPECT_FALSE(p.lista("List1").isVisible());
     EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
 }
@@ -130,15 +136,7 @@ TEST_F(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
 // can take it back, not to whatever follows it along the Tab order.
 TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoAlPie) {
     ASSERT_TRUE(p.activa());
-    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
-    QCoreApplication::processEvents();
-    QMenuBar* barra = p.ventana().menuBar();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClick(barra, Qt::Key_Right);
-    ASSERT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
-    QTest::keyClick(barra, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(eligeDesdeLaBarra(p, 4, Comando::Descripcion));
     ASSERT_TRUE(p.lista("List4").hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
