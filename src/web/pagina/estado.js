@@ -9,6 +9,9 @@
 //   impresion.js  printing
 //   lector.js     the screen reader's timing
 //   inicio.js     start and end
+// A var, not a const: the one name the page's parts and the C++ half share, a property of the
+// window as the rest of the page's script has them.
+// eslint-disable-next-line no-var
 var Pagina = {
   // What the program has made.
   controles: [],    // the controls' elements, by their index in the program's table of controls
