@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/disenio.h"
+#include "toolkit/dibujo_grabado.h"
 #include "toolkit/toolkit.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <variant>
 #include <vector>
 
 namespace tkqt {
@@ -153,20 +153,18 @@ private:
     QAbstractItemDelegate* delegado_;
 };
 
-// A picture box. What is drawn is kept as the list of drawing operations in twips, which Cls
-// empties and every repaint draws again at the screen's density: memory follows what is drawn
-// rather than the size of the box or the screen, the drawing is sharp at any scale, and
-// nothing is copied when the box changes size.
+// A picture box: what is drawn is the recorded drawing (tk::DibujoGrabado), which every
+// repaint paints again at the screen's density; nothing is copied when the box changes size.
 class DibujoQt : public ControlQt<QWidget, tk::PictureBox> {
 public:
     DibujoQt(QWidget* padre, QColor fondo, QColor tinta);
 
     void Cls() override;
-    void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
+    void setDrawWidth(int pixeles) override { dibujo_.setDrawWidth(pixeles); }
     void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb color,
               tk::Relleno relleno) override;
-    void setCurrentX(float t) override { actualX_ = t; }
-    void setCurrentY(float t) override { actualY_ = t; }
+    void setCurrentX(float t) override { dibujo_.setCurrentX(t); }
+    void setCurrentY(float t) override { dibujo_.setCurrentY(t); }
     void Print(const std::string& texto) override;
     // The summary is the picture's accessible description; the parts are its accessible
     // children, which the arrow keys walk.
@@ -191,28 +189,12 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    // A line or box, corners in twips; its pen width in pixels of the layout.
-    struct Trazo {
-        std::int32_t x1, y1, x2, y2;
-        QColor color;
-        tk::Relleno relleno;
-        int grosor;
-    };
-    // A text with its top-left corner in twips, in the font in force when it was printed;
-    // its size in logical pixels is measured once.
-    struct Rotulo {
-        float x, y;
-        QString texto;
-        QFont fuente;
-        QSizeF medida;
-    };
-
     // Every length of the drawing goes through pixelesF: twips to logical pixels, which the
     // painter maps to device pixels.
-    void pinta(QPainter& p, const Trazo& t) const;
-    void pinta(QPainter& p, const Rotulo& r) const;
+    void pinta(QPainter& p, const tk::Trazo& t) const;
+    void pinta(QPainter& p, const tk::Rotulo& r) const;
 
-    std::vector<std::variant<Trazo, Rotulo>> dibujo_;
+    tk::DibujoGrabado dibujo_;
     void vaAParte(int parte);
 
     QStringList partes_; // what is drawn, in words, part by part
@@ -221,8 +203,6 @@ private:
 #endif
     int parteActual_ = -1;
     QColor fondo_, tinta_;
-    int grosor_ = 1;                  // pixels of the layout
-    float actualX_ = 0, actualY_ = 0; // twips
 };
 
 class EtiquetaQt : public QLabel, public tk::Label {
