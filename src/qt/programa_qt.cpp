@@ -55,7 +55,8 @@ struct Aviso {
     QByteArray categoria;
     QString texto;
 };
-QtMessageHandler anterior = nullptr;
+// The handler Qt had before the program put its own in: what writes its messages out.
+QtMessageHandler manejadorDeQt = nullptr;
 std::vector<Aviso> retenidos;
 
 constexpr const char* sinPantalla =
@@ -113,9 +114,9 @@ bool escalaDeLaVariableSirve() {
 // no screen.
 std::unique_ptr<QApplication> creaAplicacion(int& argc, char** argv) {
     retenidos.clear();
-    anterior = qInstallMessageHandler(retiene);
+    manejadorDeQt = qInstallMessageHandler(retiene);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(anterior);
+    qInstallMessageHandler(manejadorDeQt);
     // A plugin may also come up without a single screen (linuxfb without a framebuffer): the
     // layout needs one.
     if (QGuiApplication::screens().isEmpty() || !QGuiApplication::primaryScreen()) {
@@ -138,7 +139,7 @@ void vigilaConexion(QtMsgType tipo, const QMessageLogContext& contexto, const QS
         std::fputs(sinServidorX, stderr);
         std::_Exit(EXIT_FAILURE); // nothing is left to tidy on a screen that is gone
     }
-    anterior(tipo, contexto, texto);
+    manejadorDeQt(tipo, contexto, texto);
 }
 
 } // namespace
@@ -174,11 +175,12 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
         app = creaAplicacion(argc, argv);
     }
     for (const Aviso& a : retenidos)
-        anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);
+        manejadorDeQt(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()),
+                      a.texto);
     retenidos.clear();
     if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) {
         conexionX = x11->connection();
-        anterior = qInstallMessageHandler(vigilaConexion);
+        manejadorDeQt = qInstallMessageHandler(vigilaConexion);
     }
     return app;
 }
