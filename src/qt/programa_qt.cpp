@@ -499,6 +499,8 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     const bool maximizada = ventana_.windowState() & Qt::WindowMaximized;
     const double antes = twipsPorPixel;
     const bool otroEscritorio = colocacion != ventana_.colocacion() || area != pantalla_.area();
+    const bool llegaGestor =
+        colocacion == Colocacion::Maximizada && ventana_.colocacion() != Colocacion::Maximizada;
     pantalla_.fijaArea(area);
     const bool otraEscala = twipsPorPixel != antes;
     const bool otroTamano =
@@ -548,6 +550,8 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
         foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
+    if (llegaGestor)
+        ventana_.activaAlGestionarla();
     if (colocacion == Colocacion::Maximizada)
         ventana_.vigilaMaximizada();
 }
