@@ -37,7 +37,7 @@ module.exports = [
       'prefer-const': 'error',
       'prefer-arrow-callback': 'error',
       'object-shorthand': ['error', 'always'],
-      'prefer-template': 'error',
+      'arrow-body-style': ['error', 'as-needed'],
       'prefer-spread': 'error',
       'prefer-rest-params': 'error',
       eqeqeq: 'error',

@@ -21,8 +21,8 @@ Object.assign(Pagina, {
     const f = Pagina.hojaImpresion;
     const h = document.createElement('div');
     h.className = 'hoja';
-    h.style.width = `${f.ancho}mm`;
-    h.style.height = `${f.alto}mm`;
+    h.style.width = f.ancho + 'mm';
+    h.style.height = f.alto + 'mm';
     document.getElementById('impresion').appendChild(h);
     Pagina.hojaActual = h;
     Pagina.lienzoImpreso = Pagina.lienzoDeHoja(h, 0, 0, f.ancho, f.alto);
@@ -31,9 +31,9 @@ Object.assign(Pagina, {
   // (x, y) mm on the sheet, over an SVG of ancho x alto mm that keeps the sheet's coordinates.
   lienzoDeHoja(caja, x, y, ancho, alto) {
     const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    svg.setAttribute('viewBox', `${x} ${y} ${ancho} ${alto}`);
-    svg.setAttribute('width', `${ancho}mm`);
-    svg.setAttribute('height', `${alto}mm`);
+    svg.setAttribute('viewBox', x + ' ' + y + ' ' + ancho + ' ' + alto);
+    svg.setAttribute('width', ancho + 'mm');
+    svg.setAttribute('height', alto + 'mm');
     caja.appendChild(svg);
     return {caja, svg, x, y, figura: false};
   },
@@ -44,10 +44,10 @@ Object.assign(Pagina, {
   figuraImpresa(x, y, ancho, alto, descripcion) {
     const e = document.createElement('div');
     e.className = 'figura';
-    e.style.left = `${x}mm`;
-    e.style.top = `${y}mm`;
-    e.style.width = `${ancho}mm`;
-    e.style.height = `${alto}mm`;
+    e.style.left = x + 'mm';
+    e.style.top = y + 'mm';
+    e.style.width = ancho + 'mm';
+    e.style.height = alto + 'mm';
     Pagina.hojaActual.appendChild(e);
     const l = Pagina.lienzoDeHoja(e, x, y, ancho, alto);
     l.svg.setAttribute('role', 'img');
@@ -89,9 +89,9 @@ Object.assign(Pagina, {
     const l = Pagina.lienzoImpreso;
     const e = document.createElement('div');
     e.className = 'texto';
-    e.style.left = `${x - l.x}mm`;
-    e.style.top = `${y - l.y}mm`;
-    e.style.fontSize = `${puntos}pt`;
+    e.style.left = (x - l.x) + 'mm';
+    e.style.top = (y - l.y) + 'mm';
+    e.style.fontSize = puntos + 'pt';
     if (negrita) e.style.fontWeight = 'bold';
     if (l.figura) e.setAttribute('aria-hidden', 'true');
     e.textContent = texto;
