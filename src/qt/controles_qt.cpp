@@ -119,7 +119,6 @@ ListaQt::ListaQt(QWidget* padre) : ControlQt(padre) {
 
 void ListaQt::Clear() {
     clear();
-    focoPendiente_ = false;
     static_cast<DelegadoLineas*>(delegado_)->olvida();
     topPendiente_ = -1;
 }
@@ -149,11 +148,6 @@ void ListaQt::enfocaLinea(int indice) {
     // The line first, so that a list that already has the focus announces it; one that gets
     // the focus now announces it on entering (focusInEvent).
     haceActual(indice);
-    if (tapado()) {
-        focoPendiente_ = true; // taken once uncovered: nothing under a panel holds the focus
-        return;
-    }
-    focoPendiente_ = false;
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -163,18 +157,7 @@ void ListaQt::setLineaHablada(int indice, const std::string& texto) {
         linea->setData(Qt::AccessibleTextRole, QString::fromStdString(texto));
 }
 
-void ListaQt::setTapado(bool t) {
-    ControlQt::setTapado(t);
-    if (t || !focoPendiente_)
-        return;
-    focoPendiente_ = false;
-    if (isVisible() && currentIndex().isValid())
-        enfocaLinea(currentIndex().row());
-}
-
 void ListaQt::setVisible(bool v) {
-    if (!v)
-        focoPendiente_ = false;
     const bool cierra = !v && isVisible();
     const bool teniaFoco = hasFocus();
     ControlQt::setVisible(v);
@@ -484,6 +467,12 @@ void DibujoQt::pinta(QPainter& p, const tk::Rotulo& r) const {
     p.setFont(fuente);
     p.setPen(tinta_);
     p.drawText(QRectF(esquina, medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
+}
+
+// --- Menu item ----------------------------------------------------------------------------
+
+bool ItemMenuQt::tieneFoco() const {
+    return barra_.window()->focusWidget() == &barra_ && barra_.activeAction() == &accion_;
 }
 
 // --- Label ----------------------------------------------------------------------------------

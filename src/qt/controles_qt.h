@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -104,7 +105,8 @@ public:
         this->setFocusPolicy(t ? Qt::NoFocus : Qt::StrongFocus);
     }
     bool tapado() const { return tapado_; }
-    bool tieneFoco() const override { return this->hasFocus(); }
+    // The window's own focus, which it keeps while it is not the active window too.
+    bool tieneFoco() const override { return this->window()->focusWidget() == this; }
     // Only to a control that Tab reaches: covered, it is out of Tab's reach.
     bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
     void enfoca() override { this->setFocus(Qt::OtherFocusReason); }
@@ -132,8 +134,6 @@ public:
     void setFormaLinea(int, tk::FormaLinea) override {}
     // A panel closed behind the one the student is in has the line there read again.
     void setVisible(bool v) override;
-    // Uncovered, a list that was asked for the focus while covered takes it now.
-    void setTapado(bool t) override;
 
 protected:
     // A top line asked for while the list is hidden is applied when it is shown, once its
@@ -147,9 +147,8 @@ private:
     void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
-    bool anunciando_ = false;    // a reading of the current line is on its way
-    int topPendiente_ = -1;      // asked for while hidden; -1: none
-    bool focoPendiente_ = false; // asked for the focus while covered
+    bool anunciando_ = false; // a reading of the current line is on its way
+    int topPendiente_ = -1;   // asked for while hidden; -1: none
     QAbstractItemDelegate* delegado_;
 };
 
@@ -216,7 +215,7 @@ public:
     float Height() const override { return text().isEmpty() ? 0 : twips(height()); }
     // The focus frame shown before the focus comes, for a window about to be activated.
     void muestraMarco();
-    bool tieneFoco() const override { return hasFocus(); }
+    bool tieneFoco() const override { return window()->focusWidget() == this; }
     bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
     void enfoca() override { setFocus(Qt::OtherFocusReason); }
 
@@ -236,16 +235,18 @@ private:
 
 class ItemMenuQt : public tk::MenuItem {
 public:
-    explicit ItemMenuQt(QAction& accion) : accion_(accion) {}
+    ItemMenuQt(QAction& accion, QMenuBar& barra) : accion_(accion), barra_(barra) {}
     void setEnabled(bool enabled) override { accion_.setEnabled(enabled); }
     bool Enabled() const override { return accion_.isEnabled(); }
-    // The desktop's menu bar is no control that Tab reaches: it is never where the student was.
-    bool tieneFoco() const override { return false; }
+    // While the bar has the keyboard, on this command.
+    bool tieneFoco() const override;
+    // The desktop's menu bar is no control that Tab reaches; the program sends no focus there.
     bool puedeEnfocarse() const override { return false; }
     void enfoca() override {}
 
 private:
     QAction& accion_;
+    QMenuBar& barra_;
 };
 
 // "The screen" of the layout: the primary screen's work area, the part the desktop gives to

@@ -397,6 +397,10 @@ ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
     ventana_.alEscapar([this] { form_.escapa(); });
+    ventana_.alDejarLaBarra([this] { form_.barraDejada(); });
+    // Every move of the focus reaches the program, which says where it goes when it must.
+    QObject::connect(qApp, &QApplication::focusChanged, &sigueFoco_,
+                     [this](QWidget*, QWidget*) { form_.focoMovido(); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
     // Printing is a shortcut of the window, as in any program; the menu keeps its commands.
     auto* imprimir = new QShortcut(QKeySequence::Print, &ventana_);
@@ -547,10 +551,6 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
                                            << "; ventana" << ventana_.size();
     }
     ventana_.colocaEn(colocacion, area);
-    // The window's own focus, which it keeps also while inactive (no window manager gives it
-    // the keyboard), taken before the window may be hidden below and the panels are.
-    const QPointer<QWidget> foco = ventana_.focusWidget();
-    const int enfoques = form_.enfoques();
 
     if (colocacion == Colocacion::Maximizada) {
         // Maximised again on the primary screen: a screen that has gone may have left it on
@@ -570,10 +570,6 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
 
     ventana_.aplicaDisenio();
     form_.reajusta();
-    // Back where it was, unless the layout gave the focus to a line itself (the notice of a
-    // narrow screen, which a screen reader must read).
-    if (form_.enfoques() == enfoques && foco && foco->isVisible() && foco->window() == &ventana_)
-        foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
     if (llegaGestor)

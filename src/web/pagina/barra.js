@@ -7,7 +7,7 @@ Object.assign(Pagina, {
     e.className = 'item';
     e.tabIndex = n === 0 ? 0 : -1;
     // The keys that choose it, for screen readers to say: Alt and its letter.
-    e.setAttribute('aria-keyshortcuts', `Alt+${tecla.toUpperCase()}`);
+    e.setAttribute('aria-keyshortcuts', 'Alt+' + tecla.toUpperCase());
     const p = caption.indexOf(tecla);
     e.append(caption.slice(0, p));
     const u = document.createElement('u');
@@ -41,37 +41,24 @@ Object.assign(Pagina, {
       }
       return;
     }
-    let enLaBarra = Pagina.barra.contains(document.activeElement);
-    // A screen reader's reading stopped by the command's keys may have left the focus in the
-    // menu bar: the command starts from where the student was.
-    const a = Pagina.antesDeLaBarra;
-    if (desdeTeclado && enLaBarra && !Pagina.barraTomada && a && document.contains(a) &&
-        !Pagina.oculto(a) && !a.tapado) {
-      Pagina.enfocaControl(a);
-      enLaBarra = false;
-    }
+    // Where the focus goes, also from the bar, is the program's.
     const previo = document.activeElement;
     Module._histograma_elige(n);
-    // Chosen from the bar, the student goes back to where they were, unless the command has
-    // given the focus somewhere else.
-    if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
     if (desdeTeclado) Pagina.sostieneFoco(previo);
   },
   enfocaItem(n) {
     Pagina.items.forEach((e, k) => { e.tabIndex = k === n ? 0 : -1; });
-    Pagina.tomandoBarra = true;
     Pagina.items[n].focus();
-    Pagina.tomandoBarra = false;
   },
   tomaBarra() {
-    const n = Pagina.items.findIndex((e, k) => { return Pagina.habilitado(k); });
+    const n = Pagina.items.findIndex((e, k) => Pagina.habilitado(k));
     Pagina.enfocaItem(n < 0 ? 0 : n);
   },
+  // The program gives the focus back to where the student was; where nothing can take it,
+  // the bar lets it go all the same.
   dejaBarra() {
-    const a = Pagina.antesDeLaBarra;
-    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a) && !a.tapado)
-      Pagina.enfocaControl(a);
-    else if (!Pagina.enfocaPie()) document.activeElement.blur();
+    Module._histograma_deja_barra();
+    if (Pagina.barra.contains(document.activeElement)) document.activeElement.blur();
   },
   teclaBarra(ev) {
     const n = Pagina.items.indexOf(document.activeElement);
@@ -106,9 +93,6 @@ Object.assign(Pagina, {
     // Alt alone so far: pressed now, or held since, with no other key between.
     Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
     Pagina.sostenido = null;
-    // The key whose own action (Tab's) moves the focus after this handler.
-    Pagina.ultimaTecla = ev.key;
-    setTimeout(() => { Pagina.ultimaTecla = null; }, 0);
     if (Pagina.teclaImprimir(ev)) return;
     if (Pagina.terminado || Pagina.errorAbierto) return;
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {

@@ -14,11 +14,11 @@ Object.assign(Pagina, {
       // with the arrow keys in a screen reader's browse mode as well (an image's children are
       // not read, and a canvas' are never laid out, so they would be read as one line).
       e.lista = document.createElement('ul');
-      e.lista.id = `${nombre}-partes`;
+      e.lista.id = nombre + '-partes';
       e.lista.className = 'fuera';
       e.lista.hidden = !visible;
       const d = document.createElement('div');
-      d.id = `${nombre}-descripcion`;
+      d.id = nombre + '-descripcion';
       d.hidden = true;
       document.body.appendChild(d);
       e.setAttribute('aria-describedby', d.id);
@@ -58,7 +58,7 @@ Object.assign(Pagina, {
     if (fondo) e.style.background = fondo;
     if (tinta) e.style.color = tinta;
     e.style.fontFamily = familia;
-    e.style.fontSize = `${puntos}pt`;
+    e.style.fontSize = puntos + 'pt';
     e.style.zIndex = z;
     e.hidden = !visible;
     Pagina.superficie.appendChild(e);
@@ -67,8 +67,8 @@ Object.assign(Pagina, {
   },
   geometria(i, x, y, ancho, alto) {
     const s = Pagina.controles[i].style;
-    s.left = `${x}px`;
-    s.top = `${y}px`;
+    s.left = x + 'px';
+    s.top = y + 'px';
     // The picture's parts where the picture is, and the heading right above its control, for
     // a magnifier that follows a screen reader, and for the screen reader's browse mode, which
     // reads elements at one height as one line.
@@ -80,12 +80,12 @@ Object.assign(Pagina, {
     const t = Pagina.controles[i].titulo;
     if (t) {
       t.style.left = s.left;
-      t.style.top = `${y - 2}px`;
+      t.style.top = (y - 2) + 'px';
     }
-    if (ancho >= 0) s.width = `${ancho}px`;
-    if (alto >= 0) s.height = `${alto}px`;
+    if (ancho >= 0) s.width = ancho + 'px';
+    if (alto >= 0) s.height = alto + 'px';
   },
-  letra(i, puntos) { Pagina.controles[i].style.fontSize = `${puntos}pt`; },
+  letra(i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
   muestra(i, v) {
     const e = Pagina.controles[i];
     if (e.saliendo ? !v : v === !e.hidden) return;
@@ -97,7 +97,6 @@ Object.assign(Pagina, {
       e.hidden = !v;
       if (e.lista) e.lista.hidden = !v;
     }
-    if (!v) e.focoPendiente = false;
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
@@ -111,14 +110,11 @@ Object.assign(Pagina, {
   },
   fijaRespaldo(i) { Pagina.respaldo = Pagina.controles[i]; },
   // A control that an open panel covers takes the focus by no means (Tab, the arrows, a
-  // click) until it is uncovered; a list asked for the focus meanwhile takes it then.
+  // click) until it is uncovered.
   tapa(i, t) {
     const e = Pagina.controles[i];
     e.tapado = t;
     Pagina.ordenTab(e);
-    if (t || !e.focoPendiente) return;
-    e.focoPendiente = false;
-    if (!Pagina.oculto(e)) Pagina.enfoca(i, Math.max(0, e.actual));
   },
   // Which of a control's elements Tab reaches: its current line (or the list itself, empty),
   // the picture itself; nothing while it is covered or on its way out.
@@ -149,14 +145,13 @@ Object.assign(Pagina, {
     e.replaceChildren();
     e.actual = -1;
     e.arribaPendiente = -1;
-    e.focoPendiente = false;
     Pagina.ordenTab(e);
   },
   agrega(i, texto) {
     const e = Pagina.controles[i];
     const o = document.createElement('div');
     o.setAttribute('role', 'option');
-    o.id = `${e.id}-${e.childElementCount}`;
+    o.id = e.id + '-' + e.childElementCount;
     o.textContent = texto;
     o.tabIndex = -1;
     // The current line is the list's one selected line (haceActual): a screen reader does not
@@ -205,12 +200,6 @@ Object.assign(Pagina, {
   },
   enfoca(i, indice) {
     const e = Pagina.controles[i];
-    if (e.tapado) {
-      Pagina.haceActual(e, indice);
-      e.focoPendiente = true;
-      return;
-    }
-    e.focoPendiente = false;
     // The line takes the focus here, or already in haceActual where the list had it.
     Pagina.delPrograma = true;
     const o = Pagina.haceActual(e, indice);

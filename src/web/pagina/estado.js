@@ -33,11 +33,7 @@ var Pagina = {
   delPrograma: false,  // the program is giving the focus to a line (brought to the top)
 
   // The keys and the menu bar.
-  altSolo: false,       // Alt is held, with no other key pressed since
-  ultimaTecla: null,    // the key being handled, until the next task (Tab's own focus move)
-  tomandoBarra: false,  // the page itself is giving the focus to a menu item
-  barraTomada: false,   // the bar was taken by the student's keys or the page, not by a reader
-  antesDeLaBarra: null, // what had the focus before the bar took it (a list for its line)
+  altSolo: false, // Alt is held, with no other key pressed since
 
   // The focus held against a screen reader's moves after a command (sostieneFoco).
   sostenido: null,      // where the command left the focus

@@ -31,14 +31,10 @@ Object.assign(Pagina, {
     // layout and before the frame is painted.
     if (window.ResizeObserver) new ResizeObserver(Pagina.sigueBarra).observe(Pagina.barra);
     else window.addEventListener('load', Pagina.sigueBarra);
-    Pagina.barra.addEventListener('focusin', (e) => {
-      if (!Pagina.barra.contains(e.relatedTarget)) {
-        // Taken by the student's keys (Tab or a command's) or the page's own, not by a screen
-        // reader's reading stopped there (see elige).
-        Pagina.barraTomada = Pagina.tomandoBarra || Pagina.ultimaTecla === 'Tab';
-        const r = e.relatedTarget;
-        Pagina.antesDeLaBarra = r && r.getAttribute('role') === 'option' ? r.parentElement : r;
-      }
+    // Every move of the focus reaches the program, which says where it goes when it must (a
+    // move of its own it tells apart).
+    document.addEventListener('focusin', () => {
+      if (!Pagina.terminado) Module._histograma_foco_movido();
     });
   },
 
@@ -66,16 +62,14 @@ Object.assign(Pagina, {
   dosCuadros(f) {
     requestAnimationFrame(() => { requestAnimationFrame(f); });
   },
-  // That control takes the focus, if it is shown: also where the menu bar gives the focus back
-  // and the line it came from is gone ("Borrar"). Whether it took it.
+  // That control takes the focus, if it is shown.
   enfocaPie() {
     const pie = Pagina.respaldo;
-    if (!pie || pie.hidden) return false;
+    if (!pie || pie.hidden) return;
     // The page opens at its top, with the menu bar, wherever the caption lies.
     Pagina.quieto = true;
     pie.focus({preventScroll: true});
     Pagina.quieto = false;
-    return document.activeElement === pie;
   },
 
   // The address shows the exercise's number, so that copying it shares the exercise; opened

@@ -27,7 +27,7 @@ Object.assign(Pagina, {
     const nombres = orden ? orden.split(',') : [];
     h.classList.toggle('columna', nombres.length > 0);
     h.classList.toggle('fija', nombres.length > 0 && fija);
-    h.style.setProperty('--ancho-columna', `${ancho}px`);
+    h.style.setProperty('--ancho-columna', ancho + 'px');
     Pagina.controles.forEach((e) => {
       const k = nombres.indexOf(e.id);
       e.style.order = k >= 0 ? String(k) : '';
@@ -93,22 +93,15 @@ Object.assign(Pagina, {
   },
   sigueBarra() {
     const alto = Pagina.barra.getBoundingClientRect().height;
-    document.documentElement.style.setProperty('--alto-barra', `${alto}px`);
+    document.documentElement.style.setProperty('--alto-barra', alto + 'px');
   },
   pideCambioDePantalla() {
     if (Pagina.cambioPedido || Pagina.terminado) return;
     Pagina.cambioPedido = true;
     requestAnimationFrame(() => {
       Pagina.cambioPedido = false;
-      if (Pagina.terminado) return;
-      // The layout hides the panels and shows them again in their new places: the student
-      // stays on the line they were on, unless the layout gave the focus to a line itself (the
-      // notice of a narrow screen, which a screen reader must read).
-      const donde = document.activeElement;
-      const enfocada = Module._histograma_pantalla_cambia();
-      if (!enfocada && donde && donde !== document.activeElement &&
-          document.contains(donde) && !Pagina.oculto(donde))
-        donde.focus({preventScroll: true});
+      // The program keeps the focus where it was across its new layout.
+      if (!Pagina.terminado) Module._histograma_pantalla_cambia();
     });
   },
 
