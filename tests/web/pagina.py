@@ -15,7 +15,7 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               panel taking the focus, the picture's changes said politely, rules said
   densidad    a density of 2: the picture painted in device pixels
   servida     over http, and inside an iframe of another page, sized or not: nothing fetched but
-              the page, which takes at most 400 kB
+              the page, which takes at most 360 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   arranque    a server with the README's Content-Security-Policy: the program runs; where it
               cannot start (stricter policies, WebAssembly or JavaScript off, a damaged or
@@ -537,8 +537,9 @@ def densidad(direccion, artefactos):
 
 
 # What a teacher can copy anywhere, mail, or put on a course page, and what a browser reads and
-# parses quickly enough to start the program about as soon as a plain page shows its photograph.
-TAMANO_MAXIMO = 400e3
+# parses quickly enough to start the program about as soon as a plain page shows its photograph:
+# 400 kB with the practice's questions and code, which take up to 40 kB, so 360 kB without them.
+TAMANO_MAXIMO = 360e3
 
 
 def servida(direccion, artefactos):
