@@ -10,6 +10,7 @@ const delPrograma = {
   Pagina: 'writable',      // pagina/estado.js, filled by the other parts
   Arranque: 'writable',    // arranque.js
   Plataforma: 'writable',  // plataforma.js
+  sumaCrc32: 'readonly',   // arranque.js, for arranque_fin.js
   UTF8ToString: 'readonly',
 };
 
