@@ -120,8 +120,8 @@ void CursoCompleto(benchmark::State& state) {
     // Every exercise has a number of its own, as for a student who asks for none.
     std::uint32_t bits = 12345;
     tk::Azar azar{[&bits] { return bits += 7919; }};
-    Form1 form(Controles{pantalla, ventana, l1, l2, l3, l4, l5, p1, p2, etiqueta, respuesta, m[0],
-                         m[1], m[2], m[3], m[4], m[5], m[6], m[7], azar});
+    Form1 form(Controles{pantalla,  ventana, l1,   l2,   l3,   l4,   l5,   p1,   p2,   etiqueta,
+                         respuesta, m[0],    m[1], m[2], m[3], m[4], m[5], m[6], m[7], azar});
     form.Form_Load();
     for (auto _ : state) {
         form.mEJER_Click();

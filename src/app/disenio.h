@@ -69,9 +69,9 @@ struct PanelPractica {
     std::string_view nombreAccesible;
     std::string_view boton; // the caption of the button that has the answer checked
 };
-inline constexpr PanelPractica panelPractica{
-    "Respuesta", tk::Rgb{255, 255, 255}, tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9}, "Práctica",
-    "Comprobar"};
+inline constexpr PanelPractica panelPractica{"Respuesta",      tk::Rgb{255, 255, 255},
+                                             tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9},
+                                             "Práctica",       "Comprobar"};
 
 // What a screen reader calls a picture's parts where a toolkit shows them as a list of their own.
 inline constexpr std::string_view nombrePartes = "Partes del dibujo";

@@ -187,10 +187,11 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio) {
     col.ancho = std::min(espacio.ancho - 2 * medidas::margenColumna, medidas::anchoMaximoColumna);
     // Kept in view, the drawing sits under the bar, over the text that scrolls; otherwise it
     // follows the steps, whose newest lines it shows, and fits the screen whole.
+    // The practice's question and its answer box right under the drawing they are about.
     if (col.fija)
-        col.orden = {"Picture1", "List4", "List3", "List1", "List2", "Label1"};
+        col.orden = {"Picture1", "Respuesta", "List4", "List3", "List1", "List2", "Label1"};
     else
-        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Label1"};
+        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
     const double altoDibujo =
         col.fija ? std::min(alto * medidas::parteDibujoColumna,
                             double{alto} - espacio.altoMenu - medidas::reservaTextoColumna)

@@ -20,14 +20,14 @@
 struct Controles {
     tk::Pantalla& Screen;
     tk::Ventana& Me;
-    tk::ListBox& List1;       // statement
-    tk::ListBox& List2;       // help steps
-    tk::ListBox& List3;       // credits
-    tk::ListBox& List4;       // description
-    tk::ListBox& List5;       // screen-resolution notice
-    tk::PictureBox& Picture1; // squared paper
-    tk::PictureBox& Picture2; // red panel of very narrow screens
-    tk::Label& Label1;        // caption of the photograph
+    tk::ListBox& List1;            // statement
+    tk::ListBox& List2;            // help steps
+    tk::ListBox& List3;            // credits
+    tk::ListBox& List4;            // description
+    tk::ListBox& List5;            // screen-resolution notice
+    tk::PictureBox& Picture1;      // squared paper
+    tk::PictureBox& Picture2;      // red panel of very narrow screens
+    tk::Label& Label1;             // caption of the photograph
     tk::PanelRespuesta& Respuesta; // the practice's question and answer box
     tk::MenuItem& mEJER;
     tk::MenuItem& mAYUD;
@@ -165,8 +165,8 @@ private:
     struct Vista {
         bool enunciado = false, ayuda = false, hoja = false, descripcion = false, creditos = false,
              respuesta = false;
-        bool ejercicio = true, ayudaMenu = false, rehacer = false, borrar = false,
-             practicar = true, descripcionMenu = true, acercaDe = true;
+        bool ejercicio = true, ayudaMenu = false, rehacer = false, borrar = false, practicar = true,
+             descripcionMenu = true, acercaDe = true;
     };
     Vista vista() const;
     // The column for this screen: its width, its order and whether the bar and the drawing

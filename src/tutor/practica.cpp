@@ -39,8 +39,8 @@ std::string N(int n) {
 }
 
 // The generic word on an answer no mistake explains, with what to look at.
-std::string noEs(const std::string& mirar) {
-    return "No es correcto. " + mirar;
+std::string noEs(const char* mirar) {
+    return std::string("No es correcto. ") + mirar;
 }
 
 } // namespace
@@ -70,35 +70,46 @@ int pasoDe(Pregunta p) {
 }
 
 std::string textoDe(Pregunta p) {
+    const char* t = "";
     switch (p) {
     case Pregunta::FrecuenciaMaxima:
-        return "¿Cuál es la frecuencia máxima de la tabla?";
+        t = "¿Cuál es la frecuencia máxima de la tabla?";
+        break;
     case Pregunta::Alto:
-        return "¿Cuántas unidades de alto necesita el histograma, con espacio para el eje "
-               "horizontal y sus rótulos?";
+        t = "¿Cuántas unidades de alto necesita el histograma, con espacio para el eje "
+            "horizontal y sus rótulos?";
+        break;
     case Pregunta::Ancho:
-        return "¿Cuántas unidades de ancho necesita el histograma, con espacio para el eje "
-               "vertical y sus rótulos?";
+        t = "¿Cuántas unidades de ancho necesita el histograma, con espacio para el eje "
+            "vertical y sus rótulos?";
+        break;
     case Pregunta::Hoja:
-        return "Cuente en la hoja: ¿cuántas filas y cuántas columnas de cuadritos tiene? "
-               "Escriba los dos números.";
+        t = "Cuente en la hoja: ¿cuántas filas y cuántas columnas de cuadritos tiene? "
+            "Escriba los dos números.";
+        break;
     case Pregunta::CuadritosPorUnidad:
-        return "¿Cuántos cuadritos por unidad caben, a lo alto y a lo ancho?";
+        t = "¿Cuántos cuadritos por unidad caben, a lo alto y a lo ancho?";
+        break;
     case Pregunta::Ocupa:
-        return "Con esos cuadritos por unidad, ¿cuántas filas y cuántas columnas ocupa el "
-               "histograma?";
+        t = "Con esos cuadritos por unidad, ¿cuántas filas y cuántas columnas ocupa el "
+            "histograma?";
+        break;
     case Pregunta::Sobran:
-        return "¿Cuántas filas y cuántas columnas de la hoja sobran?";
+        t = "¿Cuántas filas y cuántas columnas de la hoja sobran?";
+        break;
     case Pregunta::Margenes:
-        return "Para centrar el histograma, ¿cuántas filas quedan debajo del eje horizontal y "
-               "cuántas columnas a la izquierda del eje vertical?";
+        t = "Para centrar el histograma, ¿cuántas filas quedan debajo del eje horizontal y "
+            "cuántas columnas a la izquierda del eje vertical?";
+        break;
     case Pregunta::PrimeraAltura:
-        return "¿Qué altura tiene el primer rectángulo, en la escala de frecuencias?";
+        t = "¿Qué altura tiene el primer rectángulo, en la escala de frecuencias?";
+        break;
     case Pregunta::Rectangulos:
-        return "Dibuje en la hoja el rectángulo de cada intervalo, con la altura de su "
-               "frecuencia, y presione «Comprobar».";
+        t = "Dibuje en la hoja el rectángulo de cada intervalo, con la altura de su "
+            "frecuencia, y presione «Comprobar».";
+        break;
     }
-    return {};
+    return t;
 }
 
 int valoresDe(Pregunta p) {
@@ -159,6 +170,22 @@ std::vector<int> leeNumeros(std::string_view texto) {
     return numeros;
 }
 
+namespace {
+
+// Kept out of line: each mistake is one call, not its own copy of the vector's and the text's
+// construction (the page carries every byte of code).
+[[gnu::noinline]] void agrega(std::vector<Equivocacion>& e, int a, int b, std::string mensaje) {
+    e.push_back({b < 0 ? std::vector<int>{a} : std::vector<int>{a, b}, std::move(mensaje)});
+}
+[[gnu::noinline]] void agrega(std::vector<Equivocacion>& e, int a, int b, const char* mensaje) {
+    agrega(e, a, b, std::string(mensaje));
+}
+[[gnu::noinline]] void agrega(std::vector<Equivocacion>& e, int a, const char* mensaje) {
+    agrega(e, a, -1, std::string(mensaje));
+}
+
+} // namespace
+
 std::vector<Equivocacion> equivocaciones(Pregunta p, const Ejercicio& ej, const Papel& papel) {
     const int k = cuadritosPorUnidad;
     const int fm = ej.frecMax.valor();
@@ -166,108 +193,112 @@ std::vector<Equivocacion> equivocaciones(Pregunta p, const Ejercicio& ej, const 
     std::vector<Equivocacion> e;
     switch (p) {
     case Pregunta::FrecuenciaMaxima: {
-        e.push_back({{ej.frec(1).valor()},
-                     "Esa es la frecuencia del primer intervalo. La máxima es la mayor de toda la "
-                     "columna «frecuencia»."});
-        e.push_back({{ej.nHogares.valor()},
-                     "Ese es el número de hogares, la suma de todas las frecuencias. Se pide la "
-                     "mayor de ellas."});
+        agrega(e, ej.frec(1).valor(),
+               "Esa es la frecuencia del primer intervalo. La máxima es la mayor de toda la "
+               "columna «frecuencia».");
+        agrega(e, ej.nHogares.valor(),
+               "Ese es el número de hogares, la suma de todas las frecuencias. Se pide la "
+               "mayor de ellas.");
         for (int i = 1; i <= n; ++i)
             if (ej.frec(i) == ej.frecMax)
-                e.push_back({{i},
-                             "Ese es el número del intervalo de la frecuencia máxima, no su "
-                             "frecuencia: mire la columna «frecuencia» de esa fila."});
-        e.push_back({{n}, "Ese es el número de intervalos. Se pide la mayor de las frecuencias."});
+                agrega(e, i,
+                       "Ese es el número del intervalo de la frecuencia máxima, no su "
+                       "frecuencia: mire la columna «frecuencia» de esa fila.");
+        agrega(e, n, "Ese es el número de intervalos. Se pide la mayor de las frecuencias.");
         for (int i = 1; i <= n; ++i)
-            e.push_back({{ej.frec(i).valor()},
-                         "Esa es la frecuencia de un intervalo, pero hay otras mayores: busque la "
-                         "mayor de la columna «frecuencia»."});
+            agrega(e, ej.frec(i).valor(),
+                   "Esa es la frecuencia de un intervalo, pero hay otras mayores: busque la "
+                   "mayor de la columna «frecuencia».");
         break;
     }
     case Pregunta::Alto:
-        e.push_back({{fm},
-                     "Esa es la frecuencia máxima sola. Falta el espacio para el eje horizontal y "
-                     "sus rótulos: unas 3 unidades más."});
-        e.push_back({{fm + 1}, "Falta algo de espacio: el eje horizontal y sus rótulos necesitan "
-                               "unas 3 unidades."});
-        e.push_back({{k * alto(ej)}, "Esos son cuadritos, no unidades: se pide el alto en "
-                                     "unidades, una por cada hogar de la frecuencia máxima, más "
-                                     "el espacio del eje."});
-        e.push_back({{ancho(ej)}, "Ese es el ancho. El alto se cuenta con la frecuencia máxima."});
+        agrega(e, fm,
+               "Esa es la frecuencia máxima sola. Falta el espacio para el eje horizontal y "
+               "sus rótulos: unas 3 unidades más.");
+        agrega(e, fm + 1,
+               "Falta algo de espacio: el eje horizontal y sus rótulos necesitan "
+               "unas 3 unidades.");
+        agrega(e, k * alto(ej),
+               "Esos son cuadritos, no unidades: se pide el alto en "
+               "unidades, una por cada hogar de la frecuencia máxima, más "
+               "el espacio del eje.");
+        agrega(e, ancho(ej), "Ese es el ancho. El alto se cuenta con la frecuencia máxima.");
         break;
     case Pregunta::Ancho:
-        e.push_back({{n},
-                     "Ese es el número de intervalos solo. Falta el espacio para el eje vertical y "
-                     "sus rótulos: también unas 3 unidades."});
-        e.push_back({{alto(ej)}, "Ese es el alto. El ancho se cuenta con los intervalos: una "
-                                 "unidad por intervalo."});
-        e.push_back({{k * ancho(ej)}, "Esos son cuadritos, no unidades: una unidad por "
-                                      "intervalo, más el espacio del eje."});
+        agrega(e, n,
+               "Ese es el número de intervalos solo. Falta el espacio para el eje vertical y "
+               "sus rótulos: también unas 3 unidades.");
+        agrega(e, alto(ej),
+               "Ese es el alto. El ancho se cuenta con los intervalos: una "
+               "unidad por intervalo.");
+        agrega(e, k * ancho(ej),
+               "Esos son cuadritos, no unidades: una unidad por "
+               "intervalo, más el espacio del eje.");
         break;
     case Pregunta::Hoja:
-        e.push_back({{columnas(papel), filas(papel)},
-                     "Están al revés: primero las filas (horizontales), después las columnas "
-                     "(verticales)."});
-        e.push_back({{papel.nFil.valor(), papel.nCol.valor()},
-                     "Eso es la mitad: cuente cada cuadrito, no cada unidad de dos cuadritos."});
-        e.push_back({{papel.nCol.valor(), papel.nFil.valor()},
-                     "Eso es la mitad, y al revés: cuente cada cuadrito, primero las filas y "
-                     "después las columnas."});
-        e.push_back({{filas(papel) - 1, columnas(papel) - 1},
-                     "Contó las líneas de la cuadrícula: hay un cuadrito más que líneas entre los "
-                     "bordes."});
+        agrega(e, columnas(papel), filas(papel),
+               "Están al revés: primero las filas (horizontales), después las columnas "
+               "(verticales).");
+        agrega(e, papel.nFil.valor(), papel.nCol.valor(),
+               "Eso es la mitad: cuente cada cuadrito, no cada unidad de dos cuadritos.");
+        agrega(e, papel.nCol.valor(), papel.nFil.valor(),
+               "Eso es la mitad, y al revés: cuente cada cuadrito, primero las filas y "
+               "después las columnas.");
+        agrega(e, filas(papel) - 1, columnas(papel) - 1,
+               "Contó las líneas de la cuadrícula: hay un cuadrito más que líneas entre los "
+               "bordes.");
         break;
     case Pregunta::CuadritosPorUnidad:
-        e.push_back({{1},
-                     "Con un cuadrito por unidad el histograma cabe, pero ocupa solo la mitad de "
-                     "la hoja: caben más."});
-        e.push_back({{3}, "Con 3 cuadritos por unidad no cabe: harían falta 3 x " + N(alto(ej)) +
-                              " = " + N(3 * alto(ej)) + " filas, y la hoja tiene " +
-                              N(filas(papel)) + "."});
+        agrega(e, 1,
+               "Con un cuadrito por unidad el histograma cabe, pero ocupa solo la mitad de "
+               "la hoja: caben más.");
+        agrega(e, 3, -1,
+               "Con 3 cuadritos por unidad no cabe: harían falta 3 x " + N(alto(ej)) + " = " +
+                   N(3 * alto(ej)) + " filas, y la hoja tiene " + N(filas(papel)) + ".");
         for (int mas = 4; mas <= 10; ++mas)
-            e.push_back({{mas}, "Con tantos cuadritos por unidad el histograma no cabe en la "
-                                "hoja: pruebe con menos."});
+            agrega(e, mas,
+                   "Con tantos cuadritos por unidad el histograma no cabe en la "
+                   "hoja: pruebe con menos.");
         break;
     case Pregunta::Ocupa:
-        e.push_back({{alto(ej), ancho(ej)},
-                     "Esas son unidades: cada unidad ocupa los cuadritos por unidad elegidos."});
-        e.push_back({{k * ancho(ej), k * alto(ej)},
-                     "Están al revés: primero las filas (el alto), después las columnas (el "
-                     "ancho)."});
-        e.push_back({{filas(papel), columnas(papel)},
-                     "Esa es toda la hoja. Se pide lo que ocupa el histograma."});
+        agrega(e, alto(ej), ancho(ej),
+               "Esas son unidades: cada unidad ocupa los cuadritos por unidad elegidos.");
+        agrega(e, k * ancho(ej), k * alto(ej),
+               "Están al revés: primero las filas (el alto), después las columnas (el "
+               "ancho).");
+        agrega(e, filas(papel), columnas(papel),
+               "Esa es toda la hoja. Se pide lo que ocupa el histograma.");
         break;
     case Pregunta::Sobran: {
         const std::vector<int> bien = esperada(p, ej, papel);
-        e.push_back({{filas(papel) - alto(ej), columnas(papel) - ancho(ej)},
-                     "Restó unidades de cuadritos: lo que ocupa el histograma se cuenta en "
-                     "cuadritos, dos por unidad."});
-        e.push_back({{bien[0] / k, bien[1] / k},
-                     "Esas son unidades: en cuadritos es el doble."});
-        e.push_back({{k * alto(ej), k * ancho(ej)},
-                     "Eso es lo que ocupa el histograma. Se pide lo que queda libre en la hoja."});
+        agrega(e, filas(papel) - alto(ej), columnas(papel) - ancho(ej),
+               "Restó unidades de cuadritos: lo que ocupa el histograma se cuenta en "
+               "cuadritos, dos por unidad.");
+        agrega(e, bien[0] / k, bien[1] / k, "Esas son unidades: en cuadritos es el doble.");
+        agrega(e, k * alto(ej), k * ancho(ej),
+               "Eso es lo que ocupa el histograma. Se pide lo que queda libre en la hoja.");
         break;
     }
     case Pregunta::Margenes: {
         const std::vector<int> bien = esperada(p, ej, papel);
-        e.push_back({{bien[0] / k, bien[1] / k},
-                     "Esas son unidades: cuente en cuadritos, dos por unidad."});
-        e.push_back({{bien[0] * k, bien[1] * k},
-                     "Así el histograma no queda centrado: se reparten solo las filas y columnas "
-                     "que sobran."});
+        agrega(e, bien[0] / k, bien[1] / k,
+               "Esas son unidades: cuente en cuadritos, dos por unidad.");
+        agrega(e, bien[0] * k, bien[1] * k,
+               "Así el histograma no queda centrado: se reparten solo las filas y columnas "
+               "que sobran.");
         break;
     }
     case Pregunta::PrimeraAltura:
-        e.push_back({{k * ej.frec(1).valor()},
-                     "Esos son cuadritos. En la escala de frecuencias, cada unidad (dos "
-                     "cuadritos) es un hogar."});
-        e.push_back({{fm},
-                     "Esa es la frecuencia máxima. El primer rectángulo tiene la frecuencia del "
-                     "primer intervalo."});
-        e.push_back({{ej.frec(2).valor()},
-                     "Esa es la frecuencia del segundo intervalo. Mire la primera fila de la "
-                     "tabla."});
-        e.push_back({{1}, "Ese es el número del intervalo. Se pide su frecuencia."});
+        agrega(e, k * ej.frec(1).valor(),
+               "Esos son cuadritos. En la escala de frecuencias, cada unidad (dos "
+               "cuadritos) es un hogar.");
+        agrega(e, fm,
+               "Esa es la frecuencia máxima. El primer rectángulo tiene la frecuencia del "
+               "primer intervalo.");
+        agrega(e, ej.frec(2).valor(),
+               "Esa es la frecuencia del segundo intervalo. Mire la primera fila de la "
+               "tabla.");
+        agrega(e, 1, "Ese es el número del intervalo. Se pide su frecuencia.");
         break;
     case Pregunta::Rectangulos:
         break;
@@ -287,35 +318,45 @@ namespace {
 
 // Where to look, for an answer that no recognised mistake explains.
 std::string dondeMirar(Pregunta p) {
+    const char* mirar = "";
     switch (p) {
     case Pregunta::FrecuenciaMaxima:
-        return noEs("Busque el mayor número de la columna «frecuencia» de la tabla.");
+        mirar = "Busque el mayor número de la columna «frecuencia» de la tabla.";
+        break;
     case Pregunta::Alto:
-        return noEs("El alto es la frecuencia máxima más el espacio para el eje horizontal y sus "
-                    "rótulos.");
+        mirar = "El alto es la frecuencia máxima más el espacio para el eje horizontal y sus "
+                "rótulos.";
+        break;
     case Pregunta::Ancho:
-        return noEs("El ancho es el número de intervalos, una unidad por intervalo, más el "
-                    "espacio para el eje vertical y sus rótulos.");
+        mirar = "El ancho es el número de intervalos, una unidad por intervalo, más el "
+                "espacio para el eje vertical y sus rótulos.";
+        break;
     case Pregunta::Hoja:
-        return noEs("Cuente los cuadritos de un borde de la hoja al otro: las filas de arriba "
-                    "abajo y las columnas de izquierda a derecha.");
+        mirar = "Cuente los cuadritos de un borde de la hoja al otro: las filas de arriba "
+                "abajo y las columnas de izquierda a derecha.";
+        break;
     case Pregunta::CuadritosPorUnidad:
-        return noEs("Compare las filas de la hoja con las unidades de alto, y las columnas con "
-                    "las de ancho: ¿cuántos cuadritos enteros caben en cada unidad?");
+        mirar = "Compare las filas de la hoja con las unidades de alto, y las columnas con "
+                "las de ancho: ¿cuántos cuadritos enteros caben en cada unidad?";
+        break;
     case Pregunta::Ocupa:
-        return noEs("Multiplique las unidades de alto y de ancho por los cuadritos por unidad.");
+        mirar = "Multiplique las unidades de alto y de ancho por los cuadritos por unidad.";
+        break;
     case Pregunta::Sobran:
-        return noEs("Reste a las filas y columnas de la hoja las que ocupa el histograma.");
+        mirar = "Reste a las filas y columnas de la hoja las que ocupa el histograma.";
+        break;
     case Pregunta::Margenes:
-        return noEs("Reparta lo que sobra: mire cuántas filas y columnas sobran y dónde quedan "
-                    "los ejes.");
+        mirar = "Reparta lo que sobra: mire cuántas filas y columnas sobran y dónde quedan "
+                "los ejes.";
+        break;
     case Pregunta::PrimeraAltura:
-        return noEs("La altura de un rectángulo es la frecuencia de su intervalo: mire la "
-                    "primera fila de la tabla.");
+        mirar = "La altura de un rectángulo es la frecuencia de su intervalo: mire la "
+                "primera fila de la tabla.";
+        break;
     case Pregunta::Rectangulos:
         break;
     }
-    return noEs("");
+    return noEs(mirar);
 }
 
 } // namespace
@@ -383,8 +424,7 @@ int puntaje(const std::vector<Logro>& logros) {
     for (Logro l : logros)
         mitades += l == Logro::PrimerIntento ? 2 : l == Logro::OtroIntento ? 1 : 0;
     // Each question worth 100 / n: whole numbers of points, rounded halves to even.
-    return redondea<Entero16>(100.0 * mitades / (2.0 * static_cast<double>(logros.size())))
-        .valor();
+    return redondea<Entero16>(100.0 * mitades / (2.0 * static_cast<double>(logros.size()))).valor();
 }
 
 // --- The practice's course -----------------------------------------------------------------
@@ -576,9 +616,9 @@ void Practica::compruebaBarras(Practicando& p) {
         return;
     }
     ++intentos_;
-    std::string v = mal.size() == 1 ? "Hay 1 rectángulo por corregir."
-                                    : "Hay " + N(static_cast<int>(mal.size())) +
-                                          " rectángulos por corregir.";
+    std::string v = mal.size() == 1
+                        ? "Hay 1 rectángulo por corregir."
+                        : "Hay " + N(static_cast<int>(mal.size())) + " rectángulos por corregir.";
     for (const std::string& m : mal)
         v += " " + m;
     p.panel.veredicto(v);

@@ -31,9 +31,9 @@ enum class Pregunta : std::uint8_t {
     Rectangulos,        // every bar, drawn by the student
 };
 inline constexpr std::array<Pregunta, 10> preguntas = {
-    Pregunta::FrecuenciaMaxima, Pregunta::Alto,     Pregunta::Ancho,         Pregunta::Hoja,
-    Pregunta::CuadritosPorUnidad, Pregunta::Ocupa, Pregunta::Sobran,        Pregunta::Margenes,
-    Pregunta::PrimeraAltura,    Pregunta::Rectangulos};
+    Pregunta::FrecuenciaMaxima,   Pregunta::Alto,       Pregunta::Ancho,  Pregunta::Hoja,
+    Pregunta::CuadritosPorUnidad, Pregunta::Ocupa,      Pregunta::Sobran, Pregunta::Margenes,
+    Pregunta::PrimeraAltura,      Pregunta::Rectangulos};
 
 // The step of the guided solution that works the answer out, shown once it is answered.
 int pasoDe(Pregunta p);

@@ -238,9 +238,9 @@ public:
 
     int drawWidth = 1;
     float currentX = 0, currentY = 0;
-    std::string descripcion;           // the summary
-    std::vector<std::string> partes;   // the parts, in order
-    std::vector<std::string> anuncios; // every change told to a screen reader, in order
+    std::string descripcion;                // the summary
+    std::vector<std::string> partes;        // the parts, in order
+    std::vector<std::string> anuncios;      // every change told to a screen reader, in order
     std::vector<tk::BarraAjustable> barras; // the bars the student sets now
 };
 

@@ -82,8 +82,7 @@ TEST(Practica, LasRespuestasSonLasQueLosPasosEscriben) {
                   std::string::npos);
         EXPECT_EQ(r(Pregunta::CuadritosPorUnidad), std::vector<int>{2});
         const auto ocupa = r(Pregunta::Ocupa);
-        EXPECT_NE(paso(Pregunta::Ocupa).find("= " + n(ocupa[0]) + " filas por"),
-                  std::string::npos);
+        EXPECT_NE(paso(Pregunta::Ocupa).find("= " + n(ocupa[0]) + " filas por"), std::string::npos);
         EXPECT_NE(paso(Pregunta::Ocupa).find("= " + n(ocupa[1]) + " columnas."), std::string::npos);
         const auto sobran = r(Pregunta::Sobran);
         EXPECT_NE(paso(Pregunta::Sobran)
@@ -394,9 +393,8 @@ TEST(Practica, OtroIntentoYAyudaCuentanEnElResumen) {
     v.practica();
     v.responde("8"); // a frequency, but not the largest
     v.responde("9"); // the first class's
-    EXPECT_EQ(v.Respuesta.veredictos.back(), equivocaciones(Pregunta::FrecuenciaMaxima, v.form.ej,
-                                                            v.form.papel)[0]
-                                                 .mensaje);
+    EXPECT_EQ(v.Respuesta.veredictos.back(),
+              equivocaciones(Pregunta::FrecuenciaMaxima, v.form.ej, v.form.papel)[0].mensaje);
     v.respondeBien();
     EXPECT_EQ(v.actual(), Pregunta::Alto);
     // "Ayuda" shows the step that answers it and asks the next question.
@@ -430,7 +428,7 @@ TEST(Practica, LasBarrasMalSeNombranUnaAUna) {
         v.respondeBien();
     v.dibujaBarras();
     v.form.mueveBarra(3, -9); // half of 9
-    v.form.mueveBarra(5, +1);  // one square too many
+    v.form.mueveBarra(5, +1); // one square too many
     v.form.compruebaRespuesta();
     EXPECT_TRUE(v.form.practica().activa());
     const std::string& m = v.Respuesta.veredictos.back();
@@ -453,8 +451,8 @@ TEST(Practica, UnClicFueraDeLasColumnasNoCambiaNada) {
         v.respondeBien();
     const auto antes = v.registro.size();
     v.form.marcaBarra(0.5f * v.form.papel.anchoUnidad, 100); // left of the vertical axis
-    v.form.mueveBarra(1, -1);                                 // below the axis
-    v.form.mueveBarra(99, 1);                                 // no such class
+    v.form.mueveBarra(1, -1);                                // below the axis
+    v.form.mueveBarra(99, 1);                                // no such class
     EXPECT_EQ(v.registro.size(), antes);
     // A click above the paper's top sets the highest bar.
     v.form.marcaBarra(3.5f * v.form.papel.anchoUnidad, -500);

@@ -123,8 +123,11 @@ Object.assign(Pagina, {
   },
   teclaDibujo(ev) {
     var e = ev.currentTarget;
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    // The bars the student sets, in a practice (practica.js).
+    if (e.barras && e.barras.length) return Pagina.teclaBarras(ev);
     var n = (e.partes || []).length;
-    if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    if (n === 0) return;
     var nueva;
     switch (ev.key) {
       case 'ArrowDown': case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;
