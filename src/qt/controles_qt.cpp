@@ -618,12 +618,17 @@ PanelRespuestaQt::PanelRespuestaQt(QWidget* padre)
     // Numbers only, a few: a keyboard on the screen offers its numbers.
     caja_->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
     caja_->setMaxLength(20);
-    boton_->setAutoDefault(false);
+    // Enter on the button presses it, as Space does.
+    boton_->setAutoDefault(true);
     setFocusPolicy(Qt::NoFocus);
     caja_->setFocusPolicy(Qt::StrongFocus);
     boton_->setFocusPolicy(Qt::StrongFocus);
     // The question and the answer on the left, the verdict on the right, as high as the panel.
     auto* fila = new QHBoxLayout;
+    // Room between the box and the button for their focus frames.
+    fila->setSpacing(3 * anchoMarcoFoco);
+    fila->setContentsMargins(2 * anchoMarcoFoco, 2 * anchoMarcoFoco, 2 * anchoMarcoFoco,
+                             2 * anchoMarcoFoco);
     fila->addWidget(caja_, 1);
     fila->addWidget(boton_);
     auto* izquierda = new QVBoxLayout;
@@ -638,8 +643,26 @@ PanelRespuestaQt::PanelRespuestaQt(QWidget* padre)
         if (alComprobar_)
             alComprobar_();
     };
+    caja_->installEventFilter(this);
+    boton_->installEventFilter(this);
     connect(caja_, &QLineEdit::returnPressed, this, comprueba);
     connect(boton_, &QPushButton::clicked, this, comprueba);
+}
+
+bool PanelRespuestaQt::eventFilter(QObject* objeto, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        update();
+    return ControlQt::eventFilter(objeto, e);
+}
+
+void PanelRespuestaQt::paintEvent(QPaintEvent* e) {
+    ControlQt::paintEvent(e);
+    QPainter p(this);
+    for (QWidget* w : {static_cast<QWidget*>(caja_), static_cast<QWidget*>(boton_)})
+        if (w->hasFocus() && w->isVisible()) {
+            const int m = 2 * anchoMarcoFoco;
+            pintaMarcoFoco(p, w->geometry().adjusted(-m, -m, m, m));
+        }
 }
 
 void PanelRespuestaQt::pregunta(const std::string& texto, bool conCaja) {

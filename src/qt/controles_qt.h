@@ -271,6 +271,11 @@ public:
     QPushButton& boton() const { return *boton_; }
     QLabel& textoVeredicto() const { return *veredicto_; }
 
+protected:
+    // The focus frame of the box or the button, around it, as every control's.
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
 private:
     QLabel* pregunta_;
     QLineEdit* caja_;
