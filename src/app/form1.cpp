@@ -233,6 +233,7 @@ void Form1::ponLetras(bool deColumna) {
     if (distribucion == Distribucion::Columna) {
         for (tk::ListBox* lista : {&c.List1, &c.List2, &c.List3, &c.List4})
             lista->setFontSize(medidas::puntosColumna);
+        c.Respuesta.setFontSize(medidas::puntosColumna);
         return;
     }
     const float puntos = c.Screen.Width() > medidas::anchoLetraGrande
@@ -244,6 +245,7 @@ void Form1::ponLetras(bool deColumna) {
     if (deColumna) {
         c.List3.setFontSize(puntosDeDisenio("List3"));
         c.List4.setFontSize(puntosDeDisenio("List4"));
+        c.Respuesta.setFontSize(disenio::panelPractica.fuente.puntos);
     }
 }
 

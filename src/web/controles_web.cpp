@@ -4,7 +4,6 @@
 #include "web/pagina.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace tkweb {
@@ -73,10 +72,11 @@ void RespuestaWeb::pregunta(const std::string& texto, bool conCaja) {
 }
 
 std::string RespuestaWeb::respuesta() const {
-    char* texto = pagina_respuesta(indice());
-    std::string s = texto ? texto : "";
-    std::free(texto);
-    return s;
+    const int largo = pagina_respuesta(indice(), nullptr, 0);
+    std::string texto(static_cast<std::size_t>(largo) + 1, '\0');
+    pagina_respuesta(indice(), texto.data(), largo + 1);
+    texto.resize(static_cast<std::size_t>(largo));
+    return texto;
 }
 
 void RespuestaWeb::veredicto(const std::string& texto) {

@@ -74,8 +74,11 @@ EM_JS(void, pagina_crea_respuesta, (int i, const char* nombre, const char* fondo
 EM_JS(void, pagina_pregunta, (int i, const char* texto, int conCaja), {
   Pagina.preguntaRespuesta(i, UTF8ToString(texto), conCaja !== 0);
 });
-EM_JS(char*, pagina_respuesta, (int i), {
-  return stringToNewUTF8(Pagina.textoRespuesta(i));
+EM_JS(int, pagina_respuesta, (int i, char* texto, int tam), {
+  var t = Pagina.textoRespuesta(i);
+  var n = lengthBytesUTF8(t);
+  if (n < tam) stringToUTF8(t, texto, tam);
+  return n;
 });
 EM_JS(void, pagina_veredicto, (int i, const char* texto), {
   Pagina.veredictoRespuesta(i, UTF8ToString(texto));

@@ -114,7 +114,8 @@ Object.assign(Pagina, {
     var e = Pagina.controles[i];
     e.descripcion.textContent = resumen;
     e.partes = partes ? partes.split('\n') : [];
-    e.parte = -1;
+    // The bar the student is setting stays chosen as the drawing is made again.
+    if (!(e.barras && e.barras.length)) e.parte = -1;
     e.lista.replaceChildren.apply(e.lista, e.partes.map(function (p) {
       var l = document.createElement('li');
       l.textContent = p;

@@ -138,6 +138,8 @@ Object.assign(Pagina, {
   teclaBarras(ev) {
     var e = ev.currentTarget;
     var n = e.barras.length;
+    // Entering the picture takes it as a whole; the keys start from the first bar.
+    if (e.parte < 0) Pagina.eligeBarra(e, 0);
     var mueve = 0, nueva = e.parte;
     switch (ev.key) {
       case 'ArrowUp': mueve = 1; break;
