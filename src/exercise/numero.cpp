@@ -8,32 +8,13 @@ bool esNumeroDeEjercicio(std::int32_t numero) {
     return numero >= numeroMinimo && numero <= numeroMaximo;
 }
 
-namespace {
-
-// What counts as a blank around a number: ASCII's, and the no-break space (U+00A0, in UTF-8) that
-// word processors and web pages put where a number is copied from.
-constexpr std::string_view blancosAscii = " \t\n\r\v\f";
-constexpr std::string_view sinSalto = "\xC2\xA0";
-
-// The length of the blank that texto starts (or ends) with, 0 where there is none.
-std::size_t blancoAlPrincipio(std::string_view texto) {
-    if (!texto.empty() && blancosAscii.find(texto.front()) != std::string_view::npos)
-        return 1;
-    return texto.starts_with(sinSalto) ? sinSalto.size() : 0;
-}
-std::size_t blancoAlFinal(std::string_view texto) {
-    if (!texto.empty() && blancosAscii.find(texto.back()) != std::string_view::npos)
-        return 1;
-    return texto.ends_with(sinSalto) ? sinSalto.size() : 0;
-}
-
-} // namespace
-
 std::optional<std::int32_t> leeNumero(std::string_view texto) {
-    while (const std::size_t n = blancoAlPrincipio(texto))
-        texto.remove_prefix(n);
-    while (const std::size_t n = blancoAlFinal(texto))
-        texto.remove_suffix(n);
+    // The blanks around it: space, tab and the line ends.
+    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!texto.empty() && blanco(texto.front()))
+        texto.remove_prefix(1);
+    while (!texto.empty() && blanco(texto.back()))
+        texto.remove_suffix(1);
     if (texto.empty())
         return std::nullopt;
     std::int32_t valor = 0;

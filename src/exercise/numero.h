@@ -16,7 +16,7 @@ bool esNumeroDeEjercicio(std::int32_t numero);
 
 // The number written as text (on the command line, in the page's address), as a teacher may
 // have typed or pasted it: decimal digits, leading zeros too, for a value from 1 to 999 999,
-// with any blanks around them (spaces, tabs, line ends, no-break spaces). A sign, a separator,
+// with any blanks around them (spaces, tabs, line ends). A sign, a separator,
 // a blank between the digits or anything else gives nothing.
 std::optional<std::int32_t> leeNumero(std::string_view texto);
 

@@ -49,16 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         Texto{"negativo", "-5", std::nullopt}, Texto{"con_signo", "+5", std::nullopt},
         // Blanks around it, as typed, pasted or dictated; never inside it.
         Texto{"blanco_delante", " 5", 5}, Texto{"blanco_detras", "5 ", 5},
-        Texto{"blancos_alrededor", " \t 42 \r\n", 42},
-        Texto{"espacio_sin_salto", "\u00A042\u00A0", 42},
-        Texto{"ceros_entre_blancos", "  0007  ", 7}, Texto{"solo_blancos", " \t ", std::nullopt},
-        Texto{"blanco_en_medio", "4 2", std::nullopt},
+        Texto{"blancos_alrededor", " \t 42 \r\n", 42}, Texto{"ceros_entre_blancos", "  0007  ", 7},
+        Texto{"solo_blancos", " \t ", std::nullopt}, Texto{"blanco_en_medio", "4 2", std::nullopt},
         Texto{"blanco_y_signo", " -5 ", std::nullopt},
         Texto{"cero_entre_blancos", " 0 ", std::nullopt},
-        Texto{"medio_espacio_sin_salto",
-              "\xC2"
-              "42",
-              std::nullopt},
         Texto{"decimal", "4.0", std::nullopt}, Texto{"exponente", "1e3", std::nullopt},
         Texto{"separador_de_miles", "12.345", std::nullopt}, Texto{"letras", "abc", std::nullopt},
         Texto{"cifras_y_letra", "12a", std::nullopt},
