@@ -543,8 +543,8 @@ def densidad(direccion, artefactos):
 
 # What a teacher can copy anywhere, mail, or put on a course page, and what a browser reads and
 # parses quickly enough to start the program about as soon as a plain page shows its photograph:
-# 400 kB with the practice's questions and code, which take up to 40 kB, so 360 kB without them.
-TAMANO_MAXIMO = 360e3
+# 400 kB, the practice's questions, answer panel and bars (some 40 kB) included.
+TAMANO_MAXIMO = 400e3
 
 
 def servida(direccion, artefactos):
