@@ -204,6 +204,8 @@ protected:
             return f.mREHA;
         case Comando::Borrar:
             return f.mBORR;
+        case Comando::Practicar:
+            return f.mPRAC;
         case Comando::Descripcion:
             return f.mDESC;
         case Comando::AcercaDe:

@@ -63,7 +63,7 @@ TEST_F(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(p.lista("List2").isVisible());
     EXPECT_FALSE(p.lista("List1").isVisible());
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i) // past Rehacer, Borrar and Practicar
         QTest::keyClick(barra, Qt::Key_Right);
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
     QTest::keyClick(barra, Qt::Key_Return);
@@ -144,7 +144,9 @@ TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoALaLineaDeAntes) 
     const int linea = enunciado.currentRow();
     QMenuBar* barra = p.ventana().menuBar();
     QTest::keyClick(&enunciado, Qt::Key_F10);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0;
+         i < barra->actions().size() && barra->activeAction() != &p.accion(Comando::Descripcion);
+         ++i)
         QTest::keyClick(barra, Qt::Key_Right);
     ASSERT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
     QTest::keyClick(barra, Qt::Key_Return);

@@ -4,7 +4,8 @@
 The page as a class tool, in real Chromium, by keyboard. PAGE is build/web/histograma.html,
 copied alone into a folder of its own. Cases:
 
-  numero  the exercise's number in the address: opened with #ejercicio=314159 the first
+  numero  the exercise's number in the address: opened with #ejercicio=314159 (also among other
+          fields, or put into the address of the page already open) the first
           "Ejercicio" makes the table the logic's tests fix for that number (the desktop
           program makes it too); each new exercise puts its own number in the address, without
           a reload or a new history entry, and that address opened again makes the same table;
@@ -19,7 +20,10 @@ copied alone into a folder of its own. Cases:
           by "Salir" or when the page is closed, with the time it lasted set just before;
           nothing else is stored, and a status that was already "completed" is kept, also as
           other platforms write it back (blanks, capitals); where reading it throws, it is not
-          written over and the session is still finished. Served from another origin than the
+          written over and the session is still finished. A platform that answers "false" to a
+          write, a commit or the session's start: the call is tried once more, and where it
+          fails again the student reads (and hears) one line that the platform did not keep
+          it, the console has the platform's error code, and the exercise goes on. Served from another origin than the
           platform's, the page runs the exercise and makes no call, with no error. Without the run-time (not installed from npm) the case
           is skipped with status 77.
 """
@@ -130,18 +134,20 @@ def numero(pagina):
         for como in (f"#ejercicio=%20{NUMERO}%20", f"#%20Ejercicio={NUMERO}",
                      f"#EJERCICIO%20=%20{NUMERO}", f"?ejercicio={NUMERO}",
                      f"?x=1&Ejercicio=+{NUMERO}", f"?ejercicio=5#ejercicio={NUMERO}",
+                     f"#x=1&ejercicio={NUMERO}", f"#ejercicio={NUMERO}&x=1",
                      f"#ejercicio={'0' * 20}{NUMERO}", f"?ejercicio={'0' * 40}{NUMERO}"):
             abre_de_nuevo(n, f"{direccion}{como}")
             n.alt("e")
             e = nuevo_enunciado(n, [], f"{como}: el enunciado")
             comprueba(e[5] == PRIMERA_FILA, f"{como}: la primera fila es {e[5]!r}")
             comprueba(aviso(n) is None, f"{como}: un aviso: {aviso(n)!r}")
-        paso("el número con blancos, mayúsculas, en la consulta o con ceros delante: su tabla")
+        paso("el número con blancos, mayúsculas, en la consulta, entre otros campos o con ceros "
+             "delante: su tabla")
 
         # A number asked for that cannot be used: a random exercise, and the student is told,
         # seen and heard, until the next command.
         for malo in ("#ejercicio=0", "#ejercicio=1000000", "#ejercicio=abc", "#ejercicio=-5",
-                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#ejercicio={NUMERO}&x=1",
+                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#x=1&ejercicio={NUMERO}a",
                      "?ejercicio=abc", f"#ejercicio={'9' * 30}", "#ejercicio=%E0%A5%A9",
                      "#ejercicio=%zz"):
             abre_de_nuevo(n, f"{direccion}{malo}")
@@ -160,6 +166,50 @@ def numero(pagina):
             comprueba(not errores, f"{malo}: errores en la consola: {errores}")
         paso("números que no sirven: un ejercicio al azar, y un aviso visto y dicho hasta la orden"
              " siguiente")
+
+        # Put into the address of the open page, as a class told to add it does: the next
+        # exercise is that one, without a reload; one that cannot be used gives the notice.
+        abre_de_nuevo(n, direccion)
+        n.js("window.sinRecargar = true")
+        n.alt("e")
+        azar = nuevo_enunciado(n, [], "abierta sin número: el enunciado")
+        siguientes = []  # (the number in the address after each case, its table)
+        for como, bueno in ((f"#ejercicio={NUMERO}", True), (f"#x=1&Ejercicio=%20{NUMERO}", True),
+                            ("#ejercicio=abc", False)):
+            antes = enunciado(n)
+            n.d.get(f"{direccion}{como}")  # typed into the address bar, then Enter
+            comprueba(aviso(n) is None, f"{como}, en la página abierta: un aviso antes de la orden")
+            n.alt("b")
+            n.alt("e")
+            e = nuevo_enunciado(n, antes, f"{como}, en la página abierta: Borrar y Ejercicio")
+            comprueba((e[5] == PRIMERA_FILA) == bueno,
+                      f"{como}, en la página abierta: la primera fila es {e[5]!r}")
+            comprueba((numero_en_la_direccion(n) == NUMERO) == bueno,
+                      f"{como}: la dirección es {n.js('return location.hash')}")
+            comprueba(aviso(n) == (None if bueno else AVISO), f"{como}: el aviso es {aviso(n)!r}")
+            # Once used, the next one is random again, as at load.
+            n.alt("b")
+            n.alt("e")
+            siguiente = nuevo_enunciado(n, e, f"{como}: el ejercicio siguiente")
+            comprueba(siguiente[5] != PRIMERA_FILA, f"{como}: el siguiente repite el pedido")
+            siguientes.append((espera(lambda: numero_en_la_direccion(n),
+                                      f"{como}: el número del siguiente"), siguiente))
+        comprueba(n.js("return window.sinRecargar === true"), "la página se recargó")
+        comprueba(azar != enunciado(n), "los ejercicios al azar se repiten")
+        # Back in the history: the address there holds the number the page last wrote into it,
+        # which is asked for again, as if it had been put there.
+        n.d.back()
+        previo, tabla = siguientes[1]
+        espera(lambda: numero_en_la_direccion(n) == previo, "atrás en el historial")
+        antes = enunciado(n)
+        n.alt("b")
+        n.alt("e")
+        comprueba(nuevo_enunciado(n, antes, "atrás: Borrar y Ejercicio") == tabla,
+                  f"atrás en el historial: #ejercicio={previo} no da su tabla")
+        errores = n.errores_de_consola()
+        comprueba(not errores, f"errores en la consola: {errores}")
+        paso("en la página abierta: el número puesto en la dirección, entre otros campos o de "
+             "vuelta por el historial, es el del ejercicio siguiente; uno que no sirve, el aviso")
 
         # With no number asked for, nothing is said.
         abre_de_nuevo(n, direccion)
@@ -184,12 +234,26 @@ if (location.hash === '#completado') window.API.cmi.core.lesson_status = 'comple
 // throw.
 const leido = location.hash.startsWith('#estado=') ?
     decodeURIComponent(location.hash.slice('#estado='.length)) : null;
+// As a platform that does not keep what it is sent: #rechaza=NAME answers "false" to every call
+// of NAME, #rechaza=NAME:K to its first K calls; LMSGetLastError then gives 101 (SCORM 1.2's
+// "General exception").
+const rechazo = location.hash.startsWith('#rechaza=') ? location.hash.slice(9).split(':') : null;
+let rechazadas = 0, errorForzado = null;
+const ultimoError = window.API.LMSGetLastError.bind(window.API);
+window.API.LMSGetLastError = () => errorForzado || ultimoError();
 for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit']) {
   const original = window.API[nombre].bind(window.API);
   window.API[nombre] = function (...argumentos) {
     if (nombre === 'LMSGetValue' && location.hash === '#falla') {
       window.llamadas.push([nombre, ...argumentos.map(String), 'excepción']);
       throw new Error('la plataforma falla');
+    }
+    errorForzado = null;
+    if (rechazo && nombre === rechazo[0] && (rechazo.length < 2 || rechazadas < +rechazo[1])) {
+      ++rechazadas;
+      errorForzado = '101';
+      window.llamadas.push([nombre, ...argumentos.map(String), 'false']);
+      return 'false';
     }
     let respuesta = original(...argumentos);
     if (nombre === 'LMSGetValue' && leido !== null) respuesta = leido;
@@ -258,6 +322,69 @@ def desempaqueta(paquete, carpeta):
     comprueba(len(recursos) == 1 and len(scos) == 1 and scos[0].get("href") == "histograma.html",
               f"un solo SCO, la página: {[r.attrib for r in recursos]}")
     paso("el paquete: imsmanifest.xml con la página como su único SCO, «Histograma»")
+
+
+NO_GUARDO = "La plataforma no guardó"
+
+
+def errores_propios(n):
+    """The console's errors since it was last read, but the test server's missing icon."""
+    return [e for e in n.errores_de_consola() if "/favicon.ico " not in e]
+
+
+def aviso_en_el_curso(n):
+    return en_el_curso(n, lambda: aviso(n))
+
+
+def rechazos(n, anfitrion):
+    """A platform that answers "false": tried once more, then told; the exercise goes on."""
+    # Refused once: taken the second time, and nothing is said.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSCommit:1")
+    vistas = llamadas(n)
+    comprueba(vistas[3:5] == [("LMSCommit", "", "false"), ("LMSCommit", "", "true")],
+              f"un LMSCommit rechazado una vez se repite: {vistas}")
+    comprueba(aviso_en_el_curso(n) is None, f"rechazado una vez: un aviso: {aviso_en_el_curso(n)}")
+    errores = errores_propios(n)
+    comprueba(not errores, f"rechazado una vez: errores: {errores}")
+    paso("un LMSCommit rechazado una vez: repetido, aceptado, nada que decir")
+
+    # Never kept: each write is tried twice and told; the exercise goes on to its end.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSCommit")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso de «incomplete» no guardado")
+    comprueba(texto.startswith(f"{NO_GUARDO} que ha empezado el ejercicio."),
+              f"el aviso dice {texto!r}")
+    comprueba([x for x in llamadas(n) if x[0] == "LMSCommit"] == [("LMSCommit", "", "false")] * 2,
+              f"LMSCommit, dos veces: {llamadas(n)}")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSCommit" in errores[0] and
+              "LMSGetLastError: 101" in errores[0], f"la consola, con el código: {errores}")
+    n.alt("e")
+    espera(lambda: en_el_curso(n, lambda: len(enunciado(n)) > 5), "el ejercicio sigue")
+    comprueba(aviso_en_el_curso(n) is None, "el aviso sigue tras la orden siguiente")
+    for _ in range(2, ULTIMO_PASO + 1):
+        n.alt("a")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso de «completed» no guardado")
+    comprueba(texto.startswith(f"{NO_GUARDO} que ha completado el ejercicio."),
+              f"el aviso dice {texto!r}")
+    espera(lambda: en_el_curso(n, lambda: n.js("return document.getElementById('cambio')"
+                                               ".textContent")) == texto,
+           "el aviso dicho al lector de pantalla")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSCommit" in errores[0], f"la consola: {errores}")
+    n.alt("s")
+    espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)), "LMSFinish tras «Salir»")
+    paso("LMSCommit siempre rechazado: repetido una vez, dicho en una línea con el código en la "
+         "consola; el ejercicio sigue hasta el final y la sesión termina")
+
+    # A session the platform will not open: tried twice, told, and nothing else is called.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSInitialize")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso de la sesión no abierta")
+    comprueba(texto.startswith(NO_GUARDO), f"el aviso dice {texto!r}")
+    comprueba(llamadas(n) == [("LMSInitialize", "", "false")] * 2, f"las llamadas: {llamadas(n)}")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSInitialize" in errores[0] and
+              "LMSGetLastError: 101" in errores[0], f"la consola, con el código: {errores}")
+    paso("LMSInitialize rechazado: repetido una vez, dicho, y ninguna otra llamada")
 
 
 def scorm(pagina, runtime, paquete):
@@ -368,6 +495,8 @@ def scorm(pagina, runtime, paquete):
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
                    "LMSFinish al cerrarse la ventana del curso")
             paso("abierta en una ventana propia: la sesión a través de window.opener")
+
+            rechazos(n, anfitrion)
 
             # Served from another origin than the platform's: the page cannot reach the run-time
             # and, as SCORM 1.2 has it, runs without it, telling nothing, failing in nothing.

@@ -43,6 +43,7 @@ Object.assign(Pagina, {
     }
     // Where the focus goes, also from the bar, is the program's.
     const previo = document.activeElement;
+    Plataforma.antesDeUnaOrden();
     Module._histograma_elige(n);
     if (desdeTeclado) Pagina.sostieneFoco(previo);
   },
