@@ -39,6 +39,9 @@ public:
     // What the toolkit reports. The focus has moved by no word of the program's: the student's
     // Tab, click or tap, the menu bar taken, a screen reader's move.
     void focoMovido();
+    // What holds the focus once the program has done something is the student's place: also
+    // where the program gave the focus to a control itself (the practice's answer box).
+    void notaLugar() { focoMovido(); }
     // The student has left the menu bar (Escape): back to their place.
     void barraDejada();
 

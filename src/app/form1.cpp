@@ -518,8 +518,10 @@ template <typename F> void Form1::protegido(F&& manejador) {
     ocupado_ = true;
     try {
         manejador();
-        if (!terminando_)
+        if (!terminando_) {
             marcaTapados();
+            foco_.notaLugar();
+        }
     } catch (const std::exception& e) {
         terminaPorError(e.what());
     } catch (...) {

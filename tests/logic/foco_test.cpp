@@ -164,21 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the student does, as the program hears of it.
 enum class Via {
-    Letra,      // Alt and the command's letter: the focus stays where it is meanwhile
-    Barra,      // F10 or Alt alone, the arrows and Enter: the bar takes the focus first
-    Clic,       // a click or a tap on the item, which moves no focus
-    Activar,    // the accessibility interface's activate action, which moves none either
-    Escape,     // Escape outside the bar: the panel on top closes
-    DejaBarra,  // the bar taken, then left by Escape, with no command chosen
-    TabTapado,  // the focus lands, by the toolkit's own doing, on a line a panel covers
-    Reajuste,   // the screen changes under the window
+    Letra,     // Alt and the command's letter: the focus stays where it is meanwhile
+    Barra,     // F10 or Alt alone, the arrows and Enter: the bar takes the focus first
+    Clic,      // a click or a tap on the item, which moves no focus
+    Activar,   // the accessibility interface's activate action, which moves none either
+    Escape,    // Escape outside the bar: the panel on top closes
+    DejaBarra, // the bar taken, then left by Escape, with no command chosen
+    TabTapado, // the focus lands, by the toolkit's own doing, on a line a panel covers
+    Reajuste,  // the screen changes under the window
 };
 
 struct Ruta {
     const char* nombre;
     std::vector<std::pair<Via, Comando>> pasos; // after "Ejercicio", from the statement's 3rd line
-    const char* foco; // what holds the focus after the last step
-    int linea;        // its current line, for a list
+    const char* foco;                           // what holds the focus after the last step
+    int linea;                                  // its current line, for a list
 };
 
 void PrintTo(const Ruta& r, std::ostream* os) {
@@ -293,6 +293,27 @@ INSTANTIATE_TEST_SUITE_P(
              "List1",
              2}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// The practice's answer box, where the practice gives the focus itself, is a place as a line
+// is: the bar left, or a panel opened from the bar and closed, give the focus back to it.
+TEST(RutasDeLaPractica, VuelvenALaCajaDeLaRespuesta) {
+    FormularioFalso f(15360, 11520, {0.25f});
+    f.form.carga();
+    f.form.ejecuta(Comando::Practicar);
+    ASSERT_EQ(f.foco(), "Respuesta");
+    const auto aLaBarra = [&] {
+        falso::enfocado = &f.mEJER;
+        f.form.focoMovido();
+    };
+    aLaBarra();
+    f.form.barraDejada();
+    EXPECT_EQ(f.foco(), "Respuesta") << "la barra dejada con Escape";
+    aLaBarra();
+    f.form.ejecuta(C);
+    ASSERT_EQ(f.foco(), "List3");
+    f.form.escapa();
+    EXPECT_EQ(f.foco(), "Respuesta") << "los créditos, abiertos desde la barra, cerrados";
+}
 
 TEST(FocoDeVuelta, SinElFocoElPanelNoLoMueve) {
     FormularioFalso f(15360, 11520, {0.25f});
