@@ -94,6 +94,7 @@ public:
     ListaQt& lista(std::string_view nombre) const;
     DibujoQt& dibujo(std::string_view nombre) const;
     EtiquetaQt& etiqueta(std::string_view nombre) const;
+    PanelRespuestaQt& respuesta() const { return *respuesta_; }
     QAction& accion(disenio::Comando comando) const;
     tk::MenuItem& item(disenio::Comando comando) const;
     Superficie& superficie() const { return *superficie_; }
@@ -110,6 +111,7 @@ protected:
 
 private:
     void creaControles();
+    void creaRespuesta();
     void creaMenu();
     QWidget& control(std::string_view nombre) const;
     void sigueMaximizada();
@@ -118,6 +120,7 @@ private:
 
     Superficie* superficie_;
     std::vector<std::pair<std::string_view, QWidget*>> controles_;
+    PanelRespuestaQt* respuesta_ = nullptr; // the practice's, hidden until a practice asks
     std::vector<QAction*> acciones_;
     std::vector<std::unique_ptr<ItemMenuQt>> items_;
     std::function<void(disenio::Comando)> manejador_;

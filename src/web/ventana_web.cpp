@@ -89,6 +89,13 @@ void VentanaWeb::creaControles() {
             break;
         }
     }
+    // The practice's panel, after them all: its box and button come last along Tab.
+    const auto& p = disenio::panelPractica;
+    respuesta_ = std::make_unique<RespuestaWeb>(total);
+    pagina_crea_respuesta(total, texto(p.nombre).c_str(), css(p.fondo).c_str(),
+                          css(p.texto).c_str(), familiaCss(p.fuente.familia).c_str(),
+                          p.fuente.puntos, texto(p.nombreAccesible).c_str(),
+                          texto(p.boton).c_str());
 }
 
 void VentanaWeb::aplicaDisenio() {

@@ -46,6 +46,7 @@ public:
     ListaWeb& lista(std::string_view nombre) const;
     DibujoWeb& dibujo(std::string_view nombre) const;
     EtiquetaWeb& etiqueta(std::string_view nombre) const;
+    RespuestaWeb& respuesta() const { return *respuesta_; }
     tk::MenuItem& item(disenio::Comando comando) const;
     // The picture box with this index in the design table, if it is one.
     DibujoWeb* dibujoDeIndice(int indice) const;
@@ -59,7 +60,8 @@ private:
     std::vector<std::unique_ptr<DibujoWeb>> dibujos_;
     std::vector<std::unique_ptr<EtiquetaWeb>> etiquetas_;
     std::vector<std::unique_ptr<ItemMenuWeb>> items_;
-    float alto_ = 0; // twips
+    std::unique_ptr<RespuestaWeb> respuesta_; // the practice's, after the design's controls
+    float alto_ = 0;                          // twips
     std::optional<tk::Columna> columna_;
     std::optional<int> fin_;
 };
