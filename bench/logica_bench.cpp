@@ -99,6 +99,8 @@ struct VentanaNula : tk::Ventana {
     void End(int) override {}
     void muestraNumero(std::int32_t) override {}
     void solucionCompleta() override {}
+    void respuestaPractica(const tk::RespuestaPractica&) override {}
+    void puntajePractica(int) override {}
     void avisa(const std::string&) override {}
     float h = 0;
 };

@@ -311,7 +311,7 @@ void Form1::colocaRespuesta() {
 }
 
 Practicando Form1::practicando() {
-    return Practicando{curso(), c.Respuesta, [this] { avanzaPaso(); }};
+    return Practicando{curso(), c.Respuesta, [this] { avanzaPaso(); }, c.Me};
 }
 
 Curso Form1::curso() {

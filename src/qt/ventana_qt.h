@@ -85,8 +85,10 @@ public:
     void End(int estado) override;
     // A desktop window has no address to keep it in: the number goes on the printed sheet.
     void muestraNumero(std::int32_t) override {}
-    // Nobody records completion on the desktop.
+    // Nobody records completion on the desktop, nor a practice's answers.
     void solucionCompleta() override {}
+    void respuestaPractica(const tk::RespuestaPractica&) override {}
+    void puntajePractica(int) override {}
     // In a message box that leaves the window free, which screen readers read as it opens.
     void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }

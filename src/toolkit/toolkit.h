@@ -189,6 +189,17 @@ public:
     virtual bool Enabled() const = 0;
 };
 
+// A question of a practice, answered or helped, as a course platform lists it per student.
+struct RespuestaPractica {
+    std::string id;        // the question, the same for every exercise: "paso3_frecuencia_maxima"
+    std::string tipo;      // the kind of answer: "numeric" (a number), "fill-in" (two numbers),
+                           // "performance" (the bars drawn)
+    std::string respuesta; // the student's last answer: its numbers, blank-separated; the bars'
+                           // heights in squares, comma-separated; empty where none was given
+    bool correcta = false; // right, at whichever try; false: answered by "Ayuda"
+    bool operator==(const RespuestaPractica&) const = default;
+};
+
 class Ventana {
 public:
     virtual ~Ventana() = default;
@@ -215,6 +226,10 @@ public:
     // The last step of the guided solution has been shown: the student has gone through the
     // whole exercise (a course platform records it as completed).
     virtual void solucionCompleta() = 0;
+    // A question of a practice has been answered right or by "Ayuda"; then, at its end, the
+    // practice's score, 0 to 100 (a course platform records both).
+    virtual void respuestaPractica(const RespuestaPractica& respuesta) = 0;
+    virtual void puntajePractica(int puntaje) = 0;
     // A short notice beside what the window shows, which the user sees and a screen reader
     // says once, politely, after what it is saying; an empty text takes it away.
     virtual void avisa(const std::string& texto) = 0;

@@ -112,6 +112,25 @@ std::string textoDe(Pregunta p) {
     return t;
 }
 
+std::string idDe(Pregunta p) {
+    static const char* const ids[] = {"paso3_frecuencia_maxima",
+                                      "paso3_alto",
+                                      "paso4_ancho",
+                                      "paso5_filas_columnas_hoja",
+                                      "paso6_cuadritos_por_unidad",
+                                      "paso7_filas_columnas_ocupadas",
+                                      "paso7_filas_columnas_sobrantes",
+                                      "paso8_filas_columnas_margenes",
+                                      "paso13_altura_primer_rectangulo",
+                                      "paso16_rectangulos"};
+    return ids[static_cast<std::size_t>(p)];
+}
+
+std::string tipoDe(Pregunta p) {
+    const int n = valoresDe(p);
+    return n == 0 ? "performance" : n == 1 ? "numeric" : "fill-in";
+}
+
 int valoresDe(Pregunta p) {
     switch (p) {
     case Pregunta::Hoja:
@@ -451,8 +470,24 @@ void Practica::hastaPaso(Practicando& p, int paso) {
         p.siguientePaso();
 }
 
+void Practica::logra(Practicando& p, std::size_t i, Logro l, const std::string& respuesta) {
+    logros_[i] = l;
+    p.Me.respuestaPractica({.id = idDe(preguntas[i]),
+                            .tipo = tipoDe(preguntas[i]),
+                            .respuesta = respuesta,
+                            .correcta = l != Logro::ConAyuda});
+}
+
+std::string Practica::alturas() const {
+    std::string s;
+    for (std::size_t i = 1; i < barras_.size(); ++i)
+        s += (i == 1 ? "" : ",") + N(barras_[i]);
+    return s;
+}
+
 void Practica::pregunta(Practicando& p) {
     const Pregunta q = actual();
+    ultima_.clear();
     // The steps before the one that answers it only explain: shown as a course shows them. The
     // bars are drawn once the axes have their labels, before the step that starts drawing them.
     hastaPaso(p, q == Pregunta::Rectangulos ? pasoDe(Pregunta::PrimeraAltura) : pasoDe(q) - 1);
@@ -490,15 +525,20 @@ void Practica::comprueba(Practicando& p) {
         compruebaBarras(p);
         return;
     }
-    const Juicio j = juzga(q, p.curso.ej, p.curso.papel, leeNumeros(p.panel.respuesta()));
+    const std::vector<int> dada = leeNumeros(p.panel.respuesta());
+    const Juicio j = juzga(q, p.curso.ej, p.curso.papel, dada);
     p.panel.veredicto(j.mensaje);
+    // Nothing written is no try.
+    if (dada.empty())
+        return;
+    ultima_.clear();
+    for (int v : dada)
+        ultima_ += (ultima_.empty() ? "" : " ") + N(v);
     if (!j.correcta) {
-        // Nothing written is no try.
-        if (!leeNumeros(p.panel.respuesta()).empty())
-            ++intentos_;
+        ++intentos_;
         return;
     }
-    logros_[indice_] = intentos_ == 0 ? Logro::PrimerIntento : Logro::OtroIntento;
+    logra(p, indice_, intentos_ == 0 ? Logro::PrimerIntento : Logro::OtroIntento, ultima_);
     sigue(p);
 }
 
@@ -507,8 +547,11 @@ void Practica::ayuda(Practicando& p) {
         return;
     const Pregunta q = actual();
     // Every question the step answers counts as helped: its answer is now in view.
+    std::string dada = ultima_;
+    if (q == Pregunta::Rectangulos)
+        dada = alturas();
     for (std::size_t i = indice_; i < preguntas.size() && pasoDe(preguntas[i]) == pasoDe(q); ++i)
-        logros_[i] = Logro::ConAyuda;
+        logra(p, i, Logro::ConAyuda, i == indice_ ? dada : std::string());
     if (q == Pregunta::Rectangulos && barrasBien_ < 0) {
         barrasBien_ = 0;
         for (int i = 1; i <= p.curso.ej.nInt.valor(); ++i)
@@ -611,7 +654,7 @@ void Practica::compruebaBarras(Practicando& p) {
     if (mal.empty()) {
         p.panel.veredicto("¡Correcto! Los " + N(ej.nInt.valor()) +
                           " rectángulos tienen su altura.");
-        logros_[indice_] = intentos_ == 0 ? Logro::PrimerIntento : Logro::OtroIntento;
+        logra(p, indice_, intentos_ == 0 ? Logro::PrimerIntento : Logro::OtroIntento, alturas());
         sigue(p);
         return;
     }
@@ -638,6 +681,7 @@ void Practica::termina(Practicando& p) {
     for (std::size_t i = 0; i < lineas.size(); ++i)
         t(static_cast<long>(i) + 1) = lineas[i];
     escribe(p.curso.paneles.List2, Byte(static_cast<long long>(lineas.size())), t);
+    p.Me.puntajePractica(puntaje(logros_));
 }
 
 std::vector<std::string> Practica::resumen(const Ejercicio& ej) const {

@@ -86,7 +86,13 @@ struct Practicando {
     Curso curso;
     tk::PanelRespuesta& panel;
     std::function<void()> siguientePaso;
+    tk::Ventana& Me; // told of each question done and of the score, for a course platform
 };
+
+// A question as a course platform names it, the same in every exercise, and the kind of its
+// answer.
+std::string idDe(Pregunta p);
+std::string tipoDe(Pregunta p);
 
 class Practica {
 public:
@@ -127,11 +133,16 @@ private:
     void hastaPaso(Practicando& p, int paso);
     void ponBarras(Practicando& p);
     void compruebaBarras(Practicando& p);
+    // The bars' heights, squares, class by class, comma-separated.
+    std::string alturas() const;
     void termina(Practicando& p);
+    // Question i done: its achievement kept and told.
+    void logra(Practicando& p, std::size_t i, Logro l, const std::string& respuesta);
 
     bool activa_ = false;
     std::size_t indice_ = 0;
-    int intentos_ = 0; // wrong answers to the question asked now
+    int intentos_ = 0;   // wrong answers to the question asked now
+    std::string ultima_; // the last answer given to it, its numbers blank-separated
     std::vector<Logro> logros_;
     std::vector<int> barras_;
     int barrasBien_ = -1; // -1 until the bars are first checked

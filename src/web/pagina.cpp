@@ -106,6 +106,12 @@ EM_JS(void, pagina_avisa, (const char* texto), { Pagina.avisa(UTF8ToString(texto
 EM_JS(int, pagina_entropia, (), { return Pagina.entropia(); });
 EM_JS(void, plataforma_completa, (), { Plataforma.completa(); });
 EM_JS(void, plataforma_termina, (), { Plataforma.termina(); });
+EM_JS(void, plataforma_responde, (const char* id, const char* tipo, const char* respuesta,
+                                  int correcta), {
+  Plataforma.responde(UTF8ToString(id), UTF8ToString(tipo), UTF8ToString(respuesta),
+                      correcta !== 0);
+});
+EM_JS(void, plataforma_puntua, (int puntaje), { Plataforma.puntua(puntaje); });
 EM_JS(void, pagina_error, (const char* titulo, const char* texto), {
   Pagina.error(UTF8ToString(titulo), UTF8ToString(texto));
 });

@@ -86,6 +86,9 @@ int pagina_entropia();
 // The course platform (plataforma.js): the exercise seen to its end, and the end of the session.
 void plataforma_completa();
 void plataforma_termina();
+// A practice's question done (one of the platform's interactions) and its score, 0 to 100.
+void plataforma_responde(const char* id, const char* tipo, const char* respuesta, int correcta);
+void plataforma_puntua(int puntaje);
 void pagina_enfoca_inicio();
 void pagina_error(const char* titulo, const char* texto);
 void pagina_fin(int estado);

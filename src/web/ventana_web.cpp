@@ -196,6 +196,14 @@ void VentanaWeb::solucionCompleta() {
     plataforma_completa();
 }
 
+void VentanaWeb::respuestaPractica(const tk::RespuestaPractica& r) {
+    plataforma_responde(r.id.c_str(), r.tipo.c_str(), r.respuesta.c_str(), r.correcta ? 1 : 0);
+}
+
+void VentanaWeb::puntajePractica(int puntaje) {
+    plataforma_puntua(puntaje);
+}
+
 void VentanaWeb::avisa(const std::string& texto) {
     pagina_avisa(texto.c_str());
 }

@@ -36,6 +36,9 @@ public:
     void muestraNumero(std::int32_t numero) override;
     // Told to the course platform, where the page runs inside one.
     void solucionCompleta() override;
+    // Told to the course platform as one of its interactions, and the score.
+    void respuestaPractica(const tk::RespuestaPractica& respuesta) override;
+    void puntajePractica(int puntaje) override;
     // In a box over the bottom of the page, said through its polite live region.
     void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }

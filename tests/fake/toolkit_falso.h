@@ -331,6 +331,8 @@ public:
     // Not recorded as a call: nothing in the window changes.
     void muestraNumero(std::int32_t numero) override { numeros.push_back(numero); }
     void solucionCompleta() override { ++completas; }
+    void respuestaPractica(const tk::RespuestaPractica& r) override { respuestas.push_back(r); }
+    void puntajePractica(int p) override { puntajes.push_back(p); }
     // Not recorded as a call: the notice lies over the window, which does not change.
     void avisa(const std::string& texto) override { avisos.push_back(texto); }
 
@@ -339,10 +341,12 @@ public:
     std::optional<tk::Columna> columna; // the column the window is laid out in, if any
     const tk::Enfocable* respaldo = nullptr;
     std::vector<std::string> errores;
-    std::vector<int> fin;              // every End, with its status
-    std::vector<std::int32_t> numeros; // every number shown, in order
-    int completas = 0;                 // solutions shown to their last step
-    std::vector<std::string> avisos;   // every notice, in order; "" took one away
+    std::vector<int> fin;                          // every End, with its status
+    std::vector<std::int32_t> numeros;             // every number shown, in order
+    int completas = 0;                             // solutions shown to their last step
+    std::vector<tk::RespuestaPractica> respuestas; // a practice's questions as they were done
+    std::vector<int> puntajes;                     // every practice's score, at its end
+    std::vector<std::string> avisos;               // every notice, in order; "" took one away
     // What reaches the program while the error waits for its acknowledgement.
     std::function<void()> mientrasSeMuestra;
 };

@@ -381,6 +381,20 @@ TEST(Practica, TodoBienAlPrimerIntentoDejaLaSolucionEnteraYElResumen) {
               " Práctica terminada: 10 de 10 pasos bien al primer intento; puntaje 100 de 100.");
     EXPECT_EQ(v.List2.actual, static_cast<int>(curso.List2.items.size()) + 1);
     EXPECT_EQ(v.form.practica().barrasBien(), 14);
+    // For a course platform: each question as it was done, then the score.
+    ASSERT_EQ(v.ventana.respuestas.size(), preguntas.size());
+    for (std::size_t i = 0; i < preguntas.size(); ++i) {
+        EXPECT_EQ(v.ventana.respuestas[i].id, idDe(preguntas[i]));
+        EXPECT_EQ(v.ventana.respuestas[i].tipo, tipoDe(preguntas[i]));
+        EXPECT_TRUE(v.ventana.respuestas[i].correcta);
+    }
+    EXPECT_EQ(v.ventana.respuestas[0],
+              (tk::RespuestaPractica{"paso3_frecuencia_maxima", "numeric", "14", true}));
+    EXPECT_EQ(v.ventana.respuestas[3].respuesta, "38 38");
+    EXPECT_EQ(v.ventana.respuestas[3].tipo, "fill-in");
+    EXPECT_EQ(v.ventana.respuestas.back().respuesta, "18,18,18,18,28,28,28,28,16,16,16,16,16,16");
+    EXPECT_EQ(v.ventana.respuestas.back().tipo, "performance");
+    EXPECT_EQ(v.ventana.puntajes, std::vector<int>{100});
     EXPECT_EQ(v.form.pasoActual, 17);
     EXPECT_FALSE(v.mAYUD.enabled);
     EXPECT_EQ(v.ventana.completas, 1);
@@ -404,6 +418,11 @@ TEST(Practica, OtroIntentoYAyudaCuentanEnElResumen) {
     EXPECT_EQ(v.actual(), Pregunta::Ancho);
     EXPECT_EQ(v.form.practica().logros()[0], Logro::OtroIntento);
     EXPECT_EQ(v.form.practica().logros()[1], Logro::ConAyuda);
+    // The last answer given, right at the third try; none given to the one helped.
+    ASSERT_EQ(v.ventana.respuestas.size(), 2u);
+    EXPECT_EQ(v.ventana.respuestas[0],
+              (tk::RespuestaPractica{"paso3_frecuencia_maxima", "numeric", "14", true}));
+    EXPECT_EQ(v.ventana.respuestas[1], (tk::RespuestaPractica{"paso3_alto", "numeric", "", false}));
     // Empty answers are no try.
     v.responde("");
     v.respondeBien();
@@ -504,6 +523,11 @@ TEST(Practica, AlTerminarRehacerOfreceOtraTablaEnPractica) {
     EXPECT_FALSE(v.form.practica().activa());
     EXPECT_EQ(v.form.pasoActual, 17);
     EXPECT_EQ(puntaje(v.form.practica().logros()), 0);
+    EXPECT_EQ(v.ventana.puntajes, std::vector<int>{0});
+    // The bars as they were left (none drawn), not right.
+    EXPECT_EQ(v.ventana.respuestas.back(),
+              (tk::RespuestaPractica{"paso16_rectangulos", "performance",
+                                     "0,0,0,0,0,0,0,0,0,0,0,0,0,0", false}));
     v.form.ejecuta(Comando::Rehacer);
     EXPECT_TRUE(v.form.practica().activa());
 }

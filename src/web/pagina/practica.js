@@ -59,6 +59,7 @@ Object.assign(Pagina, {
   // The question, over the box that it names; without a box, the button says what it checks.
   preguntaRespuesta(i, texto, conCaja) {
     const e = Pagina.controles[i];
+    Plataforma.pregunta();
     e.pregunta.textContent = texto;
     e.caja.value = '';
     e.caja.hidden = !conCaja;
