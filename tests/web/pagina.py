@@ -983,6 +983,8 @@ def lentos(carpeta):
         espera(lambda: n.js("return document.title") != "Histograma", "tarde: el arranque",
                limite=40)
         comprueba(legible(n, "#arranque") is None, "tarde: el mensaje sigue tras el arranque")
+        # The focus the notice had goes where the program's start puts it, as in any start.
+        espera(lambda: n.foco()[0] == "Label1", "tarde: el foco en el pie de foto")
         n.alt("e")
         foco_en_nuevas(n, "List1", 0, "tarde: Alt+E")
         comprueba(not n.errores_de_consola(), f"tarde: errores: {n.errores_de_consola()}")
