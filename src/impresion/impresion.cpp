@@ -26,6 +26,11 @@ double impresion::anchoEstimado(const std::string& texto, double puntos) {
 namespace {
 
 constexpr double separacion = 4;        // between the heading, statement, paper and steps, mm
+constexpr double entrePreguntas = 2;    // between one question and the next, mm
+constexpr double huecoRespuestas = 6;   // between the rooms of a two-number answer, mm
+constexpr int rayasMinimas = 8;         // the least room to write a number in, underscores
+constexpr double huecoMaximo = 50;      // the most room for one number, mm: a line, not a page
+constexpr double sobreLaRaya = 3;       // above a room to write in, mm: a hand writes taller
 constexpr double puntosMinimos = 6;     // on a narrow sheet the text shrinks, to this at most
 constexpr double grosorPorPixel = 0.15; // mm of line for each pixel of the screen's draw width
 // The picture's lengths on paper are hundredths of a millimetre, as whole numbers: the screen's
@@ -160,6 +165,33 @@ public:
             nuevaPagina();
         for (const std::string& l : lineas)
             linea(l, puntos);
+    }
+    // The same, each line sangria mm in from the left edge, antes mm below the one before.
+    struct Sangrada {
+        double sangria = 0;
+        std::string texto;
+        double antes = 0;
+        bool negrita = false;
+    };
+    void bloque(const std::vector<Sangrada>& lineas, double puntos) {
+        double alto = 0;
+        for (const Sangrada& l : lineas)
+            alto += l.antes + altoLinea(puntos);
+        if (alto > queda() && alto <= altoUtil() && !paginaVacia())
+            nuevaPagina();
+        for (const Sangrada& l : lineas) {
+            if (queda() < l.antes + altoLinea(puntos) && !paginaVacia())
+                nuevaPagina();
+            else
+                y_ += l.antes;
+            elementos().push_back(
+                tk::TextoImpreso{izquierda() + l.sangria, y_, l.texto, puntos, l.negrita});
+            y_ += altoLinea(puntos);
+        }
+    }
+    void baja(double mm) {
+        if (!paginaVacia())
+            y_ = std::min(y_ + mm, abajo());
     }
     // Room of alto mm taken at the cursor; returns its top.
     double toma(double alto) {
@@ -311,6 +343,72 @@ std::optional<int> ladoQueCabe(const LoMostrado& m, double ancho, double alto, i
     return std::nullopt;
 }
 
+// A text broken at its blanks into lines no wider than ancho mm at this size; a word longer than
+// a line has a line of its own.
+std::vector<std::string> parte(const std::string& texto, double ancho, double puntos) {
+    std::vector<std::string> lineas;
+    std::string actual;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fin = std::min(texto.find(' ', i), texto.size());
+        const std::string palabra = texto.substr(i, fin - i);
+        i = fin + 1;
+        if (palabra.empty())
+            continue;
+        const std::string junta = actual.empty() ? palabra : actual + " " + palabra;
+        if (!actual.empty() && anchoEstimado(junta, puntos) > ancho) {
+            lineas.push_back(actual);
+            actual = palabra;
+        } else {
+            actual = junta;
+        }
+    }
+    if (!actual.empty())
+        lineas.push_back(actual);
+    return lineas;
+}
+
+// The line under a question: on the solution its answer ("Filas: 44   Columnas: 34"), on the
+// worksheet a room after each number's name, sharing the width ancho mm.
+std::string lineaRespuesta(const PreguntaImpresa& q, double ancho, double puntos) {
+    const bool resuelta = q.respuestas.size() == q.valores.size();
+    // Every number the same room, after the longest name.
+    const double cada = ancho / static_cast<double>(std::max<std::size_t>(q.valores.size(), 1)) -
+                        (q.valores.size() > 1 ? huecoRespuestas : 0);
+    double nombres = 0;
+    for (const std::string& v : q.valores)
+        nombres = std::max(nombres, anchoEstimado(v + ": ", puntos));
+    const double rayas = (std::min(cada, huecoMaximo) - nombres) / anchoEstimado("_", puntos);
+    const std::string hueco(static_cast<std::size_t>(std::max(rayas, double{rayasMinimas})), '_');
+    std::string l;
+    for (std::size_t k = 0; k < q.valores.size(); ++k)
+        l += (k > 0 ? "   " : "") + q.valores[k] + ": " + (resuelta ? q.respuestas[k] : hueco);
+    return l;
+}
+
+// A practice's questions, numbered, one after another under the paper, each whole on a page
+// with the room for its answer (or the answer) under it: to a reader who hears the sheet, a list.
+void preguntas(Maqueta& maqueta, const LoMostrado& m, double puntos) {
+    for (std::size_t i = 0; i < m.preguntas.size(); ++i) {
+        const PreguntaImpresa& q = m.preguntas[i];
+        const std::string numero = std::to_string(i + 1) + ". ";
+        // The question's text lines up after its number, the widest number's.
+        const double sangria = anchoEstimado(std::to_string(m.preguntas.size()) + ". ", puntos);
+        const double ancho = maqueta.anchoUtil() - sangria;
+        std::vector<Maqueta::Sangrada> lineas;
+        for (const std::string& l : parte(q.texto, ancho, puntos))
+            lineas.push_back({lineas.empty() ? 0 : sangria, lineas.empty() ? numero + l : l});
+        // The answers stand out from the questions; a room to write in has space above it.
+        const bool resuelta = q.respuestas.size() == q.valores.size();
+        if (!q.valores.empty())
+            lineas.push_back(
+                {sangria, lineaRespuesta(q, ancho, puntos), resuelta ? 0 : sobreLaRaya, resuelta});
+        maqueta.baja(i == 0 ? separacion : entrePreguntas);
+        maqueta.abreBloque(tk::Funcion::Pregunta);
+        maqueta.bloque(lineas, puntos);
+        maqueta.cierraBloque();
+    }
+}
+
 } // namespace
 
 tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato) {
@@ -347,6 +445,7 @@ tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato)
         lado = ladoQueCabe(m, maqueta.anchoUtil(), maqueta.queda(), 1).value_or(1);
     }
     papel(maqueta, m, *lado);
+    preguntas(maqueta, m, puntos);
 
     for (const auto& paso : m.pasos) {
         if (&paso == &m.pasos.front())

@@ -21,6 +21,16 @@ struct TablaMostrada {
     std::size_t filas = 0;
 };
 
+// A question of a practice on paper: what it asks and, for each number that answers it, what
+// that number counts ("Filas", "Columnas"; "Respuesta" for a single one). The worksheet leaves
+// room to write each (none for what is drawn on the paper itself); the solution, where
+// respuestas has one for each, gives them.
+struct PreguntaImpresa {
+    std::string texto;
+    std::vector<std::string> valores;
+    std::vector<std::string> respuestas = {};
+};
+
 // What the window shows of the exercise, to be put on paper.
 struct LoMostrado {
     const Ejercicio& ej;
@@ -28,6 +38,7 @@ struct LoMostrado {
     std::optional<TablaMostrada> tabla;          // in the statement, if it has one
     std::vector<std::vector<std::string>> pasos; // the lines of each step shown, in order
     Etapa dibujo = Etapa::Ninguna;               // how far the drawing has gone
+    std::vector<PreguntaImpresa> preguntas = {}; // a practice's, in order; none in a course
 };
 
 namespace impresion {

@@ -684,6 +684,42 @@ void Practica::termina(Practicando& p) {
     p.Me.puntajePractica(puntaje(logros_));
 }
 
+bool Practica::resuelta() const {
+    return std::any_of(logros_.begin(), logros_.end(),
+                       [](Logro l) { return l != Logro::Pendiente; });
+}
+
+std::vector<PreguntaImpresa> Practica::enPapel(const Ejercicio& ej, const Papel& papel) const {
+    std::vector<PreguntaImpresa> r;
+    for (std::size_t i = 0; i < preguntas.size(); ++i) {
+        const Pregunta q = preguntas[i];
+        const bool hecha = i < logros_.size() && logros_[i] != Logro::Pendiente;
+        PreguntaImpresa p{textoDe(q), {}};
+        if (q == Pregunta::Rectangulos) {
+            // Drawn on the paper itself, where there is no "Comprobar" to press; the solution
+            // gives each bar's height on the frequency scale.
+            p.texto = "Dibuje en la hoja el rectángulo de cada intervalo, con la altura de su "
+                      "frecuencia.";
+            if (hecha) {
+                std::string alturas;
+                for (int c = 1; c <= ej.nInt.valor(); ++c)
+                    alturas += (c == 1 ? "" : ", ") + N(ej.frec(c).valor());
+                p.valores = {"Alturas"};
+                p.respuestas = {alturas};
+            }
+        } else {
+            const std::vector<int> bien = esperada(q, ej, papel);
+            p.valores = bien.size() == 2 ? std::vector<std::string>{"Filas", "Columnas"}
+                                         : std::vector<std::string>{"Respuesta"};
+            if (hecha)
+                for (int v : bien)
+                    p.respuestas.push_back(N(v));
+        }
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
 std::vector<std::string> Practica::resumen(const Ejercicio& ej) const {
     const auto cuenta = [&](Logro l) {
         return static_cast<int>(std::count(logros_.begin(), logros_.end(), l));
