@@ -158,36 +158,21 @@ public:
             tk::TextoImpreso{izquierda(), y_, texto, puntos, negrita, std::move(celdas)});
         y_ += altoLinea(puntos);
     }
-    // Lines kept together on one page, if they fit on one.
-    void bloque(const std::vector<std::string>& lineas, double puntos) {
-        const double alto = static_cast<double>(lineas.size()) * altoLinea(puntos);
+    // A new page unless alto mm fit below the cursor, or would not fit on any page.
+    void guarda(double alto) {
         if (alto > queda() && alto <= altoUtil() && !paginaVacia())
             nuevaPagina();
+    }
+    // Lines kept together on one page, if they fit on one.
+    void bloque(const std::vector<std::string>& lineas, double puntos) {
+        guarda(static_cast<double>(lineas.size()) * altoLinea(puntos));
         for (const std::string& l : lineas)
             linea(l, puntos);
     }
-    // The same, each line sangria mm in from the left edge, antes mm below the one before.
-    struct Sangrada {
-        double sangria = 0;
-        std::string texto;
-        double antes = 0;
-        bool negrita = false;
-    };
-    void bloque(const std::vector<Sangrada>& lineas, double puntos) {
-        double alto = 0;
-        for (const Sangrada& l : lineas)
-            alto += l.antes + altoLinea(puntos);
-        if (alto > queda() && alto <= altoUtil() && !paginaVacia())
-            nuevaPagina();
-        for (const Sangrada& l : lineas) {
-            if (queda() < l.antes + altoLinea(puntos) && !paginaVacia())
-                nuevaPagina();
-            else
-                y_ += l.antes;
-            elementos().push_back(
-                tk::TextoImpreso{izquierda() + l.sangria, y_, l.texto, puntos, l.negrita});
-            y_ += altoLinea(puntos);
-        }
+    // A line sangria mm in from the left edge.
+    void lineaSangrada(const std::string& texto, double puntos, double sangria, bool negrita) {
+        linea(texto, puntos, negrita);
+        std::get<tk::TextoImpreso>(elementos().back()).x += sangria;
     }
     void baja(double mm) {
         if (!paginaVacia())
@@ -370,41 +355,43 @@ std::vector<std::string> parte(const std::string& texto, double ancho, double pu
 // The line under a question: on the solution its answer ("Filas: 44   Columnas: 34"), on the
 // worksheet a room after each number's name, sharing the width ancho mm.
 std::string lineaRespuesta(const PreguntaImpresa& q, double ancho, double puntos) {
-    const bool resuelta = q.respuestas.size() == q.valores.size();
-    // Every number the same room, after the longest name.
-    const double cada = ancho / static_cast<double>(std::max<std::size_t>(q.valores.size(), 1)) -
-                        (q.valores.size() > 1 ? huecoRespuestas : 0);
-    double nombres = 0;
-    for (const std::string& v : q.valores)
-        nombres = std::max(nombres, anchoEstimado(v + ": ", puntos));
-    const double rayas = (std::min(cada, huecoMaximo) - nombres) / anchoEstimado("_", puntos);
+    // The room for a number, after the longer name, the same for both.
+    const double cada = std::min(q.numeros == 2 ? ancho / 2 - huecoRespuestas : ancho, huecoMaximo);
+    const double rayas = (cada - anchoEstimado("Columnas: ", puntos)) / anchoEstimado("_", puntos);
     const std::string hueco(static_cast<std::size_t>(std::max(rayas, double{rayasMinimas})), '_');
-    std::string l;
-    for (std::size_t k = 0; k < q.valores.size(); ++k)
-        l += (k > 0 ? "   " : "") + q.valores[k] + ": " + (resuelta ? q.respuestas[k] : hueco);
+    std::string l = q.numeros == 2 ? "Filas: " : q.numeros == 1 ? "Respuesta: " : "Alturas: ";
+    for (std::size_t k = 0; k < std::max<std::size_t>(q.respuesta.size(), q.numeros); ++k) {
+        if (k > 0)
+            l.append(q.numeros == 2 ? "   Columnas: " : ", ");
+        l.append(q.respuesta.empty() ? hueco : std::to_string(q.respuesta[k]));
+    }
     return l;
 }
 
 // A practice's questions, numbered, one after another under the paper, each whole on a page
 // with the room for its answer (or the answer) under it: to a reader who hears the sheet, a list.
 void preguntas(Maqueta& maqueta, const LoMostrado& m, double puntos) {
+    // The question's text lines up after its number, the widest number's.
+    const double sangria = anchoEstimado(std::to_string(m.preguntas.size()) + ". ", puntos);
+    const double ancho = maqueta.anchoUtil() - sangria;
     for (std::size_t i = 0; i < m.preguntas.size(); ++i) {
         const PreguntaImpresa& q = m.preguntas[i];
-        const std::string numero = std::to_string(i + 1) + ". ";
-        // The question's text lines up after its number, the widest number's.
-        const double sangria = anchoEstimado(std::to_string(m.preguntas.size()) + ". ", puntos);
-        const double ancho = maqueta.anchoUtil() - sangria;
-        std::vector<Maqueta::Sangrada> lineas;
-        for (const std::string& l : parte(q.texto, ancho, puntos))
-            lineas.push_back({lineas.empty() ? 0 : sangria, lineas.empty() ? numero + l : l});
+        const std::vector<std::string> lineas = parte(q.texto, ancho, puntos);
         // The answers stand out from the questions; a room to write in has space above it.
-        const bool resuelta = q.respuestas.size() == q.valores.size();
-        if (!q.valores.empty())
-            lineas.push_back(
-                {sangria, lineaRespuesta(q, ancho, puntos), resuelta ? 0 : sobreLaRaya, resuelta});
+        const bool resuelta = !q.respuesta.empty();
+        const bool respuesta = resuelta || q.numeros > 0;
+        const double encima = resuelta ? 0 : sobreLaRaya;
         maqueta.baja(i == 0 ? separacion : entrePreguntas);
+        maqueta.guarda(static_cast<double>(lineas.size() + respuesta) * altoLinea(puntos) +
+                       (respuesta ? encima : 0));
         maqueta.abreBloque(tk::Funcion::Pregunta);
-        maqueta.bloque(lineas, puntos);
+        for (std::size_t k = 0; k < lineas.size(); ++k)
+            maqueta.lineaSangrada(k == 0 ? std::to_string(i + 1) + ". " + lineas[0] : lineas[k],
+                                  puntos, k == 0 ? 0 : sangria, false);
+        if (respuesta) {
+            maqueta.baja(encima);
+            maqueta.lineaSangrada(lineaRespuesta(q, ancho, puntos), puntos, sangria, resuelta);
+        }
         maqueta.cierraBloque();
     }
 }

@@ -21,14 +21,13 @@ struct TablaMostrada {
     std::size_t filas = 0;
 };
 
-// A question of a practice on paper: what it asks and, for each number that answers it, what
-// that number counts ("Filas", "Columnas"; "Respuesta" for a single one). The worksheet leaves
-// room to write each (none for what is drawn on the paper itself); the solution, where
-// respuestas has one for each, gives them.
+// A question of a practice on paper: what it asks, how many numbers answer it (the rows and
+// the columns for 2; 0 where it is drawn on the paper itself), and on the solution its answer
+// (for the drawing, the bars' heights); none where the worksheet leaves room to write it.
 struct PreguntaImpresa {
     std::string texto;
-    std::vector<std::string> valores;
-    std::vector<std::string> respuestas = {};
+    int numeros = 1;
+    std::vector<int> respuesta = {};
 };
 
 // What the window shows of the exercise, to be put on paper.

@@ -693,27 +693,17 @@ std::vector<PreguntaImpresa> Practica::enPapel(const Ejercicio& ej, const Papel&
     std::vector<PreguntaImpresa> r;
     for (std::size_t i = 0; i < preguntas.size(); ++i) {
         const Pregunta q = preguntas[i];
+        PreguntaImpresa p{textoDe(q), valoresDe(q)};
         const bool hecha = i < logros_.size() && logros_[i] != Logro::Pendiente;
-        PreguntaImpresa p{textoDe(q), {}};
         if (q == Pregunta::Rectangulos) {
             // Drawn on the paper itself, where there is no "Comprobar" to press; the solution
             // gives each bar's height on the frequency scale.
-            p.texto = "Dibuje en la hoja el rectángulo de cada intervalo, con la altura de su "
-                      "frecuencia.";
-            if (hecha) {
-                std::string alturas;
-                for (int c = 1; c <= ej.nInt.valor(); ++c)
-                    alturas += (c == 1 ? "" : ", ") + N(ej.frec(c).valor());
-                p.valores = {"Alturas"};
-                p.respuestas = {alturas};
-            }
-        } else {
-            const std::vector<int> bien = esperada(q, ej, papel);
-            p.valores = bien.size() == 2 ? std::vector<std::string>{"Filas", "Columnas"}
-                                         : std::vector<std::string>{"Respuesta"};
-            if (hecha)
-                for (int v : bien)
-                    p.respuestas.push_back(N(v));
+            p.texto.resize(p.texto.find(", y presione"));
+            p.texto += '.';
+            for (int c = 1; hecha && c <= ej.nInt.valor(); ++c)
+                p.respuesta.push_back(ej.frec(c).valor());
+        } else if (hecha) {
+            p.respuesta = esperada(q, ej, papel);
         }
         r.push_back(std::move(p));
     }

@@ -445,14 +445,21 @@ def comprueba_etiquetado(pdf, esperado, alternativa):
     previos = [ts for clase, ts in leido[:figuras[0]] if clase == "P" and ts]
     if not previos or ultima not in previos[-1][-1]:
         raise Fallo(f"la figura no sigue al enunciado: la precede {previos[-1:]}")
-    # A practice's questions: one list right after the figure, an item each, read with its
-    # answer line.
+    # A practice's questions: a list right after the figure (one on each sheet they are on),
+    # an item each, read with its answer line.
     tras = leido[figuras[0] + 1:]
     preguntas = esperado.get("preguntas", [])
     if preguntas:
+        while tras and tras[0][0] == "texto":  # a page's number, where the list starts a page
+            tras = tras[1:]
         if not tras or tras[0][0] != "L":
             raise Fallo(f"tras la figura, no la lista de las preguntas: {tras[:1]}")
-        items = tras[0][1]
+        items = []
+        while tras and tras[0][0] in ("L", "texto"):
+            if tras[0][0] == "L":
+                items += tras[0][1]
+            tras = tras[1:]
+        tras = [("L", items)] + tras
         if len(items) != len(preguntas):
             raise Fallo(f"la lista tiene {len(items)} elementos, no uno por pregunta "
                         f"({len(preguntas)})")

@@ -112,12 +112,16 @@ QJsonArray preguntasDe(Programa& p) {
     QJsonArray a;
     for (const PreguntaImpresa& q : form.practica().enPapel(form.ej, form.papel)) {
         QString respuesta;
-        if (q.respuestas.size() == q.valores.size())
-            for (std::size_t k = 0; k < q.valores.size(); ++k)
-                respuesta +=
-                    QString::fromStdString((k ? " " : "") + q.valores[k] + ": " + q.respuestas[k]);
-        else if (!q.valores.empty())
-            respuesta = QString::fromStdString(q.valores[0] + ": _");
+        const auto numero = [&](std::size_t k) {
+            return q.respuesta.empty() ? QString("_") : QString::number(q.respuesta[k]);
+        };
+        if (q.numeros == 2)
+            respuesta =
+                "Filas: " + numero(0) + (q.respuesta.empty() ? "" : " Columnas: " + numero(1));
+        else if (q.numeros == 1)
+            respuesta = "Respuesta: " + numero(0);
+        for (std::size_t k = 0; q.numeros == 0 && k < q.respuesta.size(); ++k)
+            respuesta += (k == 0 ? "Alturas: " : ", ") + numero(k);
         a.append(QJsonObject{{"texto", QString::fromStdString(q.texto)}, {"respuesta", respuesta}});
     }
     return a;
