@@ -629,7 +629,7 @@ def vista(direccion, artefactos):
                 lineas, donde = n.lineas("List2"), n.foco()
                 n.d.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2.5})
                 espera(lambda: n.js("return visualViewport.scale") > 2, f"{que}: ampliada")
-                time.sleep(0.3)  # a frame or two, for a relayout that must not come
+                n.cuadros()  # the frames where a relayout would come, which must not
                 comprueba((n.lineas("List2"), n.foco()) == (lineas, donde),
                           f"{que}: ampliada, el curso sigue igual: {n.foco()}")
                 comprueba_columna(n, f"{que}: ampliada")
