@@ -960,10 +960,11 @@ CUENTA_DIGESTOS = ("window.digestos = 0; if (window.crypto && crypto.subtle) { c
 
 # Opened straight from the file, with no server.
 ARCHIVO = None
-# A WebAssembly.instantiate that never settles (a browser under memory pressure, an extension).
-NUNCA = "WebAssembly.instantiate = function () { return new Promise(function () {}); }"
+# A WebAssembly.instantiate that never settles (a browser under memory pressure, an extension),
+# where the start waits for it: a start within the page's script cannot hang.
+NUNCA = SIN_INMEDIATA + "WebAssembly.instantiate = function () { return new Promise(function () {}); }"
 # One that settles only after the start's time limit (ten seconds).
-TARDE = ("const original = WebAssembly.instantiate; WebAssembly.instantiate = function () {"
+TARDE = (SIN_INMEDIATA + "const original = WebAssembly.instantiate; WebAssembly.instantiate = function () {"
          " const a = arguments; return new Promise(function (r) { setTimeout(r, 12000); })"
          ".then(function () { return original.apply(WebAssembly, a); }); };")
 
@@ -1138,10 +1139,13 @@ def arranque(direccion, artefactos):
          "#arranque"),
         # A program that passed the page's check and that the browser then refuses: the file is
         # whole, and copying it again would not help.
-        *[(f"un {error} tras la comprobación", {},
+        *[(f"un {error} tras la comprobación{cual}", {}, antes +
            f"WebAssembly.instantiate = function () {{ return Promise.reject("
-           f"new WebAssembly.{error}('rechazado')); }}", None, html, RECHAZADO, "#arranque")
-          for error in ("CompileError", "LinkError", "RuntimeError")],
+           f"new WebAssembly.{error}('rechazado')); }};"
+           f"WebAssembly.Instance = function () {{ throw new WebAssembly.{error}('rechazado'); }};",
+           None, html, RECHAZADO, "#arranque")
+          for error in ("CompileError", "LinkError", "RuntimeError")
+          for cual, antes in (("", ""), (", más tarde", SIN_INMEDIATA))],
         # A server's sandbox without scripts runs none, as where JavaScript is switched off.
         ("una política «sandbox»", {"Content-Security-Policy": "sandbox"}, None, None, html, SIN_JS,
          ".sin-script"),
