@@ -4,7 +4,8 @@
 The page as a class tool, in real Chromium, by keyboard. PAGE is build/web/histograma.html,
 copied alone into a folder of its own. Cases:
 
-  numero  the exercise's number in the address: opened with #ejercicio=314159 the first
+  numero  the exercise's number in the address: opened with #ejercicio=314159 (also among other
+          fields, or put into the address of the page already open) the first
           "Ejercicio" makes the table the logic's tests fix for that number (the desktop
           program makes it too); each new exercise puts its own number in the address, without
           a reload or a new history entry, and that address opened again makes the same table;
@@ -17,7 +18,9 @@ copied alone into a folder of its own. Cases:
           platform frames it, or in a window the platform opens: the session is initialised, the status is "incomplete", then
           "completed" once the last step has shown, each committed, and the session is finished
           by "Salir" or when the page is closed, with the time it lasted set just before;
-          nothing else is stored, and a status that was already "completed" is kept, also as
+          nothing else is stored for a worked course; a practice stores one interaction per
+          question (id, type, the student's answer, right or wrong, latency) and its score
+          (raw, between min 0 and max 100); a status that was already "completed" is kept, also as
           other platforms write it back (blanks, capitals); where reading it throws, it is not
           written over and the session is still finished. A platform that answers "false" to a
           write, a commit or the session's start: the call is tried once more, and where it
@@ -40,6 +43,8 @@ import zipfile
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 from navegador import Fallo, comprueba, espera, navegador, paso, servidor  # noqa: E402
+from practica import respuestas, tabla  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 NUMERO = 314159
 # The first row of that exercise's table, as the page shows it.
@@ -133,18 +138,20 @@ def numero(pagina):
         for como in (f"#ejercicio=%20{NUMERO}%20", f"#%20Ejercicio={NUMERO}",
                      f"#EJERCICIO%20=%20{NUMERO}", f"?ejercicio={NUMERO}",
                      f"?x=1&Ejercicio=+{NUMERO}", f"?ejercicio=5#ejercicio={NUMERO}",
+                     f"#x=1&ejercicio={NUMERO}", f"#ejercicio={NUMERO}&x=1",
                      f"#ejercicio={'0' * 20}{NUMERO}", f"?ejercicio={'0' * 40}{NUMERO}"):
             abre_de_nuevo(n, f"{direccion}{como}")
             n.alt("e")
             e = nuevo_enunciado(n, [], f"{como}: el enunciado")
             comprueba(e[5] == PRIMERA_FILA, f"{como}: la primera fila es {e[5]!r}")
             comprueba(aviso(n) is None, f"{como}: un aviso: {aviso(n)!r}")
-        paso("el número con blancos, mayúsculas, en la consulta o con ceros delante: su tabla")
+        paso("el número con blancos, mayúsculas, en la consulta, entre otros campos o con ceros "
+             "delante: su tabla")
 
         # A number asked for that cannot be used: a random exercise, and the student is told,
         # seen and heard, until the next command.
         for malo in ("#ejercicio=0", "#ejercicio=1000000", "#ejercicio=abc", "#ejercicio=-5",
-                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#ejercicio={NUMERO}&x=1",
+                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#x=1&ejercicio={NUMERO}a",
                      "?ejercicio=abc", f"#ejercicio={'9' * 30}", "#ejercicio=%E0%A5%A9",
                      "#ejercicio=%zz"):
             abre_de_nuevo(n, f"{direccion}{malo}")
@@ -163,6 +170,50 @@ def numero(pagina):
             comprueba(not errores, f"{malo}: errores en la consola: {errores}")
         paso("números que no sirven: un ejercicio al azar, y un aviso visto y dicho hasta la orden"
              " siguiente")
+
+        # Put into the address of the open page, as a class told to add it does: the next
+        # exercise is that one, without a reload; one that cannot be used gives the notice.
+        abre_de_nuevo(n, direccion)
+        n.js("window.sinRecargar = true")
+        n.alt("e")
+        azar = nuevo_enunciado(n, [], "abierta sin número: el enunciado")
+        siguientes = []  # (the number in the address after each case, its table)
+        for como, bueno in ((f"#ejercicio={NUMERO}", True), (f"#x=1&Ejercicio=%20{NUMERO}", True),
+                            ("#ejercicio=abc", False)):
+            antes = enunciado(n)
+            n.d.get(f"{direccion}{como}")  # typed into the address bar, then Enter
+            comprueba(aviso(n) is None, f"{como}, en la página abierta: un aviso antes de la orden")
+            n.alt("b")
+            n.alt("e")
+            e = nuevo_enunciado(n, antes, f"{como}, en la página abierta: Borrar y Ejercicio")
+            comprueba((e[5] == PRIMERA_FILA) == bueno,
+                      f"{como}, en la página abierta: la primera fila es {e[5]!r}")
+            comprueba((numero_en_la_direccion(n) == NUMERO) == bueno,
+                      f"{como}: la dirección es {n.js('return location.hash')}")
+            comprueba(aviso(n) == (None if bueno else AVISO), f"{como}: el aviso es {aviso(n)!r}")
+            # Once used, the next one is random again, as at load.
+            n.alt("b")
+            n.alt("e")
+            siguiente = nuevo_enunciado(n, e, f"{como}: el ejercicio siguiente")
+            comprueba(siguiente[5] != PRIMERA_FILA, f"{como}: el siguiente repite el pedido")
+            siguientes.append((espera(lambda: numero_en_la_direccion(n),
+                                      f"{como}: el número del siguiente"), siguiente))
+        comprueba(n.js("return window.sinRecargar === true"), "la página se recargó")
+        comprueba(azar != enunciado(n), "los ejercicios al azar se repiten")
+        # Back in the history: the address there holds the number the page last wrote into it,
+        # which is asked for again, as if it had been put there.
+        n.d.back()
+        previo, tabla = siguientes[1]
+        espera(lambda: numero_en_la_direccion(n) == previo, "atrás en el historial")
+        antes = enunciado(n)
+        n.alt("b")
+        n.alt("e")
+        comprueba(nuevo_enunciado(n, antes, "atrás: Borrar y Ejercicio") == tabla,
+                  f"atrás en el historial: #ejercicio={previo} no da su tabla")
+        errores = n.errores_de_consola()
+        comprueba(not errores, f"errores en la consola: {errores}")
+        paso("en la página abierta: el número puesto en la dirección, entre otros campos o de "
+             "vuelta por el historial, es el del ejercicio siguiente; uno que no sirve, el aviso")
 
         # With no number asked for, nothing is said.
         abre_de_nuevo(n, direccion)
@@ -340,6 +391,71 @@ def rechazos(n, anfitrion):
     paso("LMSInitialize rechazado: repetido una vez, dicho, y ninguna otra llamada")
 
 
+def practica(n, anfitrion):
+    """A practice inside the platform: one interaction per question as it is done (its id, its
+    kind, the student's last answer, right or wrong, the time it took), then the score, 0 to 100
+    between its bounds; the bars left to "Ayuda"."""
+    abre_en_el_anfitrion(n, anfitrion)
+    n.alt("p")
+    frec = en_el_curso(n, lambda: espera(lambda: tabla_de(n), "el enunciado de la práctica"))
+    primera = True
+    for inicio, valor in respuestas(frec):
+        en_el_curso(n, lambda: espera(lambda: pregunta_de(n).startswith(inicio),
+                                      f"la pregunta «{inicio}…»"))
+        for escrito in ([str(sum(frec))] if primera else []) + [valor]:
+            en_el_curso(n, lambda: n.js("document.getElementById('Respuesta-caja').select()"))
+            n.tecla(escrito, Keys.ENTER)
+            espera(lambda: en_el_curso(n, lambda: veredicto_de(n)) != "", "el veredicto")
+        primera = False
+    en_el_curso(n, lambda: espera(lambda: n.js("return document.activeElement.id") == "Picture1",
+                                  "los rectángulos"))
+    n.alt("a")
+    espera(lambda: any(x[:2] == ("LMSSetValue", "cmi.core.score.raw") for x in llamadas(n)),
+           "el puntaje al terminar")
+    # SCORM 1.2's interactions are write-only: what was written and taken, as the platform saw it.
+    escritas = {}
+    for x in llamadas(n):
+        m = re.fullmatch(r"cmi\.interactions\.([0-9]+)\.(\w+)", x[1]) if x[0] == "LMSSetValue" else None
+        if m:
+            comprueba(x[3] == "true", f"la plataforma toma {x}")
+            escritas.setdefault(int(m[1]), {})[m[2]] = x[2]
+    guardadas = [[escritas[k].get(c) for c in ("id", "type", "student_response", "result",
+                                               "latency")] for k in sorted(escritas)]
+    comprueba(sorted(escritas) == list(range(len(escritas))), f"numeradas desde 0: {escritas}")
+    ids = ["paso3_frecuencia_maxima", "paso3_alto", "paso4_ancho", "paso5_filas_columnas_hoja",
+           "paso6_cuadritos_por_unidad", "paso7_filas_columnas_ocupadas",
+           "paso7_filas_columnas_sobrantes", "paso8_filas_columnas_margenes",
+           "paso13_altura_primer_rectangulo", "paso16_rectangulos"]
+    comprueba([g[0] for g in guardadas] == ids, f"una interacción por pregunta: {guardadas}")
+    tipos = ["numeric"] * 3 + ["fill-in", "numeric", "fill-in", "fill-in", "fill-in", "numeric",
+                                "performance"]
+    comprueba([g[1] for g in guardadas] == tipos, f"sus tipos: {guardadas}")
+    dadas = [v for _, v in respuestas(frec)] + [",".join(["0"] * len(frec))]
+    comprueba([g[2] for g in guardadas] == dadas, f"las respuestas del estudiante: {guardadas}")
+    comprueba([g[3] for g in guardadas] == ["correct"] * 9 + ["wrong"],
+              f"bien o mal: {guardadas}")
+    comprueba(all(re.fullmatch(r"[0-9]{4}:[0-5][0-9]:[0-5][0-9]\.[0-9]{2}", g[4])
+                  for g in guardadas), f"el tiempo de cada una: {guardadas}")
+    puntaje = n.js("const s = window.API.cmi.core.score; return [s.raw, s.min, s.max]")
+    comprueba(puntaje == ["85", "0", "100"], f"el puntaje: {puntaje}")
+    n.alt("s")
+    espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)), "LMSFinish tras «Salir»")
+    paso("una práctica: una interacción por pregunta (id, tipo, respuesta, bien o mal, tiempo) y"
+         " el puntaje de 0 a 100; un curso resuelto no manda ninguna")
+
+
+def tabla_de(n):
+    return tabla(n) if n.visible("List1") else None
+
+
+def pregunta_de(n):
+    return n.js("return document.getElementById('Respuesta-pregunta').textContent")
+
+
+def veredicto_de(n):
+    return n.js("return document.getElementById('Respuesta-veredicto').textContent")
+
+
 def scorm(pagina, runtime, paquete):
     if not os.path.exists(runtime):
         print(f"Sin {runtime} (scorm-again, del registro de npm): se omite.", flush=True)
@@ -395,6 +511,8 @@ def scorm(pagina, runtime, paquete):
                       f"{duracion:.2f} s")
             paso("LMSInitialize, «incomplete», «completed» tras el paso 16, cada uno con LMSCommit,"
                  " y con «Salir» el tiempo de la sesión y LMSFinish; nada más")
+
+            practica(n, anfitrion)
 
             # Closed in the middle of an exercise: the session is finished all the same; a
             # status already "completed" is not taken back.

@@ -5,6 +5,7 @@
 //   pantalla.js   the screen and the column
 //   controles.js  controls and lists
 //   dibujo.js     the picture box
+//   practica.js   the practice's answer panel and the bars the student sets
 //   barra.js      the menu bar and the keys
 //   impresion.js  printing
 //   lector.js     the screen reader's timing
@@ -48,6 +49,9 @@ var Pagina = {
   lienzoAlto: 0,  // its height in CSS pixels
   escalaX: 1,     // device pixels to the CSS pixel across the canvas
   escalaY: 1,     // and down it
+
+  // The address as the program last read it or wrote its number into it (sigueDireccion).
+  direccionVista: '',
 
   // The sheets being printed.
   hojaImpresion: null, // the sheet's box, {ancho, alto} in mm
