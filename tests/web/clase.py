@@ -380,6 +380,18 @@ def rechazos(n, anfitrion):
     paso("LMSCommit siempre rechazado: repetido una vez, dicho en una línea con el código en la "
          "consola; el ejercicio sigue hasta el final y la sesión termina")
 
+    # The session's end not kept, at "Salir": told over the end's box, seen and heard.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSFinish")
+    n.alt("e")
+    n.alt("s")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso del final no guardado, a la vista")
+    comprueba(texto.startswith(f"{NO_GUARDO} el final de esta sesión."), f"el aviso dice {texto!r}")
+    comprueba([x for x in llamadas(n) if x[0] == "LMSFinish"] == [("LMSFinish", "", "false")] * 2,
+              f"LMSFinish, dos veces: {llamadas(n)}")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSFinish" in errores[0], f"la consola: {errores}")
+    paso("LMSFinish rechazado al salir: repetido una vez, y dicho sobre la caja del final")
+
     # A session the platform will not open: tried twice, told, and nothing else is called.
     abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSInitialize")
     texto = espera(lambda: aviso_en_el_curso(n), "el aviso de la sesión no abierta")
