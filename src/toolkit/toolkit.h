@@ -88,6 +88,9 @@ public:
 enum class FormaLinea {
     Fila,  // a row of a table, under the others: the panel scrolls sideways to show it whole
     Regla, // a rule, which says nothing by its length: cut at the panel's edge
+    // A line of a sentence that goes on in the next line: the two wrap as one paragraph, each
+    // line still a line of its own to the keyboard and to a screen reader.
+    Sigue,
 };
 
 class ListBox : public Control {

@@ -25,7 +25,8 @@ void pagina_muestra(int i, int visible);
 void pagina_limpia(int i);
 void pagina_agrega(int i, const char* texto);
 void pagina_habla(int i, int indice, const char* texto);
-// A line that keeps to one row where lines wrap: "fila" of a table, or "regla".
+// A line's form where lines wrap: "fila" of a table or "regla", which keep to one row, or
+// "sigue", which wraps on into the next line as one paragraph.
 void pagina_forma_linea(int i, int indice, const char* forma);
 void pagina_arriba(int i, int indice);
 void pagina_enfoca(int i, int indice);
