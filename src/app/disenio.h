@@ -146,6 +146,8 @@ inline constexpr float altoMinimo = anchoMinimo * 0.75F;
 inline constexpr float altoColumnaFija = 8400;
 // The column's text, 16 pixels: a phone's body text, read without pinching.
 inline constexpr float puntosColumna = 12;
+// The drawing's texts in a column at least 11 pixels, read on a phone without pinching.
+inline constexpr float letraDibujoColumna = 8.25F;
 // Twips on each side of the column, so that no line touches the screen's edge.
 inline constexpr float margenColumna = 120;
 // Lines no longer than about 70 characters of the column's text, however wide the screen.

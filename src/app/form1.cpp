@@ -279,7 +279,8 @@ Curso Form1::curso() {
                  c.Picture1,
                  papel,
                  ux,
-                 pasoActual};
+                 pasoActual,
+                 distribucion == Distribucion::Columna ? medidas::letraDibujoColumna : 0.0F};
 }
 
 void Form1::leeEscribe(Byte paso) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,25 @@ TEST(Columna, LetraDeTelefonoYDeVueltaLaDelDiseno) {
     EXPECT_FLOAT_EQ(f.List4.fontSize, 9.75f);
 }
 
+// On a phone's paper the drawing's texts are 11 pixels or more; on the desktop, the design's.
+TEST(Columna, LosTextosDelDibujoSeLeenEnElTelefono) {
+    for (const bool pagina : {true, false}) {
+        Arrancado f({"", pagina ? 320 : 1024, pagina ? 568 : 768, pagina, Distribucion::Columna});
+        f.form.ejecuta(Comando::Ejercicio);
+        for (int paso = 2; paso <= 16; ++paso)
+            f.form.ejecuta(Comando::Ayuda);
+        std::vector<double> puntos;
+        for (const auto& op : falso::dibujo(falso::de(f.registro, "Picture1")))
+            if (const auto* t = std::get_if<falso::Texto>(&op))
+                puntos.push_back(t->puntos);
+        ASSERT_FALSE(puntos.empty());
+        if (pagina)
+            EXPECT_GE(*std::min_element(puntos.begin(), puntos.end()), 8.25);
+        else
+            EXPECT_EQ(std::set<double>(puntos.begin(), puntos.end()), (std::set<double>{8, 12}));
+    }
+}
+
 // In a column nothing lies over anything: the description leaves the statement, and the
 // credits the drawing, in the keyboard's reach, as they do not on the desktop, where they
 // cover them.
@@ -171,6 +191,16 @@ TEST(Columna, NadaQuedaTapado) {
     }
 }
 
+// The lines of one form.
+std::map<int, tk::FormaLinea> deLaForma(const std::map<int, tk::FormaLinea>& formas,
+                                        tk::FormaLinea forma) {
+    std::map<int, tk::FormaLinea> r;
+    for (const auto& [linea, f] : formas)
+        if (f == forma)
+            r[linea] = f;
+    return r;
+}
+
 // The table's heading, rule and rows keep to one row each where lines wrap, and so does the
 // rule that ends the solution; the sentences around them wrap.
 TEST(Columna, LasFilasDeLaTablaYLasReglasNoSeCortan) {
@@ -180,7 +210,8 @@ TEST(Columna, LasFilasDeLaTablaYLasReglasNoSeCortan) {
     std::map<int, tk::FormaLinea> tabla;
     for (int i = 3; i < 3 + 2 + filas; ++i)
         tabla[i] = tk::FormaLinea::Fila;
-    EXPECT_EQ(f.List1.formas, tabla);
+    EXPECT_EQ(deLaForma(f.List1.formas, tk::FormaLinea::Fila), tabla);
+    EXPECT_TRUE(deLaForma(f.List1.formas, tk::FormaLinea::Regla).empty());
     EXPECT_NE(f.List1.items[3].find("Intervalo"), std::string::npos);
     EXPECT_NE(f.List1.items[static_cast<std::size_t>(3 + 2 + filas - 1)].find(" - "),
               std::string::npos);
@@ -192,7 +223,42 @@ TEST(Columna, LasFilasDeLaTablaYLasReglasNoSeCortan) {
         if (f.List2.items[i].find("___") != std::string::npos)
             reglas[static_cast<int>(i)] = tk::FormaLinea::Regla;
     EXPECT_FALSE(reglas.empty());
-    EXPECT_EQ(f.List2.formas, reglas);
+    EXPECT_EQ(deLaForma(f.List2.formas, tk::FormaLinea::Regla), reglas);
+    EXPECT_TRUE(deLaForma(f.List2.formas, tk::FormaLinea::Fila).empty());
+}
+
+// A sentence that the lines break in the middle goes on, where lines wrap, into the next line
+// of the same text as one paragraph; a line that ends its sentence, a blank line, the table and
+// a rule end one. The lines themselves stay as they are.
+TEST(Columna, LasFrasesCortadasSiguenEnLaLineaSiguiente) {
+    Arrancado f({"Telefono", 390, 844, true, Distribucion::Columna});
+    f.form.ejecuta(Comando::Ejercicio);
+    // "... tabulada, acerca" / "de las rentas ... ciudad" / "latinoamericana, en pesos locales:"
+    EXPECT_EQ(
+        deLaForma(f.List1.formas, tk::FormaLinea::Sigue),
+        (std::map<int, tk::FormaLinea>{{0, tk::FormaLinea::Sigue}, {1, tk::FormaLinea::Sigue}}));
+    std::vector<int> primeras; // the first line of each step
+    for (int paso = 2; paso <= 16; ++paso) {
+        primeras.push_back(static_cast<int>(f.List2.items.size()));
+        f.form.ejecuta(Comando::Ayuda);
+    }
+    const auto sigue = deLaForma(f.List2.formas, tk::FormaLinea::Sigue);
+    // Step 2: "RESOLUCION", a blank line, "... en forma" / "armónica dentro de la hoja de papel".
+    EXPECT_TRUE(sigue.contains(2));
+    EXPECT_FALSE(sigue.contains(0));
+    EXPECT_FALSE(sigue.contains(3));
+    for (const auto& [linea, forma] : sigue) {
+        const std::string& l = f.List2.items[static_cast<std::size_t>(linea)];
+        const std::string& siguiente = f.List2.items[static_cast<std::size_t>(linea) + 1];
+        EXPECT_NE(l.find_first_not_of(' '), std::string::npos) << linea;
+        EXPECT_EQ(std::string(".:").find(l[l.find_last_not_of(' ')]), std::string::npos) << l;
+        EXPECT_NE(siguiente.find_first_not_of(' '), std::string::npos) << linea;
+        // Never into the next step's lines.
+        EXPECT_EQ(std::count(primeras.begin(), primeras.end(), linea + 1), 0) << l;
+    }
+    // Every line still a line of its own, as written.
+    EXPECT_EQ(f.List2.items[2], " Primero se debe distribuir el histograma en forma  ");
+    EXPECT_GE(sigue.size(), 10U);
 }
 
 } // namespace
