@@ -9,6 +9,12 @@ bool esNumeroDeEjercicio(std::int32_t numero) {
 }
 
 std::optional<std::int32_t> leeNumero(std::string_view texto) {
+    // The blanks around it: space, tab and the line ends.
+    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!texto.empty() && blanco(texto.front()))
+        texto.remove_prefix(1);
+    while (!texto.empty() && blanco(texto.back()))
+        texto.remove_suffix(1);
     if (texto.empty())
         return std::nullopt;
     std::int32_t valor = 0;

@@ -14,9 +14,10 @@ constexpr std::int32_t numeroMaximo = 999'999; // six digits: easy to write down
 
 bool esNumeroDeEjercicio(std::int32_t numero);
 
-// The number written as text (on the command line, in the page's address): decimal digits
-// only, with no sign, blank or separator, for a value from 1 to 999 999. Anything else gives
-// nothing.
+// The number written as text (on the command line, in the page's address), as a teacher may
+// have typed or pasted it: decimal digits, leading zeros too, for a value from 1 to 999 999,
+// with any blanks around them (spaces, tabs, line ends). A sign, a separator,
+// a blank between the digits or anything else gives nothing.
 std::optional<std::int32_t> leeNumero(std::string_view texto);
 
 // A number for an exercise asked for without one, from the system's entropy: every number

@@ -246,6 +246,38 @@ bool perdidaDeVista(const QWidget& ventana) {
     return !estado || *estado == retirada;
 }
 
+bool gestionada(const QWidget& ventana) {
+    xcb_connection_t* x = conexionDe(ventana);
+    if (!x)
+        return true;
+    static constexpr std::uint32_t normal = 1; // NormalState
+    return estadoIcccm(x, ventanaX(ventana)) == normal;
+}
+
+void pideActivar(QWidget& ventana) {
+    xcb_connection_t* x = conexionDe(ventana);
+    if (!x) {
+        ventana.activateWindow();
+        return;
+    }
+    qCDebug(registroVentana).noquote() << "se pide al gestor de ventanas que la active";
+    xcb_client_message_event_t mensaje{};
+    mensaje.response_type = XCB_CLIENT_MESSAGE;
+    mensaje.format = 32;
+    mensaje.window = ventanaX(ventana);
+    mensaje.type = atomo(x, "_NET_ACTIVE_WINDOW");
+    static constexpr std::uint32_t deUnaAplicacion = 1;
+    mensaje.data.data32[0] = deUnaAplicacion;
+    // No time of a user's action: the student has done nothing in the window since the manager
+    // came, and a manager lets a window with none take the keyboard where no other has it.
+    mensaje.data.data32[1] = XCB_CURRENT_TIME;
+    mensaje.data.data32[2] = XCB_WINDOW_NONE; // no window of the program's has it now
+    xcb_send_event(x, 0, raizX11(x),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&mensaje));
+    xcb_flush(x);
+}
+
 void vuelveAMostrar(QWidget& ventana) {
     xcb_connection_t* x = conexionDe(ventana);
     if (!x)

@@ -50,6 +50,16 @@ void pideMaximizar(QWidget& ventana);
 // so. False elsewhere than on X11, and for a window the program has hidden or minimised.
 bool perdidaDeVista(const QWidget& ventana);
 
+// Whether a window manager keeps `ventana` as a normal window (ICCCM's WM_STATE), so that it can
+// activate it. True elsewhere than on X11, where the desktop always keeps its windows.
+bool gestionada(const QWidget& ventana);
+
+// Asks the desktop to activate `ventana`, giving it the keyboard, as it activates a window being
+// shown. On X11 the request goes straight to the window manager (the desktop conventions',
+// from an application), which Qt would not send to a manager that started after it; elsewhere
+// Qt asks.
+void pideActivar(QWidget& ventana);
+
 // Maps `ventana` again as it is, maximised in its own record: a running window manager takes
 // it over and maximises it, as for any window being shown.
 void vuelveAMostrar(QWidget& ventana);

@@ -4,6 +4,7 @@
 #include "qt/controles_qt.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -11,8 +12,10 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <variant>
 
 namespace tkqt {
@@ -93,7 +96,7 @@ bool pinta(QPagedPaintDevice& hoja, const tk::Impresion& impresion, bool grises)
 // empty or cut file that looked printed. The PDF is made in memory with the printer's settings
 // instead, and written under a temporary name that takes the file's name only once all of it
 // is on disk; a file that cannot be written whole leaves nothing behind.
-bool pintaEnArchivo(const QPrinter& impresora, const tk::Impresion& impresion) {
+FinImpresion pintaEnArchivo(const QPrinter& impresora, const tk::Impresion& impresion) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -104,11 +107,22 @@ bool pintaEnArchivo(const QPrinter& impresora, const tk::Impresion& impresion) {
         escritor.setTitle(impresora.docName());
         escritor.setCreator(impresora.creator());
         if (!pinta(escritor, impresion, impresora.colorMode() == QPrinter::GrayScale))
-            return false;
+            return FinImpresion::Fallida;
     }
     QSaveFile archivo(impresora.outputFileName());
-    return archivo.open(QIODevice::WriteOnly) && archivo.write(pdf.data()) == pdf.size() &&
-           archivo.commit();
+    if (!archivo.open(QIODevice::WriteOnly))
+        return FinImpresion::Fallida; // nothing could be written there at all
+    errno = 0;
+    if (archivo.write(pdf.data()) == pdf.size() && archivo.commit())
+        return FinImpresion::Hecha;
+    // Qt tells no reason for a failed write; the system's is still in errno, right after it.
+    // Where that was lost, a disk with less room than the file had none for it either.
+    const int razon = errno;
+    const QStorageInfo disco(QFileInfo(impresora.outputFileName()).absolutePath());
+    if (razon == ENOSPC || razon == EDQUOT || razon == EFBIG ||
+        (disco.isValid() && disco.bytesAvailable() < pdf.size()))
+        return FinImpresion::SinSitio;
+    return FinImpresion::Fallida;
 }
 
 } // namespace
@@ -123,12 +137,13 @@ tk::FormatoPapel formatoDe(const QPrinter& impresora) {
         std::max({minimo.left(), minimo.top(), minimo.right(), minimo.bottom()})};
 }
 
-bool pintaImpresion(QPrinter& impresora, const tk::Impresion& impresion) {
+FinImpresion pintaImpresion(QPrinter& impresora, const tk::Impresion& impresion) {
     // The program places everything from the sheet's corner, its own margins included.
     impresora.setFullPage(true);
     if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
         return pintaEnArchivo(impresora, impresion);
-    return pinta(impresora, impresion, false); // the printer makes its own grey
+    // The printer makes its own grey.
+    return pinta(impresora, impresion, false) ? FinImpresion::Hecha : FinImpresion::Fallida;
 }
 
 } // namespace tkqt

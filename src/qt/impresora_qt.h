@@ -12,9 +12,19 @@ namespace tkqt {
 // edges that it cannot reach.
 tk::FormatoPapel formatoDe(const QPrinter& impresora);
 
-// Prints the pages on impresora, from the sheet's top-left corner; false if the printer could
-// not be started, a page not begun (a printer gone) or a file not written whole (a folder that
-// cannot be written, a full disk): a file that was not written whole is not left behind.
-bool pintaImpresion(QPrinter& impresora, const tk::Impresion& impresion);
+// How a print ended.
+enum class FinImpresion {
+    Hecha,
+    // A file that the disk had no room for (full, over the user's quota, or past the largest
+    // file it takes).
+    SinSitio,
+    // The printer could not be started, a page not begun (a printer gone), or a file not
+    // written for another reason (a folder that is missing or cannot be written).
+    Fallida,
+};
+
+// Prints the pages on impresora, from the sheet's top-left corner. A file that was not written
+// whole is not left behind.
+FinImpresion pintaImpresion(QPrinter& impresora, const tk::Impresion& impresion);
 
 } // namespace tkqt

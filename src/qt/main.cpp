@@ -14,6 +14,10 @@ int main(int argc, char* argv[]) {
         std::fputs(ordenes.error.c_str(), stderr);
         return 2;
     }
+    if (!ordenes.salida.empty()) {
+        std::fputs(ordenes.salida.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1; // a closed or full output is no success
+    }
     tkqt::sinBusPropio();
     const auto app = tkqt::abreAplicacion(argc, argv);
     // The X11 class (the desktop entry's StartupWMClass) and the Wayland application id (the

@@ -318,17 +318,36 @@ const OpcionQt* opcionDeQt(std::string_view argumento) {
 
 } // namespace
 
+// The usage, short: the program's options, and Qt's by where they are described.
+constexpr const char* uso =
+    "Uso: histograma [--ejercicio N] [opciones de Qt]\n"
+    "Muestra, paso a paso, cómo dibujar en papel cuadriculado el histograma de una tabla de\n"
+    "frecuencias agrupada.\n"
+    "\n"
+    "  --ejercicio N   el primer «Ejercicio» es el número N, un número entero de 1 a 999999:\n"
+    "                  la misma tabla que da la página web con #ejercicio=N; sin él, cada\n"
+    "                  ejercicio se elige al azar\n"
+    "  -h, --help      muestra esta ayuda y termina\n"
+    "  --version       muestra la versión y termina\n"
+    "\n"
+    "Las opciones de Qt (-platform, -display, -style, -reverse…) son las de QGuiApplication y\n"
+    "QApplication: https://doc.qt.io/qt-6/qguiapplication.html#supported-command-line-options\n";
+
 Ordenes leeOrdenes(int argc, char** argv) {
     static constexpr std::string_view opcion = "--ejercicio";
     static constexpr std::string_view espera =
         ": --ejercicio espera un número entero de 1 a 999999.\n";
     const auto rechazo = [](const std::string& que, std::string_view por) {
-        return Ordenes{0, "histograma: " + que + std::string(por)};
+        return Ordenes{0, "histograma: " + que + std::string(por), ""};
     };
     Ordenes ordenes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argumento = argv[i];
         std::optional<std::string_view> valor;
+        if (argumento == "--help" || argumento == "-h")
+            return Ordenes{0, "", uso};
+        if (argumento == "--version")
+            return Ordenes{0, "", "histograma " HISTOGRAMA_VERSION "\n"};
         if (argumento == opcion) {
             if (i + 1 >= argc)
                 return rechazo("falta el número de ejercicio", espera);
@@ -346,7 +365,7 @@ Ordenes leeOrdenes(int argc, char** argv) {
             // A misspelt --ejercicio would otherwise give a random table without a word.
             return rechazo("«" + textoSeguro(argumento) + "» no es una opción de histograma",
                            ": las opciones son --ejercicio N, con N un número entero de 1 a "
-                           "999999, y las de Qt.\n");
+                           "999999, y las de Qt (histograma --help las describe).\n");
         }
         const auto numero = leeNumero(*valor);
         if (!numero)
@@ -400,11 +419,16 @@ bool ProgramaQt::imprimeEn(QPrinter& impresora) {
     const tk::Impresion impresion = form_.impresion(formatoDe(impresora));
     if (fin() || impresion.paginas.empty())
         return false;
-    if (pintaImpresion(impresora, impresion))
+    const FinImpresion fin = pintaImpresion(impresora, impresion);
+    if (fin == FinImpresion::Hecha)
         return true;
     QMessageBox::warning(&ventana_, QStringLiteral("Imprimir"),
-                         QStringLiteral("No se pudo imprimir: la impresora o el archivo elegido "
-                                        "no están disponibles."));
+                         fin == FinImpresion::SinSitio
+                             ? QStringLiteral("No se pudo imprimir: no queda sitio en el disco "
+                                              "para el archivo elegido. Libere espacio o elija "
+                                              "otra carpeta.")
+                             : QStringLiteral("No se pudo imprimir: la impresora o el archivo "
+                                              "elegido no están disponibles."));
     return false;
 }
 
@@ -499,6 +523,8 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
     const bool maximizada = ventana_.windowState() & Qt::WindowMaximized;
     const double antes = twipsPorPixel;
     const bool otroEscritorio = colocacion != ventana_.colocacion() || area != pantalla_.area();
+    const bool llegaGestor =
+        colocacion == Colocacion::Maximizada && ventana_.colocacion() != Colocacion::Maximizada;
     pantalla_.fijaArea(area);
     const bool otraEscala = twipsPorPixel != antes;
     const bool otroTamano =
@@ -548,6 +574,8 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
         foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
+    if (llegaGestor)
+        ventana_.activaAlGestionarla();
     if (colocacion == Colocacion::Maximizada)
         ventana_.vigilaMaximizada();
 }

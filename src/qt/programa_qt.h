@@ -56,13 +56,17 @@ void registraFuentes();
 std::string textoSeguro(std::string_view texto);
 
 // What the command line asks of the program, besides Qt's own options: --ejercicio N (or
-// --ejercicio=N) makes the first "Ejercicio" exercise N, as a teacher shares it. Anything else
-// that is not one of Qt's options is refused, so that a misspelt option is not taken for none.
+// --ejercicio=N) makes the first "Ejercicio" exercise N, as a teacher shares it; --help (or -h)
+// and --version ask for the usage and the version alone. Anything else that is not one of Qt's
+// options is refused, so that a misspelt option is not taken for none.
 struct Ordenes {
     std::int32_t numero = 0; // 0 when none is asked for
     // When the command line is refused (a number that is not a whole number from 1 to
     // 999 999, or the option without one): the one line to write on standard error.
     std::string error;
+    // For --help and --version: what to write on standard output before ending with status 0,
+    // without starting the program.
+    std::string salida;
 };
 Ordenes leeOrdenes(int argc, char** argv);
 
@@ -96,7 +100,8 @@ public:
     // shown, as with any program's print command when there is nothing to print.
     void imprime();
     // What the window shows of the exercise, printed on impresora as it is set up; false if
-    // there was nothing to print or the printer failed, which the user is told.
+    // there was nothing to print or the printer failed, which the user is told (a full disk
+    // apart: that there is no room).
     bool imprimeEn(QPrinter& impresora);
     // The exit status, once the program has been ended (possibly before the event loop).
     std::optional<int> fin() const { return ventana_.fin(); }

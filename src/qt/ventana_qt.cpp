@@ -462,6 +462,29 @@ void VentanaQt::vigilaMaximizada() {
     vigiaMaximizada_.start();
 }
 
+void VentanaQt::activaAlGestionarla() {
+    static constexpr int activacionesMaximas = 6; // a manager that will not activate is left be
+    qCDebug(registroVentana).noquote()
+        << "se pedirá activarla en cuanto el gestor de ventanas la tenga";
+    activaciones_ = activacionesMaximas;
+    activacionPedida_ = false;
+}
+
+void VentanaQt::compruebaActivada() {
+    if (activaciones_ == 0 || !gestionada(*this))
+        return;
+    // Once asked, a window that has the keyboard needs no more. Before, what Qt says of it may
+    // still be from the bare server, before the manager took the keyboard away.
+    if (activacionPedida_ && isActiveWindow()) {
+        qCDebug(registroVentana).noquote() << "activada: tiene el teclado";
+        activaciones_ = 0;
+        return;
+    }
+    pideActivar(*this);
+    activacionPedida_ = true;
+    --activaciones_;
+}
+
 void VentanaQt::compruebaMaximizada() {
     static constexpr int vistasMaximas = 15;    // about ten seconds of watching
     static constexpr int peticionesMaximas = 8; // a manager that will not maximise is left be
@@ -482,8 +505,10 @@ void VentanaQt::compruebaMaximizada() {
     if (perdida_ >= 2) {
         perdida_ = 0;
         vuelveAMostrar(*this);
+        activaAlGestionarla();
         return; // the manager maximises it as it takes it over
     }
+    compruebaActivada();
     // The frame is not compared with the work area: a manager may keep borders on a maximised
     // window, or leave it a little smaller, and asking again would change nothing.
     if (!maximizadaPorElEscritorio(*this) && peticiones_ < peticionesMaximas) {

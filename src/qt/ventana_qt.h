@@ -56,6 +56,11 @@ public:
     // window is asked to be maximised whenever the desktop says it is not, and mapped again
     // whenever it has gone from the screen without being hidden or minimised.
     void vigilaMaximizada();
+    // A window manager has just come (or the window is mapped again): once it keeps the window,
+    // the watch asks it to activate it, as a window being shown is activated, until the window
+    // has the keyboard. A manager that starts after a window shows takes it over without giving
+    // it the keyboard, and the student's keys would do nothing until a click.
+    void activaAlGestionarla();
     // For a window that the desktop activates as it shows it: the control that activation
     // gives the keyboard focus to is chosen now, and its focus frame is in the first picture,
     // so that the activation changes nothing on screen.
@@ -109,6 +114,7 @@ private:
     QWidget& control(std::string_view nombre) const;
     void sigueMaximizada();
     void compruebaMaximizada();
+    void compruebaActivada();
 
     Superficie* superficie_;
     std::vector<std::pair<std::string_view, QWidget*>> controles_;
@@ -121,9 +127,11 @@ private:
     Colocacion colocacion_ = Colocacion::EnElOrigen;
     QRect area_;
     QTimer vigiaMaximizada_;
-    int vistas_ = 0;     // looks since the watch last started
-    int peticiones_ = 0; // requests to maximise since then
-    int perdida_ = 0;    // looks in a row that found the window gone from the screen
+    int vistas_ = 0;                // looks since the watch last started
+    int peticiones_ = 0;            // requests to maximise since then
+    int perdida_ = 0;               // looks in a row that found the window gone from the screen
+    int activaciones_ = 0;          // requests to activate it still to make; 0 when none is wanted
+    bool activacionPedida_ = false; // since activaAlGestionarla, at least one request was made
 };
 
 } // namespace tkqt

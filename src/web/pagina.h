@@ -1,4 +1,4 @@
-// The calls the C++ half of the browser toolkit makes into the page (pagina.js). Lengths are
+// The calls the C++ half of the browser toolkit makes into the page (pagina/*.js). Lengths are
 // CSS pixels; controls are named by their index in the design table, menu items by their
 // place in the bar.
 #pragma once

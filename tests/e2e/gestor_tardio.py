@@ -6,11 +6,13 @@ window manager after the program. `histograma --ejercicio 314159` shows its wind
 server; openbox starts some time later (from at once to five seconds, a few delays in turn),
 plain and with a theme of thick borders. Each time the window must end up shown (mapped),
 managed by openbox (ICCCM's WM_STATE normal, inside openbox's frame), maximised and inside the
-work area; it must stay so for longer than the program watches it after the change; and once
-maximised, it must never be restored again on the way (a flicker the student would see).
+work area; it must have the keyboard, as a window being shown gets it (Alt+E, pressed where the
+keys go, gives the statement); it must stay so for longer than the program watches it after the
+change; and once maximised, it must never be restored again on the way (a flicker the student
+would see).
 Once, another client then unmaps the window, which openbox takes for the window withdrawing
 itself, as a manager taking a window over has been seen to leave it: the program, still
-watching it after the manager's start, must show it again, managed and maximised. Then the
+watching it after the manager's start, must show it again, managed, maximised and with the keyboard. Then the
 program ends on SIGTERM with status 0.
 
 Run it also with both cores busy: a late window manager on a loaded machine is when a window
@@ -33,6 +35,7 @@ import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
 
 NUMERO = "314159"
+NOMBRE_ENUNCIADO = "Enunciado del ejercicio"
 # (openbox's theme, seconds from the window showing to openbox starting, whether another
 # client then unmaps the window, which openbox takes for the window withdrawing itself)
 CASOS = [(None, 0, False), (None, 0.5, False), (None, 2, True), (None, 5, False),
@@ -109,6 +112,35 @@ def escritorio_maximizada(ventana):
     return "_NET_WM_STATE_MAXIMIZED_VERT" in texto and "_NET_WM_STATE_MAXIMIZED_HORZ" in texto
 
 
+def con_el_teclado(ventana):
+    """Whether the X server sends the keys to the window itself (not to the manager's frame or
+    to a window of its own that holds the focus while no client has it)."""
+    foco = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout
+    return foco.strip() == str(ventana)
+
+
+def espera_el_teclado(ventana, que, proceso):
+    try:
+        lector.espera(lambda: con_el_teclado(ventana), 30, que, proceso)
+    except Fallo as fallo:
+        foco = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True,
+                              text=True).stdout.strip()
+        raise Fallo(f"{fallo}: el foco del teclado está en la ventana {foco}, no en {ventana}"
+                    ) from fallo
+
+
+def enunciado_con_alt_e(proceso, que):
+    """Alt+E, pressed as the student presses it (to whatever window has the keyboard), shows the
+    statement of the exercise asked for."""
+    lector.xdotool("key", "alt+e")
+    ventana = lector.espera_ventana(proceso)
+
+    def lleno():
+        return any(lista.name == NOMBRE_ENUNCIADO and lector.muestra(lista) and
+                   lista.childCount > 5 for lista in lector.listas(ventana))
+    lector.espera(lleno, 30, que, proceso)
+
+
 def espia_estado(ventana):
     """Every change of the window's _NET_WM_STATE from now on, one line each."""
     return subprocess.Popen(["xprop", "-spy", "-id", str(ventana), "_NET_WM_STATE"],
@@ -134,6 +166,9 @@ def un_caso(binario, tema, retraso, quitada):
         espera_en_su_sitio(ventana, f"{nombre}: la ventana no quedó a la vista, gestionada y "
                            "maximizada", proceso)
         paso(f"{nombre}: {estado(ventana)[0]}")
+        espera_el_teclado(ventana, f"{nombre}: la ventana no tiene el teclado", proceso)
+        enunciado_con_alt_e(proceso, f"{nombre}: Alt+E no mostró el enunciado")
+        paso(f"{nombre}: con el teclado: Alt+E muestra el enunciado")
         if quitada:
             # Left unmapped and withdrawn, as a manager taking the window over has left it: the
             # program, which watches it still after the manager's start, shows it again.
@@ -147,6 +182,9 @@ def un_caso(binario, tema, retraso, quitada):
             espera_en_su_sitio(ventana, f"{nombre}: la ventana desmapeada no volvió a la vista, "
                                "gestionada y maximizada", proceso)
             paso(f"{nombre}: de vuelta: {estado(ventana)[0]}")
+            espera_el_teclado(ventana, f"{nombre}: de vuelta, la ventana no tiene el teclado",
+                              proceso)
+            paso(f"{nombre}: de vuelta, con el teclado")
             espia = espia_estado(ventana)
         limite = time.monotonic() + VIGILANCIA
         while time.monotonic() < limite:

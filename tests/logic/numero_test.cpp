@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         Texto{"desbordaria_32_bits", "4294967297", std::nullopt},
         Texto{"enorme", "99999999999999999999999", std::nullopt},
         Texto{"negativo", "-5", std::nullopt}, Texto{"con_signo", "+5", std::nullopt},
-        Texto{"blanco_delante", " 5", std::nullopt}, Texto{"blanco_detras", "5 ", std::nullopt},
+        // Blanks around it, as typed, pasted or dictated; never inside it.
+        Texto{"blanco_delante", " 5", 5}, Texto{"blanco_detras", "5 ", 5},
+        Texto{"blancos_alrededor", " \t 42 \r\n", 42}, Texto{"ceros_entre_blancos", "  0007  ", 7},
+        Texto{"solo_blancos", " \t ", std::nullopt}, Texto{"blanco_en_medio", "4 2", std::nullopt},
+        Texto{"blanco_y_signo", " -5 ", std::nullopt},
+        Texto{"cero_entre_blancos", " 0 ", std::nullopt},
         Texto{"decimal", "4.0", std::nullopt}, Texto{"exponente", "1e3", std::nullopt},
         Texto{"separador_de_miles", "12.345", std::nullopt}, Texto{"letras", "abc", std::nullopt},
         Texto{"cifras_y_letra", "12a", std::nullopt},
@@ -182,10 +187,11 @@ TEST(NumeroDeEjercicio, UnNumeroEscritoQueNoSirveSeDiceUnaVez) {
         std::string texto;
         std::int32_t numero; // 0: none that can be used
     };
-    for (const Escrito& e : {Escrito{"314159", 314'159}, Escrito{"0000000000000000000042", 42},
-                             Escrito{"999999", 999'999}, Escrito{"", 0}, Escrito{"0", 0},
-                             Escrito{"1000000", 0}, Escrito{"abc", 0}, Escrito{"12a", 0},
-                             Escrito{"-5", 0}, Escrito{std::string(5000, '9'), 0}}) {
+    for (const Escrito& e :
+         {Escrito{"314159", 314'159}, Escrito{"0000000000000000000042", 42},
+          Escrito{"999999", 999'999}, Escrito{" 42 ", 42}, Escrito{"", 0}, Escrito{"0", 0},
+          Escrito{"1000000", 0}, Escrito{"abc", 0}, Escrito{"12a", 0}, Escrito{"-5", 0},
+          Escrito{std::string(5000, '9'), 0}}) {
         const std::string caso = e.texto.substr(0, 30);
         Programa p({76, 176});
         p.form.pideNumeroEscrito(e.texto);

@@ -271,10 +271,12 @@ private:
 
 constexpr const char* avisoImpresion =
     "No se pudo imprimir: la impresora o el archivo elegido no están disponibles.";
+constexpr const char* avisoSinSitio = "No se pudo imprimir: no queda sitio en el disco para el "
+                                      "archivo elegido. Libere espacio o elija otra carpeta.";
 
 // Prints the worksheet to a PDF in carpeta, as the dialog's "print to file" does: it must fail
-// with the program's warning and leave the folder as it was.
-void imprimeSinSitio(const QString& carpeta, bool archivosDiminutos) {
+// with the program's warning, aviso, and leave the folder as it was.
+void imprimeSinSitio(const QString& carpeta, bool archivosDiminutos, const char* aviso) {
     // A program ended by an earlier test leaves Qt ending every event loop at once, the
     // warning's too, until the application's own loop has run again.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
@@ -294,7 +296,7 @@ void imprimeSinSitio(const QString& carpeta, bool archivosDiminutos) {
         impreso = p.p->imprimeEn(impresora);
     });
     EXPECT_FALSE(impreso) << "una impresión que no terminó se da por hecha";
-    EXPECT_EQ(mensajes, QStringList{avisoImpresion});
+    EXPECT_EQ(mensajes, QStringList{aviso});
     EXPECT_FALSE(QFile::exists(pdf)) << "queda un PDF a medias: " << QFileInfo(pdf).size();
     EXPECT_EQ(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), habia)
         << "la impresión dejó archivos en la carpeta";
@@ -306,6 +308,8 @@ struct SinSitio {
     // test makes its folder itself.
     const char* variable;
     bool archivosDiminutos;
+    // What the student is told: that the disk has no room, or that the file cannot be had.
+    const char* aviso;
 };
 
 class En1024_ImpresionSinSitio : public testing::TestWithParam<SinSitio> {};
@@ -332,20 +336,20 @@ TEST_P(En1024_ImpresionSinSitio, AvisaYNoDejaArchivo) {
             ASSERT_TRUE(QDir().mkpath(carpeta));
         }
     }
-    imprimeSinSitio(carpeta, c.archivosDiminutos);
+    imprimeSinSitio(carpeta, c.archivosDiminutos, c.aviso);
 }
 
 // A disk that fills up while the PDF is written; a folder that is not there (a USB stick
 // pulled out); a disk full before the print starts and a read-only folder, as real file systems
 // have them (a small tmpfs filled up, one mounted read-only): impresion_sin_sitio.sh mounts
 // them and names them in the variables.
-INSTANTIATE_TEST_SUITE_P(, En1024_ImpresionSinSitio,
-                         testing::Values(SinSitio{"disco_que_se_llena", nullptr, true},
-                                         SinSitio{"carpeta_que_no_existe", nullptr, false},
-                                         SinSitio{"disco_lleno", "HISTOGRAMA_DISCO_LLENO", false},
-                                         SinSitio{"solo_lectura", "HISTOGRAMA_SOLO_LECTURA",
-                                                  false}),
-                         [](const auto& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    , En1024_ImpresionSinSitio,
+    testing::Values(SinSitio{"disco_que_se_llena", nullptr, true, avisoSinSitio},
+                    SinSitio{"carpeta_que_no_existe", nullptr, false, avisoImpresion},
+                    SinSitio{"disco_lleno", "HISTOGRAMA_DISCO_LLENO", false, avisoSinSitio},
+                    SinSitio{"solo_lectura", "HISTOGRAMA_SOLO_LECTURA", false, avisoImpresion}),
+    [](const auto& i) { return std::string(i.param.nombre); });
 
 } // namespace
 } // namespace pruebaqt

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Linea {
     std::vector<std::string> argumentos;
     std::int32_t numero; // asked for; 0 for none
     std::string error;   // the line written, "" when the command line is taken
+    // Written on standard output for --help and --version: "usage" for the usage, or the text.
+    std::string salida = "";
 };
 
 void PrintTo(const Linea& l, std::ostream* os) {
@@ -32,11 +35,22 @@ TEST_P(Ordenes, SeTomaOSeRechazaConUnaLinea) {
     const tkqt::Ordenes o = tkqt::leeOrdenes(static_cast<int>(textos.size()), argv.data());
     EXPECT_EQ(o.error, GetParam().error);
     EXPECT_EQ(o.numero, GetParam().error.empty() ? GetParam().numero : 0);
+    if (GetParam().salida == "usage") {
+        // Short, in Spanish, naming every option of the program's, and Qt's by reference.
+        EXPECT_TRUE(o.salida.starts_with("Uso: histograma [--ejercicio N] [opciones de Qt]\n"))
+            << o.salida;
+        for (const char* nombra :
+             {"--ejercicio N", "-h, --help", "--version", "-platform", "https://doc.qt.io/"})
+            EXPECT_NE(o.salida.find(nombra), std::string::npos) << nombra;
+        EXPECT_LE(std::count(o.salida.begin(), o.salida.end(), '\n'), 24);
+    } else {
+        EXPECT_EQ(o.salida, GetParam().salida);
+    }
 }
 
 const std::string espera = ": --ejercicio espera un número entero de 1 a 999999.\n";
-const std::string opciones =
-    ": las opciones son --ejercicio N, con N un número entero de 1 a 999999, y las de Qt.\n";
+const std::string opciones = ": las opciones son --ejercicio N, con N un número entero de 1 a "
+                             "999999, y las de Qt (histograma --help las describe).\n";
 std::string noEsOpcion(const std::string& que) {
     return "histograma: «" + que + "» no es una opción de histograma" + opciones;
 }
@@ -50,6 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         Linea{"nada", {}, 0, ""}, Linea{"el_numero", {"--ejercicio", "9"}, 9, ""},
         Linea{"con_igual", {"--ejercicio=314159"}, 314159, ""},
         Linea{"ceros_a_la_izquierda", {"--ejercicio", "00000000000000000042"}, 42, ""},
+        // As the page takes it: blanks around it, from a quoted or pasted number.
+        Linea{"blancos_alrededor", {"--ejercicio", " 42 "}, 42, ""},
+        Linea{"blancos_con_igual", {"--ejercicio=\t7\n"}, 7, ""},
+        Linea{"blanco_en_medio", {"--ejercicio", "4 2"}, 0, noEsNumero("4 2")},
+        // The usage and the version, whatever else the line holds after them.
+        Linea{"ayuda", {"--help"}, 0, "", "usage"}, Linea{"ayuda_corta", {"-h"}, 0, "", "usage"},
+        Linea{"ayuda_tras_opciones",
+              {"-platform", "offscreen", "--ejercicio", "9", "--help"},
+              0,
+              "",
+              "usage"},
+        Linea{"version", {"--version", "--foo"}, 0, "", "histograma 1.0.0\n"},
+        Linea{"ayuda_tras_un_error", {"--foo", "--help"}, 0, noEsOpcion("--foo")},
         // Qt's own, with their values, around it; with one dash or two.
         Linea{"opciones_de_qt",
               {"-platform", "offscreen", "--style", "fusion", "-reverse", "--ejercicio", "7",

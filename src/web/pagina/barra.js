@@ -1,0 +1,161 @@
+// The menu bar and the keys: its items, choosing a command from the bar or by Alt and its
+// letter, F10 and Alt alone, Escape, and Ctrl+P.
+Object.assign(Pagina, {
+  creaItem(n, caption, tecla, habilitado) {
+    var e = document.createElement('div');
+    e.setAttribute('role', 'menuitem');
+    e.className = 'item';
+    e.tabIndex = n === 0 ? 0 : -1;
+    // The keys that choose it, for screen readers to say: Alt and its letter.
+    e.setAttribute('aria-keyshortcuts', 'Alt+' + tecla.toUpperCase());
+    var p = caption.indexOf(tecla);
+    e.append(caption.slice(0, p));
+    var u = document.createElement('u');
+    u.textContent = caption.charAt(p);
+    e.append(u, caption.slice(p + 1));
+    e.addEventListener('click', function () { Pagina.elige(n, false); });
+    // A click or a tap leaves the focus where the student was, as a desktop's menu bar does: a
+    // panel the command opens gives it back there when it closes.
+    e.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+    Pagina.barra.appendChild(e);
+    Pagina.items[n] = e;
+    Pagina.teclas[tecla.toLowerCase()] = n;
+    Pagina.habilita(n, habilitado);
+  },
+  habilita(n, v) {
+    // Unavailable items stay in the bar's keyboard walk, where a screen reader says so.
+    Pagina.items[n].setAttribute('aria-disabled', v ? 'false' : 'true');
+  },
+  habilitado(n) {
+    return Pagina.items[n].getAttribute('aria-disabled') !== 'true' && !Pagina.errorAbierto;
+  },
+  elige(n, desdeTeclado) {
+    if (Pagina.terminado) return;
+    if (!Pagina.habilitado(n)) {
+      // A command that cannot be chosen now answers: its item takes the focus and a screen
+      // reader says it is unavailable.
+      if (desdeTeclado) {
+        var antes = document.activeElement;
+        Pagina.enfocaItem(n);
+        Pagina.sostieneFoco(antes);
+      }
+      return;
+    }
+    var enLaBarra = Pagina.barra.contains(document.activeElement);
+    // A screen reader's reading stopped by the command's keys may have left the focus in the
+    // menu bar: the command starts from where the student was.
+    var a = Pagina.antesDeLaBarra;
+    if (desdeTeclado && enLaBarra && !Pagina.barraTomada && a && document.contains(a) &&
+        !Pagina.oculto(a) && !a.tapado) {
+      Pagina.enfocaControl(a);
+      enLaBarra = false;
+    }
+    var previo = document.activeElement;
+    Module._histograma_elige(n);
+    // Chosen from the bar, the student goes back to where they were, unless the command has
+    // given the focus somewhere else.
+    if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+    if (desdeTeclado) Pagina.sostieneFoco(previo);
+  },
+  enfocaItem(n) {
+    Pagina.items.forEach(function (e, k) { e.tabIndex = k === n ? 0 : -1; });
+    Pagina.tomandoBarra = true;
+    Pagina.items[n].focus();
+    Pagina.tomandoBarra = false;
+  },
+  tomaBarra() {
+    var n = Pagina.items.findIndex(function (e, k) { return Pagina.habilitado(k); });
+    Pagina.enfocaItem(n < 0 ? 0 : n);
+  },
+  dejaBarra() {
+    var a = Pagina.antesDeLaBarra;
+    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a) && !a.tapado)
+      Pagina.enfocaControl(a);
+    else if (!Pagina.enfocaPie()) document.activeElement.blur();
+  },
+  teclaBarra(ev) {
+    var n = Pagina.items.indexOf(document.activeElement);
+    if (n < 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    var total = Pagina.items.length;
+    switch (ev.key) {
+      case 'ArrowRight': Pagina.enfocaItem((n + 1) % total); break;
+      case 'ArrowLeft': Pagina.enfocaItem((n + total - 1) % total); break;
+      case 'Home': Pagina.enfocaItem(0); break;
+      case 'End': Pagina.enfocaItem(total - 1); break;
+      case 'Enter': case ' ': Pagina.elige(n, true); break;
+      case 'Escape': Pagina.dejaBarra(); break;
+      default: return;
+    }
+    ev.preventDefault();
+  },
+  // Ctrl+P prints the exercise shown; with none shown there is nothing to print, and the key
+  // does nothing, as a print command with nothing to print.
+  teclaImprimir(ev) {
+    if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || ev.shiftKey ||
+        (ev.key || '').toLowerCase() !== 'p')
+      return false;
+    if (Pagina.terminado || Pagina.preparaImpresion() === 0) {
+      ev.preventDefault();
+      ev.stopPropagation();
+    }
+    return true;
+  },
+  // Alt and a command's letter choose it, before the browser's own use of the keys; F10, or
+  // Alt pressed and released alone, takes the menu bar, as on the desktop.
+  teclaGlobal(ev) {
+    // Alt alone so far: pressed now, or held since, with no other key between.
+    Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
+    Pagina.sostenido = null;
+    // The key whose own action (Tab's) moves the focus after this handler.
+    Pagina.ultimaTecla = ev.key;
+    setTimeout(function () { Pagina.ultimaTecla = null; }, 0);
+    if (Pagina.teclaImprimir(ev)) return;
+    if (Pagina.terminado || Pagina.errorAbierto) return;
+    if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
+      var letra = /^Key[A-Z]$/.test(ev.code) ? ev.code.charAt(3).toLowerCase()
+                                              : (ev.key || '').toLowerCase();
+      var n = Pagina.teclas[letra];
+      if (n === undefined) return;
+      ev.preventDefault();
+      ev.stopPropagation();
+      if (!ev.repeat) Pagina.elige(n, true);
+      return;
+    }
+    // Escape closes the information panel on top, as its command does; in the menu bar it
+    // leaves the bar (teclaBarra).
+    if (ev.key === 'Escape' && !ev.altKey && !ev.ctrlKey && !ev.metaKey && !ev.shiftKey &&
+        !Pagina.barra.contains(document.activeElement)) {
+      if (Module._histograma_escapa()) {
+        ev.preventDefault();
+        ev.stopPropagation();
+      }
+      return;
+    }
+    if (ev.key === 'F10' && !ev.altKey && !ev.ctrlKey && !ev.metaKey && !ev.shiftKey) {
+      ev.preventDefault();
+      ev.stopPropagation();
+      if (Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+      else Pagina.tomaBarra();
+    }
+  },
+  sueltaGlobal(ev) {
+    if (ev.key !== 'Alt') return;
+    var solo = Pagina.altSolo;
+    Pagina.altSolo = false;
+    if (!solo || Pagina.terminado || Pagina.errorAbierto) return;
+    ev.preventDefault();
+    if (Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
+    else Pagina.tomaBarra();
+  },
+
+  // Where the focus goes once the program has started, if the start-up gave it to nothing: the
+  // control the program names for that (the photograph's caption), so that a screen reader
+  // reads something. Not in a page that has not the keyboard (a frame of a course page): the
+  // focus stays where it is.
+  // Given only once the page has loaded and the browser has told a screen reader so, two
+  // frames later: a screen reader takes the end of the loading as a new page to read from its
+  // top, and a focus given before it (the program may start first on a slow machine) would go
+  // unsaid. The program's name, the main part's heading, takes the focus first, and the caption
+  // two frames after: a screen reader behind the page (Orca on a busy machine) takes the first
+  // focus it meets in a page it has not entered yet as its way in, and says nothing of it.
+});

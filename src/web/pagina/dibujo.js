@@ -1,0 +1,140 @@
+// The picture box: a canvas the C++ half paints at the device's pixel ratio, and its parts, read
+// one by one with the arrow keys and listed for a screen reader's browse mode.
+Object.assign(Pagina, {
+  pidePintura(i) {
+    var e = Pagina.controles[i];
+    if (e.pinturaPedida) return;
+    e.pinturaPedida = true;
+    requestAnimationFrame(function () {
+      e.pinturaPedida = false;
+      if (!Pagina.terminado) Module._histograma_pinta(i);
+    });
+  },
+  // The canvas' size in the device pixels the browser shows it on, where the browser tells
+  // it (at a zoom or a density that is no whole number a box's CSS size times the ratio is not
+  // it): a canvas whose pixels are the screen's is copied to it unscaled, and its lines stay
+  // crisp. When it changes, the picture is painted again before the frame is.
+  sigueLienzo(e, i) {
+    if (!window.ResizeObserver) return;
+    new ResizeObserver(function (cambios) {
+      var t = cambios[0].devicePixelContentBoxSize;
+      if (!t) return;
+      e.dispositivo = [t[0].inlineSize, t[0].blockSize];
+      if ((e.width !== t[0].inlineSize || e.height !== t[0].blockSize) && !e.hidden &&
+          !Pagina.terminado)
+        Module._histograma_pinta(i);
+    }).observe(e, {box: 'device-pixel-content-box'});
+  },
+  // Starts a repaint: the canvas takes the box's size in device pixels, the units of text are
+  // CSS pixels, and the whole box shows its background.
+  empieza(i, fondo) {
+    var e = Pagina.controles[i];
+    var razon = window.devicePixelRatio || 1;
+    var ancho = Math.max(1, Math.round(e.clientWidth * razon));
+    var alto = Math.max(1, Math.round(e.clientHeight * razon));
+    if (e.dispositivo && e.dispositivo[0] > 0 && e.dispositivo[1] > 0 &&
+        Math.abs(e.dispositivo[0] - ancho) <= 1 && Math.abs(e.dispositivo[1] - alto) <= 1) {
+      ancho = e.dispositivo[0];
+      alto = e.dispositivo[1];
+    }
+    if (e.width !== ancho) e.width = ancho;
+    if (e.height !== alto) e.height = alto;
+    var c = e.getContext('2d', {alpha: false});
+    c.setTransform(razon, 0, 0, razon, 0, 0);
+    c.fillStyle = fondo;
+    c.fillRect(0, 0, e.clientWidth, e.clientHeight);
+    Pagina.lienzo = c;
+    Pagina.lienzoAncho = e.clientWidth;
+    Pagina.lienzoAlto = e.clientHeight;
+    // Device pixels to the CSS pixel, as this canvas really has them.
+    Pagina.escalaX = e.clientWidth > 0 ? ancho / e.clientWidth : razon;
+    Pagina.escalaY = e.clientHeight > 0 ? alto / e.clientHeight : razon;
+  },
+  // Lines and boxes on whole device pixels, as the desktop draws them: a line is as many
+  // device pixels wide as its pen has pixels, on the pixels that hold its points (a pen of two
+  // straddles them), and takes in both its ends; a filled box covers the pixels inside its
+  // corners. No pixel is shared with the background, so every colour is exact.
+  traza(x1, y1, x2, y2, color, lleno, grosor) {
+    var c = Pagina.lienzo;
+    var sx = Pagina.escalaX, sy = Pagina.escalaY;
+    var izq = Math.min(x1, x2) * sx, der = Math.max(x1, x2) * sx;
+    var arr = Math.min(y1, y2) * sy, aba = Math.max(y1, y2) * sy;
+    c.save();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillStyle = color;
+    if (lleno) {
+      var l = Math.round(izq), t = Math.round(arr);
+      c.fillRect(l, t, Math.round(der) - l, Math.round(aba) - t);
+    } else {
+      var w = Math.max(1, Math.round(grosor));
+      // The first pixel of the pen's width whose middle is at a.
+      var desde = function (a) { return Math.round(a - w / 2); };
+      var horizontal = function (y) {
+        var l = desde(izq);
+        c.fillRect(l, desde(y), desde(der) + w - l, w);
+      };
+      var vertical = function (x) {
+        var t = desde(arr);
+        c.fillRect(desde(x), t, w, desde(aba) + w - t);
+      };
+      if (aba === arr) {
+        horizontal(arr);
+      } else if (der === izq) {
+        vertical(izq);
+      } else {
+        horizontal(arr);
+        horizontal(aba);
+        vertical(izq);
+        vertical(der);
+      }
+    }
+    c.restore();
+  },
+  // A text with its top-left corner at (x, y); one that would run past the right or bottom
+  // edge is moved in just enough to be read whole.
+  rotula(x, y, texto, fuente, color) {
+    var c = Pagina.lienzo;
+    c.font = fuente;
+    var m = c.measureText(texto);
+    var sube = m.fontBoundingBoxAscent, baja = m.fontBoundingBoxDescent;
+    if (!(sube >= 0)) { sube = m.actualBoundingBoxAscent; baja = m.actualBoundingBoxDescent; }
+    x = Math.max(0, Math.min(x, Pagina.lienzoAncho - m.width));
+    y = Math.max(0, Math.min(y, Pagina.lienzoAlto - (sube + baja)));
+    c.fillStyle = color;
+    c.textBaseline = 'alphabetic';
+    c.fillText(texto, x, y + sube);
+  },
+  // What a screen reader calls the list of the picture's parts.
+  nombraPartes(i, nombre) {
+    Pagina.controles[i].lista.setAttribute('aria-label', nombre);
+  },
+  // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
+  // its parts, each read alone; the same parts are its list, for a screen reader's browse mode.
+  describe(i, resumen, partes) {
+    var e = Pagina.controles[i];
+    e.descripcion.textContent = resumen;
+    e.partes = partes ? partes.split('\n') : [];
+    e.parte = -1;
+    e.lista.replaceChildren.apply(e.lista, e.partes.map(function (p) {
+      var l = document.createElement('li');
+      l.textContent = p;
+      return l;
+    }));
+  },
+  teclaDibujo(ev) {
+    var e = ev.currentTarget;
+    var n = (e.partes || []).length;
+    if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    var nueva;
+    switch (ev.key) {
+      case 'ArrowDown': case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;
+      case 'ArrowUp': case 'ArrowLeft': nueva = Math.max(0, e.parte - 1); break;
+      case 'Home': nueva = 0; break;
+      case 'End': nueva = n - 1; break;
+      default: return;
+    }
+    ev.preventDefault();
+    e.parte = nueva;
+    Pagina.anuncia(e.partes[nueva]);
+  },
+});
