@@ -12,9 +12,12 @@ int pagina_grosor_barras();
 // The height the menu bar takes over a column, CSS pixels.
 int pagina_alto_barra_columna();
 // The page laid out as one column: the controls named in orden (comma-separated, top to
-// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view. An empty
-// orden: the controls where the program places them.
-void pagina_columna(const char* orden, int ancho, int fija);
+// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view; lado, the
+// control of orden that stands beside the column, in view ("" for none). An empty orden: the
+// controls where the program places them.
+void pagina_columna(const char* orden, int ancho, int fija, const char* lado);
+// The controls shown at escala (at most 1) of the size the program gives them.
+void pagina_escala(double escala);
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
                          const char* familia, double puntos, int visible, int z,
                          const char* nombreAccesible);

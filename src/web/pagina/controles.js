@@ -84,11 +84,13 @@ Object.assign(Pagina, {
     }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
+    if (Pagina.controles[i] === Pagina.lado) Pagina.sigueLado();
   },
   letra(i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
   muestra(i, v) {
     var e = Pagina.controles[i];
     if (e.saliendo ? !v : v === !e.hidden) return;
+    if (Pagina.esInformacion(e)) Pagina.antesDeInformacion(v);
     var devuelve = !v && e.contains(document.activeElement);
     if (e.saliendo) Pagina.quedaSaliendo(e, false);
     if (devuelve) {
@@ -102,6 +104,43 @@ Object.assign(Pagina, {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
     }
+    if (Pagina.esInformacion(e)) Pagina.sigueCierre(e, v);
+  },
+  // The description and the credits, which open and close over the rest.
+  esInformacion(e) { return e.id === 'List3' || e.id === 'List4'; },
+  abiertas() {
+    return ['List3', 'List4'].filter(function (id) {
+      var e = document.getElementById(id);
+      return !e.hidden && !e.saliendo;
+    });
+  },
+  // The first information panel to open notes where the page was; the last one to close
+  // takes it back there once the command has ended and the focus has gone back, so that the
+  // student finds the page exactly as they left it.
+  antesDeInformacion(abre) {
+    // A new layout shows again what was open: the page stays where the layout leaves it.
+    if (Pagina.reajustando) return;
+    var abiertas = Pagina.abiertas().length;
+    if (abre && abiertas === 0) {
+      Pagina.desplazamientoAntes = window.scrollY;
+    } else if (!abre && abiertas === 1 && Pagina.desplazamientoAntes !== null) {
+      var y = Pagina.desplazamientoAntes;
+      Pagina.desplazamientoAntes = null;
+      queueMicrotask(function () { window.scrollTo(window.scrollX, y); });
+    }
+  },
+  // On a touch screen, a finger's close control in view while an information panel is open,
+  // named by the one on top (opened last), which it closes as Escape does. e has just been
+  // shown (v) or hidden.
+  sigueCierre(e, v) {
+    var abiertas = Pagina.abiertas();
+    if (v) Pagina.panelArriba = e.id;
+    else if (Pagina.panelArriba === e.id) Pagina.panelArriba = abiertas[0] || null;
+    var boton = document.getElementById('cierra');
+    boton.hidden = abiertas.length === 0;
+    if (Pagina.panelArriba)
+      boton.setAttribute('aria-label', 'Cerrar: ' +
+                         document.getElementById(Pagina.panelArriba).getAttribute('aria-label'));
   },
   // Where the focus is and whether a control (or a menu item) could take it now, for the
   // program, which says where it goes; enfocaControl moves it there.
@@ -169,13 +208,32 @@ Object.assign(Pagina, {
     var o = Pagina.controles[i].children[indice];
     if (o) o.setAttribute('aria-label', texto);
   },
-  // A line that keeps to one row where lines wrap (in a column): a table's row ('fila') or a
-  // rule ('regla').
+  // A line's form where lines wrap (in a column): a table's row ('fila') or a rule ('regla'),
+  // which keep to one row, or a line that wraps on into the next as one paragraph ('sigue').
   formaLinea(i, indice, forma) {
-    var o = Pagina.controles[i].children[indice];
+    var e = Pagina.controles[i];
+    var o = e.children[indice];
     if (!o) return;
-    o.classList.remove('fila', 'regla');
+    o.classList.remove('fila', 'regla', 'sigue');
     o.classList.add(forma);
+    if (forma === 'fila') Pagina.sangraFilas(e);
+  },
+  // A table's rows, where lines wrap, set without the blanks all of them begin with: those
+  // blanks go into an element of their own, which the column's style sheet leaves out. The
+  // line's text stays whole.
+  sangraFilas(e) {
+    var filas = Array.prototype.filter.call(e.children, function (o) {
+      return o.classList.contains('fila');
+    });
+    var n = Infinity;
+    filas.forEach(function (o) { n = Math.min(n, o.textContent.search(/[^ ]|$/)); });
+    filas.forEach(function (o) {
+      var t = o.textContent;
+      var s = document.createElement('span');
+      s.className = 'sangria';
+      s.textContent = t.slice(0, n);
+      o.replaceChildren(s, t.slice(n));
+    });
   },
   arriba(i, indice) {
     var e = Pagina.controles[i];

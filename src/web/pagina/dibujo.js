@@ -29,7 +29,8 @@ Object.assign(Pagina, {
   // CSS pixels, and the whole box shows its background.
   empieza(i, fondo) {
     var e = Pagina.controles[i];
-    var razon = window.devicePixelRatio || 1;
+    // Scaled down (Pagina.escala), the canvas has the pixels it is shown on.
+    var razon = (window.devicePixelRatio || 1) * Pagina.escalaDisenio;
     var ancho = Math.max(1, Math.round(e.clientWidth * razon));
     var alto = Math.max(1, Math.round(e.clientHeight * razon));
     if (e.dispositivo && e.dispositivo[0] > 0 && e.dispositivo[1] > 0 &&

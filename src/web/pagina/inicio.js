@@ -18,6 +18,13 @@ Object.assign(Pagina, {
       if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
     });
     document.addEventListener('pointerdown', function () { Pagina.sostenido = null; }, true);
+    // The close control closes the panel on top as Escape does, leaving the focus where it is
+    // until the program gives it back.
+    var cierra = document.getElementById('cierra');
+    cierra.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+    cierra.addEventListener('click', function () {
+      if (!Pagina.terminado && !Pagina.errorAbierto) Module._histograma_escapa();
+    });
     document.getElementById('fin-otra-vez').addEventListener('click', function () {
       location.reload();
     });
