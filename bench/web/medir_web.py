@@ -2,7 +2,7 @@
 """medir_web.py PAGE [TIMES]
 
 Measures the web page in headless Chromium (a benchmark, not a test):
-  - its size, against the 400 kB it may take;
+  - its size, against the 360 kB it may take (400 kB with the practice);
   - the time until it is ready (the program has started and Alt+E works), paired and
     interleaved with the time Chromium takes to paint a plain HTML page with the same
     photograph (the page's own WebP) and a menu bar of the same seven words, each load in a
@@ -40,7 +40,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from navegador import Navegador, espera  # noqa: E402
 
-LIMITE_TAMANO = 400 * 1000
+# 400 kB with the practice's questions and code, which take up to 40 kB.
+LIMITE_TAMANO = 360 * 1000
 MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
 TITULO = "Quillantar - Polvarin - Tembrali"
 

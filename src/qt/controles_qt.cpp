@@ -581,12 +581,13 @@ void EtiquetaQt::focusInEvent(QFocusEvent*) {
 
 // --- Screen ---------------------------------------------------------------------------------
 
-double twipsPorPixelPara(QSizeF area, double razon) {
-    if (area.isEmpty() || razon <= 0)
+double twipsPorPixelPara(QSizeF area, double razon, double razonEscritorio) {
+    if (area.isEmpty() || razon <= 0 || razonEscritorio <= 0)
         return twipsPorPixelDiseno;
     const double cabe = std::min(area.width() * razon / pantallaDiseno.width(),
                                  area.height() * razon / pantallaDiseno.height());
-    const double escala = std::min(razon, std::max(1.0, cabe)); // device pixels to the pixel
+    // Device pixels to the layout's pixel.
+    const double escala = std::min(razonEscritorio, std::max(1.0, cabe));
     return twipsPorPixelDiseno * razon / escala;
 }
 
@@ -597,7 +598,7 @@ PantallaQt::PantallaQt() {
 void PantallaQt::fijaArea(QRect area) {
     area_ = area;
     const double razon = QGuiApplication::primaryScreen()->devicePixelRatio();
-    twipsPorPixel = twipsPorPixelPara(area.size(), razon);
+    twipsPorPixel = twipsPorPixelPara(area.size(), razon, razon / escalaPropia);
     qCDebug(registroEscala).noquote()
         << "área de trabajo" << area << "a" << razon
         << "píxeles de la pantalla por píxel:" << twipsPorPixel << "twips por píxel";

@@ -31,11 +31,21 @@ inline constexpr QSize pantallaDiseno{1024, 768};
 // work area changes, before the layout is made anew; every conversion below goes through it.
 inline double twipsPorPixel = twipsPorPixelDiseno;
 
+// The part of the desktop's scale that Qt draws at: 1, or less where the desktop's scale left
+// the work area too few pixels for the layout when the program started, and the application was
+// made at the scale the program keeps (see abreAplicacion). The desktop's own device pixels to
+// the logical pixel are the screen's divided by it.
+inline double escalaPropia = 1;
+
 // The twips to the logical pixel for a work area of `area` logical pixels on a screen of
-// `razon` device pixels per logical pixel. The desktop's scale is lowered just enough for the
-// area to hold the design screen's pixels, never raised and never below one device pixel to the
-// pixel the layout draws with.
-double twipsPorPixelPara(QSizeF area, double razon);
+// `razon` device pixels per logical pixel, where the desktop's own scale is `razonEscritorio`
+// device pixels to its pixel (razon unless Qt draws at a scale of the program's). The desktop's
+// scale is lowered just enough for the area to hold the design screen's pixels, never raised
+// and never below one device pixel to the pixel the layout draws with.
+double twipsPorPixelPara(QSizeF area, double razon, double razonEscritorio);
+inline double twipsPorPixelPara(QSizeF area, double razon) {
+    return twipsPorPixelPara(area, razon, razon);
+}
 
 // Twips to whole logical pixels, for geometry.
 inline int pixeles(float twips) {

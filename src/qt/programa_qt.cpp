@@ -109,6 +109,26 @@ bool escalaDeLaVariableSirve() {
     return sirve;
 }
 
+// Where the desktop's scale leaves the primary screen's work area fewer logical pixels than the
+// layout was made for, the part of that scale the program keeps (see twipsPorPixelPara); none
+// where it keeps the desktop's. Lowered in Qt's own scale rather than in the program's fonts and
+// lengths: Qt sizes fonts, their lines and its menu bar's margins in whole logical pixels, which
+// at the desktop's scale of 2 are two of the screen's, and text shrunk inside them came out
+// smaller than the layout around it (15-pixel text as 20 pixels where the layout keeps 1.37, its
+// lines 22 pixels apart where they were 18) while the menu bar kept its margins at the desktop's
+// scale.
+std::optional<double> factorDeLaEscalaGuardada() {
+    const QScreen* primaria = QGuiApplication::primaryScreen();
+    const double razon = primaria->devicePixelRatio();
+    const double twips = twipsPorPixelPara(QSizeF(primaria->availableGeometry().size()), razon);
+    if (!(twips > twipsPorPixelDiseno))
+        return std::nullopt;
+    // A hair under the exact factor, so that the work area's rounding to whole logical pixels
+    // cannot leave it one pixel short of the design screen.
+    static constexpr double holgura = 1e-9;
+    return twipsPorPixelDiseno / twips * (1 - holgura);
+}
+
 // The application, made with what Qt says meanwhile held back; ends the process where there is
 // no screen.
 std::unique_ptr<QApplication> creaAplicacion(int& argc, char** argv) {
@@ -160,18 +180,40 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
     static int argcCopia = argc;
     static std::vector<char*> argvCopia(argv, argv + argc + 1);
     auto app = creaAplicacion(argc, argv);
+    // Qt reads the variable as the application is made: a new scale needs a new application.
+    const auto rehace = [&] {
+        app.reset();
+        argc = argcCopia;
+        std::copy(argvCopia.begin(), argvCopia.end(), argv);
+        app = creaAplicacion(argc, argv);
+    };
     if (!qEnvironmentVariableIsEmpty(variableEscala) && !escalaDeLaVariableSirve()) {
-        // Qt reads the variable as the application is made: made again without it.
         std::fprintf(stderr,
                      "histograma: se ignora QT_SCALE_FACTOR=\"%s\", una escala con la que la "
                      "ventana no cabe en la pantalla o no se puede leer; se usa la escala del "
                      "escritorio.\n",
                      qgetenv(variableEscala).constData());
-        app.reset();
         qunsetenv(variableEscala);
-        argc = argcCopia;
-        std::copy(argvCopia.begin(), argvCopia.end(), argv);
-        app = creaAplicacion(argc, argv);
+        rehace();
+    }
+    if (const auto factor = factorDeLaEscalaGuardada()) {
+        // Qt then measures every text, line and margin in the layout's own pixels, as on the
+        // design screen. The variable is the desktop's again once read, for whatever the
+        // program starts.
+        const QByteArray delEscritorio = qgetenv(variableEscala);
+        const double base = delEscritorio.isEmpty() ? 1 : delEscritorio.trimmed().toDouble();
+        qputenv(variableEscala, QByteArray::number(base * *factor, 'g', 17));
+        rehace();
+        if (delEscritorio.isEmpty())
+            qunsetenv(variableEscala);
+        else
+            qputenv(variableEscala, delEscritorio);
+        escalaPropia = *factor;
+        qCDebug(registroEscala).noquote()
+            << "se dibuja a" << *factor << "de la escala del escritorio:"
+            << QGuiApplication::primaryScreen()->devicePixelRatio()
+            << "píxeles de la pantalla por píxel en"
+            << QGuiApplication::primaryScreen()->availableGeometry();
     }
     for (const Aviso& a : retenidos)
         anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);

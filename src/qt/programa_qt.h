@@ -30,8 +30,10 @@ void sinBusPropio();
 // display, or one that cannot be reached), it says so in one Spanish line on standard error
 // and ends the process with status 1, instead of Qt's abort.
 // A QT_SCALE_FACTOR that is a number but cannot serve is ignored too, with one Spanish line:
-// the application is then made again at the desktop's own scale. Where the X server's
-// connection breaks later, the program ends with one Spanish line and status 1.
+// the application is then made again at the desktop's own scale. Where the desktop's scale
+// leaves the work area too few pixels for the layout, the application is made again at the
+// scale the program keeps (escalaPropia), so that Qt draws every text at it. Where the X
+// server's connection breaks later, the program ends with one Spanish line and status 1.
 std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv);
 
 // Whether a scale of `razon` device pixels to the logical pixel, leaving a work area of `area`

@@ -7,11 +7,13 @@ var Arranque = {
   // A Content-Security-Policy has blocked something of the page.
   bloqueado: false,
   fallido: false,
-  // The program's WebAssembly as the build put it in this page, base64, and its CRC-32 as
-  // eight hexadecimal digits: the build writes both in place of these marks.
+  // The program's WebAssembly as the build put it in this page, base64, its SHA-256 as 64
+  // hexadecimal digits and its CRC-32 as eight: the build writes them in place of these marks.
   programa: '@PROGRAMA@',
+  huella: '@HUELLA_PROGRAMA@',
   suma: '@SUMA_PROGRAMA@',
-  binario: null, // its bytes, once found whole
+  binario: null, // its bytes, decoded
+  comprobado: null, // a promise of whether they are the build's (compruebaPrograma)
   pedido: false, // the start has asked for the WebAssembly
   sinGancho: false, // the start ran on without asking for it (see arranque_fin.js)
   iniciado: false, // the program's run-time has started
@@ -69,6 +71,31 @@ function sumaCrc32(bytes) {
   return ('0000000' + ((crc ^ -1) >>> 0).toString(16)).slice(-8);
 }
 
+// The lowercase hexadecimal digits of bytes.
+function hexadecimal(bytes) {
+  var texto = '';
+  for (var i = 0; i < bytes.length; i++) texto += (bytes[i] < 16 ? '0' : '') + bytes[i].toString(16);
+  return texto;
+}
+
+// Whether bytes are the program as the build wrote it: a promise of true or false, or false at
+// once. By the browser's own SHA-256 where the page may use it (a secure context: a file, https,
+// this machine), which works off the page's thread, several times faster than the CRC-32 in
+// script; elsewhere (a page over plain http, a frame in one), or where the digest fails, by the
+// CRC-32.
+function compruebaPrograma(bytes) {
+  var porCrc = function () { return sumaCrc32(bytes) === Arranque.suma; };
+  var sutil = window.isSecureContext && window.crypto && window.crypto.subtle;
+  if (sutil && typeof sutil.digest === 'function') {
+    try {
+      return sutil.digest('SHA-256', bytes).then(function (huella) {
+        return hexadecimal(new Uint8Array(huella)) === Arranque.huella;
+      }, porCrc);
+    } catch (e) {}
+  }
+  return porCrc() && Promise.resolve(true);
+}
+
 // The bytes of base64 text, decoded by the browser itself where it can (many times faster than
 // a loop in script, with no copy as a string for the collector), else through atob. Null where
 // the text is no base64.
@@ -89,7 +116,7 @@ function desdeBase64(texto) {
   if (aviso) aviso.hidden = true;
   document.addEventListener('securitypolicyviolation', function () { Arranque.bloqueado = true; });
   var wasm = typeof WebAssembly === 'object' && WebAssembly;
-  if (!wasm || typeof wasm.instantiate !== 'function') {
+  if (!wasm || typeof wasm.instantiate !== 'function' || typeof wasm.compile !== 'function') {
     Arranque.falla(wasm ? 'wasmRoto' : 'sinWasm');
     // What the start's own code reads of WebAssembly before it asks for the program, so that it
     // stops there quietly instead of with an error in the console.
@@ -108,7 +135,8 @@ function desdeBase64(texto) {
   // leave a WebAssembly that still compiles and then does something else.
   var binario = desdeBase64(Arranque.programa);
   Arranque.programa = null; // the text is not needed again
-  if (!binario || sumaCrc32(binario) !== Arranque.suma) {
+  Arranque.comprobado = binario && compruebaPrograma(binario);
+  if (!Arranque.comprobado) {
     Arranque.falla('danado');
     return;
   }
@@ -124,16 +152,31 @@ function fuenteCargada() {
   return document.fonts.load('1em "Histograma Sans"').catch(function () {});
 }
 
-// The WebAssembly, checked whole above, is compiled from its bytes, without asking the network
-// for anything (which a strict policy refuses), and a failure is told to the student.
+// The WebAssembly is compiled from its bytes, without asking the network for anything (which a
+// strict policy refuses), while they are checked; it is instantiated, which may run code of its
+// own, only once they are found whole. A failure is told to the student: damage first, since a
+// damaged program may fail to compile too.
 Module.instantiateWasm = function (importaciones, recibe) {
   Arranque.pedido = true;
   if (Arranque.fallido) return {};
+  // The program starts inside recibe: what goes wrong there is the program's, not the start's.
+  var instancia = function (modulo) {
+    try {
+      WebAssembly.instantiate(modulo, importaciones)
+          .then(function (i) { recibe(i, modulo); }, Arranque.fallaWasm);
+    } catch (e) {
+      // A browser whose WebAssembly refuses at once, before any promise.
+      Arranque.falla('wasmRoto');
+    }
+  };
   try {
-    Promise.all([WebAssembly.instantiate(Arranque.binario, importaciones), fuenteCargada()])
-        .then(function (r) { recibe(r[0].instance, r[0].module); }, Arranque.fallaWasm);
+    var compilado = WebAssembly.compile(Arranque.binario).catch(function (e) { return {error: e}; });
+    Promise.all([Arranque.comprobado, compilado, fuenteCargada()]).then(function (r) {
+      if (!r[0]) Arranque.falla('danado');
+      else if (!(r[1] instanceof WebAssembly.Module)) Arranque.fallaWasm(r[1].error);
+      else instancia(r[1]);
+    }, Arranque.fallaWasm);
   } catch (e) {
-    // A browser whose WebAssembly refuses at once, before any promise.
     Arranque.falla('wasmRoto');
   }
   return {};

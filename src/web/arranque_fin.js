@@ -5,4 +5,12 @@
 if (!Arranque.pedido && !Arranque.fallido) {
   console.error('Histograma: el arranque no pidió el programa a Module.instantiateWasm');
   Arranque.sinGancho = true;
+  // That start compiles and runs the program by itself, without waiting for the browser's
+  // digest: the program is checked here by its CRC-32, before the start reads its bytes (it
+  // copies them once this script has run). Found damaged, its bytes are blanked, so that what
+  // the start compiles cannot run.
+  if (Arranque.binario && sumaCrc32(Arranque.binario) !== Arranque.suma) {
+    Arranque.binario.fill(0);
+    Arranque.falla('danado');
+  }
 }

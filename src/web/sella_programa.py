@@ -2,19 +2,21 @@
 """sella_programa.py PAGINA
 
 Moves the program's WebAssembly, which emscripten's single-file build writes into the page as a
-data: address, into the marks of the page's start (arranque.js), with its CRC-32: the start
-checks the program whole and hands it to emscripten through its documented Module.wasmBinary
+data: address, into the marks of the page's start (arranque.js), with its SHA-256 and its
+CRC-32 (the browser's own digest where the page may use it, the CRC-32 in script elsewhere): the
+start checks the program whole and hands it to emscripten through its documented Module.wasmBinary
 and Module.instantiateWasm, and reads none of emscripten's own variables. The address is left
 empty. Fails where the page has not exactly one such address or one of each mark.
 """
 
 import base64
+import hashlib
 import re
 import sys
 import zlib
 
 PREFIJO = "data:application/octet-stream;base64,"
-MARCAS = ("@PROGRAMA@", "@SUMA_PROGRAMA@")
+MARCAS = ("@PROGRAMA@", "@HUELLA_PROGRAMA@", "@SUMA_PROGRAMA@")
 
 
 def main(pagina):
@@ -32,7 +34,9 @@ def main(pagina):
     if binario[:4] != b"\0asm":
         sys.exit(f"sella_programa.py: el programa de {pagina} no es WebAssembly")
     texto = texto.replace(direcciones[0], PREFIJO)
-    texto = texto.replace(MARCAS[0], programa).replace(MARCAS[1], f"{zlib.crc32(binario):08x}")
+    texto = (texto.replace(MARCAS[0], programa)
+             .replace(MARCAS[1], hashlib.sha256(binario).hexdigest())
+             .replace(MARCAS[2], f"{zlib.crc32(binario):08x}"))
     with open(pagina, "w", encoding="utf-8") as f:
         f.write(texto)
 

@@ -40,6 +40,11 @@ CONTROLES = [ENUNCIADO, AYUDA, CREDITOS, DESCRIPCION, DIBUJO, PIE]
 
 ESCRITORIO = os.environ.get("ENTORNO_ESCRITORIO", "ninguno")
 WAYLAND = ESCRITORIO == "weston"
+# The desktop's scale, as entorno.sh gives it to Qt programs.
+ESCALA = float(os.environ.get("QT_SCALE_FACTOR") or 1)
+# The layout's screen, pixels, and the statement's rows on it: DejaVu Sans at 11 points.
+DISENIO = (1024, 768)
+FILA_DISENIO = 18
 
 
 class Rect:
@@ -236,6 +241,25 @@ def lineas_enteras(lista, que, indices):
                         f"entera en la lista {caja}")
 
 
+def comprueba_escala(ventana_x, cliente, enunciado):
+    """The window drawn at the scale the program keeps: the desktop's, or less where that leaves
+    the work area fewer pixels than the layout's screen. Its texts at that one scale: the
+    statement's rows as many of its pixels apart as on the layout's screen."""
+    if not WAYLAND:
+        area = area_de_trabajo()
+        guardada = min(ESCALA, max(1, min(area.ancho / DISENIO[0], area.alto / DISENIO[1])))
+        razon = cliente_x11(ventana_x).ancho / cliente.ancho
+        if abs(razon / guardada - 1) > 0.01:
+            raise Fallo(f"dibujada a {razon:.3f} píxeles de la pantalla por píxel, no a la "
+                        f"escala que cabe en {area}: {guardada:.3f}")
+        paso(f"dibujada a {razon:.3f} píxeles de la pantalla por píxel")
+    filas = [extension(enunciado.getChildAtIndex(i)).y for i in (1, 2)]
+    if filas[1] - filas[0] != FILA_DISENIO:
+        raise Fallo(f"las filas del enunciado a {filas[1] - filas[0]} píxeles una de otra, no a "
+                    f"{FILA_DISENIO} como en la pantalla de diseño")
+    paso(f"filas del enunciado a {FILA_DISENIO} píxeles de la escala, como en la de diseño")
+
+
 def item_habilitado(items, nombre, proceso):
     lector.espera(lambda: lector.habilitado(items[nombre]), 10,
                   f'"{nombre}" no se habilitó', proceso)
@@ -263,6 +287,7 @@ def prueba(proceso, entrada):
     lector.espera(lambda: enunciado.childCount >= 16, 10, "el enunciado sigue vacío", proceso)
     # The statement panel is made as high as its lines: all of them show.
     lineas_enteras(enunciado, "enunciado", [0, enunciado.childCount - 1])
+    comprueba_escala(ventana_x, extension(ventana), enunciado)
 
     item_habilitado(items, "Ayuda", proceso)
     ayuda = None

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace pruebaqt {
@@ -47,6 +49,51 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEscala{"PequenaAl150", {800 / 1.5, 600 / 1.5}, 1.5, 15 * 1.5},
         CasoEscala{"PequenaSinEscala", {800, 600}, 1, 15}),
     [](const testing::TestParamInfo<CasoEscala>& i) { return i.param.nombre; });
+
+// Where Qt already draws at the scale the program kept at start-up, the desktop's own scale
+// still bounds the layout's: a screen with more room later gets the layout larger again, up to
+// the desktop's scale, never beyond it.
+struct CasoEscalaPropia {
+    const char* nombre;
+    QSizeF area;            // work area, logical pixels
+    double razon;           // Qt's device pixels to the logical pixel
+    double razonEscritorio; // the desktop's
+    double twipsPorPixel;   // expected
+};
+
+class EscalaPropiaQt : public testing::TestWithParam<CasoEscalaPropia> {};
+
+TEST_P(EscalaPropiaQt, LaEscalaDelEscritorioSigueSiendoElTecho) {
+    const CasoEscalaPropia& c = GetParam();
+    EXPECT_NEAR(tkqt::twipsPorPixelPara(c.area, c.razon, c.razonEscritorio), c.twipsPorPixel, 1e-9);
+}
+
+constexpr double guardadaFullHd = 1080.0 / 768; // 1920 x 1080 at 200 %, kept at start-up
+
+INSTANTIATE_TEST_SUITE_P(
+    Cualquiera, EscalaPropiaQt,
+    testing::Values(
+        // The screen it was kept for: the layout's pixels are Qt's.
+        CasoEscalaPropia{"LaDelArranque", {1920 / guardadaFullHd, 768}, guardadaFullHd, 2, 15},
+        // A task bar appears: lowered a little more, as from the desktop's scale.
+        CasoEscalaPropia{"ConPanel",
+                         {1920 / guardadaFullHd, 1024 / guardadaFullHd},
+                         guardadaFullHd,
+                         2,
+                         15 * guardadaFullHd / (1024.0 / 768)},
+        // 2560 x 1440 at 200 %: raised to 1440 / 768, as the desktop's scale would be lowered.
+        CasoEscalaPropia{"MasSitio",
+                         {2560 / guardadaFullHd, 1440 / guardadaFullHd},
+                         guardadaFullHd,
+                         2,
+                         15 * guardadaFullHd / (1440.0 / 768)},
+        // 3840 x 2160 at 200 %: the desktop's scale whole, and no more.
+        CasoEscalaPropia{"HastaLaDelEscritorio",
+                         {3840 / guardadaFullHd, 2160 / guardadaFullHd},
+                         guardadaFullHd,
+                         2,
+                         15 * guardadaFullHd / 2}),
+    [](const testing::TestParamInfo<CasoEscalaPropia>& i) { return i.param.nombre; });
 
 // QT_SCALE_FACTOR multiplies the desktop's device pixels to the logical pixel and divides the
 // work area by the same: a scale serves where the program's own rule can lay the window out.
@@ -161,7 +208,7 @@ void cursoDentroDeLaVentana(Programa& p) {
     }
     // The picture is drawn at the screen's full resolution, with its bars.
     const QImage img = p.dibujo("Picture1").grab().toImage();
-    EXPECT_EQ(img.devicePixelRatio(), pantalla->devicePixelRatio());
+    EXPECT_NEAR(img.devicePixelRatio(), pantalla->devicePixelRatio(), 1e-3); // its pixels whole
     int azules = 0;
     for (int x = 0; x < img.width(); x += 2)
         for (int y = 0; y < img.height(); y += 2)
@@ -189,6 +236,102 @@ TEST_F(EnEscala1_5, PortatilAl150SinAvisoDeResolucion) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
     cursoDentroDeLaVentana(p);
     p.ventana().grab().save(artefacto("curso_escala1_5.png"));
+}
+
+// The width of the ink darker than `umbral` in the part `caja` (device pixels) of `img`, from
+// its first inked column to its last.
+int anchoDeTinta(const QImage& img, QRect caja, int umbral) {
+    int izquierda = img.width(), derecha = -1;
+    caja = caja.intersected(img.rect());
+    for (int y = caja.top(); y <= caja.bottom(); ++y)
+        for (int x = caja.left(); x <= caja.right(); ++x)
+            if (qGray(img.pixel(x, y)) < umbral) {
+                izquierda = std::min(izquierda, x);
+                derecha = std::max(derecha, x);
+            }
+    return derecha < 0 ? 0 : derecha - izquierda + 1;
+}
+
+// The same width for texto as the design screen shows it: in fuente, at its 96 dots per inch and
+// one device pixel to the pixel, black on white, its mnemonic (&) underlined.
+int anchoEnElDisenio(const QString& texto, const QFont& fuente, int umbral) {
+    static constexpr int puntosPorMetro = 3780; // 96 dots per inch
+    QImage img(1200, 100, QImage::Format_RGB32);
+    img.setDotsPerMeterX(puntosPorMetro);
+    img.setDotsPerMeterY(puntosPorMetro);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setFont(fuente);
+        p.setPen(Qt::black);
+        p.drawText(img.rect(), Qt::AlignCenter | Qt::TextShowMnemonic, texto);
+    }
+    return anchoDeTinta(img, img.rect(), umbral);
+}
+
+// A control's picture, in device pixels.
+QImage imagenDe(QWidget& w) {
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+using EnEscalaGuardada = ConPrograma;
+
+// 1920 x 1080 at 200 % keeps 1080 / 768 of the screen's pixels to the layout's: every text of the
+// window is that many times its size on the design screen, and its lines as far apart.
+TEST_F(EnEscalaGuardada, ElTextoCreceConLaEscalaQueSeGuarda) {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    ASSERT_NEAR(pantalla->devicePixelRatio(), guardadaFullHd, 1e-6);
+    EXPECT_NEAR(tkqt::twipsPorPixel, tkqt::twipsPorPixelDiseno, 1e-6);
+    EXPECT_EQ(pantalla->size(), QSize(1365, 768));
+    p.elige(Comando::Ejercicio);
+    QCoreApplication::processEvents();
+    const double razon = pantalla->devicePixelRatio();
+    // Within two hundredths of the kept scale, or three pixels of the screen for a short word
+    // (a letter's edge and its underline fall on whole pixels), where text sized in the
+    // desktop's logical pixels came out five hundredths short.
+    static constexpr double tolerancia = 0.02;
+    static constexpr double toleranciaPixeles = 3;
+    const auto compara = [&](const char* que, int visto, int disenio) {
+        ASSERT_GT(disenio, 20) << que;
+        const double esperado = disenio * guardadaFullHd;
+        EXPECT_NEAR(visto, esperado, std::max(toleranciaPixeles, tolerancia * esperado))
+            << que << ": " << visto << " píxeles de la pantalla, " << disenio
+            << " en la pantalla de diseño";
+    };
+    static constexpr int oscuro = 80; // black text on the statement's orange or the bar's grey
+
+    // A line of the statement, black on orange, in the panels' font on the design screen.
+    tkqt::ListaQt& enunciado = p.lista("List1");
+    const QString linea = enunciado.item(1)->text();
+    const QRect fila = enunciado.visualRect(enunciado.model()->index(1, 0));
+    const QImage imagen = imagenDe(*enunciado.viewport());
+    const QRect enPantalla =
+        QRectF(QPointF(fila.topLeft()) * razon, QSizeF(fila.size()) * razon).toRect();
+    QFont panel = enunciado.font();
+    panel.setPointSizeF(disenio::medidas::puntosPanelesGrande);
+    compara("el enunciado", anchoDeTinta(imagen, enPantalla, oscuro),
+            anchoEnElDisenio(linea, panel, oscuro));
+    // Its lines as far apart as on the design screen, at the same scale.
+    const int paso = enunciado.visualRect(enunciado.model()->index(2, 0)).top() - fila.top();
+    EXPECT_NEAR(paso * razon / QFontMetrics(panel, &imagen).height() / guardadaFullHd, 1,
+                1 / 18.0); // a line's height to one pixel of the design screen's 18
+
+    // Each caption of the menu bar, in the desktop's font on the design screen.
+    QMenuBar* barra = p.ventana().menuBar();
+    const QImage imagenBarra = imagenDe(*barra);
+    for (QAction* a : barra->actions()) {
+        if (!a->isEnabled())
+            continue; // greyed out, lighter than the ink measured
+        const QRect r = barra->actionGeometry(a);
+        compara(
+            qPrintable(a->text()),
+            anchoDeTinta(imagenBarra,
+                         QRectF(QPointF(r.topLeft()) * razon, QSizeF(r.size()) * razon).toRect(),
+                         oscuro),
+            anchoEnElDisenio(a->text(), QApplication::font(barra), oscuro));
+    }
+    cursoDentroDeLaVentana(p);
+    p.ventana().grab().save(artefacto("curso_escala_guardada.png"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,9 +23,12 @@ namespace {
 struct PantallaDePrueba {
     std::string_view nombre; // also the name of its configuration file in pantallas/
     std::vector<std::string_view> suites;
+    // The application made as the program makes it (tkqt::abreAplicacion), with the scale it
+    // chooses, rather than at the screen's own.
+    bool comoElPrograma = false;
 };
 
-const std::array<PantallaDePrueba, 10> pantallas = {{
+const std::array<PantallaDePrueba, 11> pantallas = {{
     // The screen the window was laid out for.
     {"1024x768",
      {"En1024",
@@ -41,6 +45,7 @@ const std::array<PantallaDePrueba, 10> pantallas = {{
       "Anchas_Enunciado",
       "Cualquiera/EscalaQt",
       "Cualquiera/EscalaDeLaVariableQt",
+      "Cualquiera/EscalaPropiaQt",
       "En1024_Colocacion",
       "En1024_Reajuste",
       "En1024_ReajusteFoco",
@@ -62,6 +67,8 @@ const std::array<PantallaDePrueba, 10> pantallas = {{
     // pixels than the design screen.
     {"960x540_dpr2", {"EnEscala2"}},
     {"853x533_dpr1_5", {"EnEscala1_5"}},
+    // The same 1920 x 1080 at 200 %, with the application the program makes for it.
+    {"960x540_dpr2_programa", {"EnEscalaGuardada"}, true},
     // The design screen on a machine with the Liberation fonts only (the test gives it its own
     // fontconfig).
     {"1024x768_liberation", {"SoloLiberation", "Anchas_Enunciado"}},
@@ -127,7 +134,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", plataforma.c_str(), 1);
 
     int argcQt = static_cast<int>(resto.size());
-    QApplication app(argcQt, resto.data());
+    resto.push_back(nullptr); // argv's own end, which a second application is given too
+    const auto app = pantalla->comoElPrograma
+                         ? tkqt::abreAplicacion(argcQt, resto.data())
+                         : std::make_unique<QApplication>(argcQt, resto.data());
     tkqt::registraFuentes();
     return RUN_ALL_TESTS();
 }

@@ -19,7 +19,7 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               panel taking the focus, the picture's changes said politely, rules said
   densidad    a density of 2: the picture painted in device pixels
   servida     over http, and inside an iframe of another page, sized or not: nothing fetched but
-              the page, which takes at most 400 kB
+              the page, which takes at most 360 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   arranque    a server with the README's Content-Security-Policy: the program runs; where it
               cannot start (stricter policies, WebAssembly or JavaScript off, a damaged or
@@ -722,8 +722,9 @@ def densidad(direccion, artefactos):
 
 
 # What a teacher can copy anywhere, mail, or put on a course page, and what a browser reads and
-# parses quickly enough to start the program about as soon as a plain page shows its photograph.
-TAMANO_MAXIMO = 400e3
+# parses quickly enough to start the program about as soon as a plain page shows its photograph:
+# 400 kB with the practice's questions and code, which take up to 40 kB, so 360 kB without them.
+TAMANO_MAXIMO = 360e3
 
 
 def servida(direccion, artefactos):
@@ -1111,13 +1112,20 @@ def legible(n, selector, pseudo=None):
 
 # The starts that stop in code the page's start does not run: a script the browser cannot read
 # whole, or the start's own code where a page was built without the hooks it relies on. The
-# browser reports them as they stop.
-ERRORES_AJENOS = {"su script dañado", "cortado en el programa", "sin ningún gancho"}
+# browser reports them as they stop (each case whose name holds one of these).
+ERRORES_AJENOS = {"su script dañado", "cortado en el programa", "sin ningún gancho",
+                  "sin Module.instantiateWasm"}
 # A page whose start cannot set these hooks of emscripten's Module, as where a newer emscripten
 # no longer reads them.
 SIN_GANCHOS = ("window.Module = {{}}; for (const g of {}) Object.defineProperty(Module, g, "
                "{{get() {{ return undefined; }}, set(v) {{}}}});")
 ARMADO = "se armó de una forma que su propio arranque no reconoce"
+# What a page that is no secure context lacks (a page over plain http from another machine).
+SIN_SUTIL = "Object.defineProperty(Crypto.prototype, 'subtle', {get() { return undefined; }});"
+# The browser's SHA-256 asked for, counted in window.digestos.
+CUENTA_DIGESTOS = ("window.digestos = 0; if (window.crypto && crypto.subtle) { const d = "
+                   "crypto.subtle.digest.bind(crypto.subtle); crypto.subtle.digest = function () "
+                   "{ ++window.digestos; return d(...arguments); }; }")
 
 
 def arranque(direccion, artefactos):
@@ -1138,14 +1146,27 @@ def arranque(direccion, artefactos):
         comprueba(n.errores_de_consola() == [], f"nada bloqueado: {n.errores_de_consola()}")
         paso("servida con la cabecera del README: funciona y la política no bloquea nada")
 
-    # A browser that cannot decode base64 into bytes by itself (before 2025) starts the same.
-    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
-            navegador(antes="delete Uint8Array.fromBase64") as n:
-        n.abre(f"{base}/histograma.html")
-        n.alt("e")
-        foco_en_nuevas(n, "List1", 0, "sin Uint8Array.fromBase64: Alt+E")
-        comprueba(legible(n, "#arranque") is None, "sin Uint8Array.fromBase64: ningún mensaje")
-        paso("sin Uint8Array.fromBase64: funciona")
+    # Browsers that lack what the start uses where they have it start the same: (what is
+    # missing, a script before the page's, how many times the start asks the browser's digest).
+    for que, antes, digestos in (
+            # Before 2025: no decoding of base64 into bytes by the browser itself.
+            ("sin Uint8Array.fromBase64", "delete Uint8Array.fromBase64", 1),
+            # A page over plain http from another machine, or a frame in one: no crypto.subtle,
+            # so the program is checked by its CRC-32.
+            ("sin crypto.subtle, como en una página http que no es segura",
+             SIN_SUTIL, 0),
+            ("con un crypto.subtle.digest que falla",
+             "crypto.subtle.digest = function () { ++window.digestos; "
+             "return Promise.reject(new Error('no')); };", 1)):
+        with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
+                navegador(antes=CUENTA_DIGESTOS + antes) as n:
+            n.abre(f"{base}/histograma.html")
+            n.alt("e")
+            foco_en_nuevas(n, "List1", 0, f"{que}: Alt+E")
+            comprueba(legible(n, "#arranque") is None, f"{que}: ningún mensaje")
+            pedidos = n.js("return window.digestos")
+            comprueba(pedidos == digestos, f"{que}: el digesto del navegador, pedido {pedidos} veces")
+            paso(f"{que}: funciona")
 
     # Without the hook that takes the program from the start, the start still runs from the
     # program's bytes, and the console names the hook.
@@ -1213,6 +1234,14 @@ def arranque(direccion, artefactos):
         *[(f"un carácter cambiado en el programa, al {p} %", {}, None, None,
            cambiado(wasm + 8 + (fin_wasm - wasm - 16) * p // 100), DANADO, "#arranque")
           for p in (0, 10, 30, 50, 70, 90, 100)],
+        # Checked by its CRC-32 where the page may not use the browser's digest, and where the
+        # start, without its hook, compiles the program by itself without waiting for one.
+        *[(f"un carácter cambiado en el programa, al {p} %, {donde}", {}, antes, None,
+           cambiado(wasm + 8 + (fin_wasm - wasm - 16) * p // 100), DANADO, "#arranque")
+          for p in (0, 50, 100)
+          for donde, antes in (("sin crypto.subtle", SIN_SUTIL),
+                               ("sin Module.instantiateWasm",
+                                SIN_GANCHOS.format('["instantiateWasm"]')))],
         *[(f"cortado a {c - ventana} bytes de la ventana", {}, None, None, html[:c], INCOMPLETO,
            None) for c in cortes],
         ("su script dañado", {}, None, None, html.replace("var Pagina=", "var Pagina=)", 1),
@@ -1232,7 +1261,7 @@ def arranque(direccion, artefactos):
                 comprueba(NO_ARRANCA in texto and esperado in texto, f"{que}: el mensaje dice «{texto}»")
                 comprueba(n.js("return document.title") == "Histograma", f"{que}: no arrancó")
                 # Where the page's script runs at all, it ends the start with no error of its own.
-                if que not in ERRORES_AJENOS:
+                if not any(ajeno in que for ajeno in ERRORES_AJENOS):
                     sueltos = [e for e in n.errores_de_consola() if "Uncaught" in e]
                     comprueba(not sueltos, f"{que}: errores sin atrapar: {sueltos}")
                 if artefactos:
