@@ -32,8 +32,10 @@
     if (letra < letraMinima) faltas.push(`${id}: letra de ${letra}`);
     if (l.hidden) continue;
     for (const o of l.children)
+      // A line that flows on with the next (inline) wraps as a paragraph: it has no width to
+      // be cut at.
       if (!o.classList.contains('fila') && !o.classList.contains('regla') &&
-          o.scrollWidth > o.clientWidth + e)
+          getComputedStyle(o).display !== 'inline' && o.scrollWidth > o.clientWidth + e)
         faltas.push(`${id}: línea cortada: «${o.textContent.trim()}»`);
     if (l.scrollWidth > l.clientWidth + e && getComputedStyle(l).overflowX !== 'auto')
       faltas.push(`${id}: más ancha que su panel, sin desplazamiento propio`);
