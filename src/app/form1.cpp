@@ -540,7 +540,10 @@ tk::Impresion Form1::impresion(const tk::FormatoPapel& formato) {
         const Vista v = c.List5.Visible() ? apartada_ : vista();
         if (!cargado_ || !v.enunciado)
             return;
-        LoMostrado m{.ej = ej, .enunciado = lineasEnunciado(ej), .pasos = {}};
+        LoMostrado m{.ej = ej,
+                     .enunciado = lineasEnunciado(ej),
+                     .tabla = TablaMostrada{lineaTabla, static_cast<std::size_t>(ej.nInt.valor())},
+                     .pasos = {}};
         if (v.ayuda)
             for (int paso = 2; paso < pasoActual.valor() && paso <= ultimoPaso; ++paso)
                 m.pasos.push_back(lineasPaso(paso, ej, papel));

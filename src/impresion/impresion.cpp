@@ -118,18 +118,38 @@ public:
     double altoUtil() const { return abajo() - margen_; }
     bool paginaVacia() const { return y_ == margen_; }
 
+    // A block open across a page's end goes on at the top of the next page as a block of its
+    // own.
     void nuevaPagina() {
+        const auto abierto = abierto_;
+        cierraBloque();
         impresion_.paginas.emplace_back();
         y_ = margen_;
+        if (abierto)
+            abreBloque(*abierto);
+    }
+    // The texts placed from now until cierraBloque are one block that works as funcion.
+    void abreBloque(tk::Funcion funcion) {
+        cierraBloque();
+        abierto_ = funcion;
+        desdeBloque_ = elementos().size();
+    }
+    void cierraBloque() {
+        if (abierto_ && elementos().size() > desdeBloque_)
+            impresion_.paginas.back().bloques.push_back(
+                tk::BloqueImpreso{*abierto_, desdeBloque_, elementos().size()});
+        abierto_.reset();
     }
     void separa() {
         if (!paginaVacia())
             y_ = std::min(y_ + separacion, abajo());
     }
-    void linea(const std::string& texto, double puntos, bool negrita = false) {
+    void linea(const std::string& texto, double puntos, bool negrita = false,
+               std::vector<std::size_t> celdas = {}) {
         if (queda() < altoLinea(puntos) && !paginaVacia())
             nuevaPagina();
-        elementos().push_back(tk::TextoImpreso{izquierda(), y_, texto, puntos, negrita});
+        elementos().push_back(
+            tk::TextoImpreso{izquierda(), y_, texto, puntos, negrita, std::move(celdas)});
         y_ += altoLinea(puntos);
     }
     // Lines kept together on one page, if they fit on one.
@@ -151,6 +171,7 @@ public:
 
     // Every page numbered at its foot, when there are several, with the exercise's number.
     tk::Impresion termina(std::int32_t numero) {
+        cierraBloque();
         const std::size_t n = impresion_.paginas.size();
         if (n > 1)
             for (std::size_t k = 0; k < n; ++k) {
@@ -171,7 +192,58 @@ private:
     double margen_, ancho_, alto_;
     double y_ = 0;
     tk::Impresion impresion_;
+    std::optional<tk::Funcion> abierto_; // the block being placed, if any
+    std::size_t desdeBloque_ = 0;        // its first element on the page
 };
+
+// Where each cell of a line of the frequency table begins (bytes): the first at the line's start,
+// with the blanks before its word; each other one at one of the line's last columnas - 1 words,
+// an interval ("880 - 1200", around its dash) being one word. The heads' line has a word fewer
+// than a row (none over the class's number), and so an empty first cell.
+std::vector<std::size_t> celdas(const std::string& linea, std::size_t columnas) {
+    std::vector<std::size_t> palabras;
+    bool unida = false; // the next word goes on the last one, after its dash
+    for (std::size_t i = 0; i < linea.size();) {
+        if (linea[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t fin = std::min(linea.find(' ', i), linea.size());
+        if (linea.compare(i, fin - i, "-") == 0)
+            unida = !palabras.empty();
+        else if (unida)
+            unida = false;
+        else
+            palabras.push_back(i);
+        i = fin;
+    }
+    std::vector<std::size_t> r{0};
+    const std::size_t otras = std::min(palabras.size(), columnas - 1);
+    r.insert(r.end(), palabras.end() - static_cast<std::ptrdiff_t>(otras), palabras.end());
+    return r;
+}
+
+// The columns of the frequency table: the class's number, its interval and its frequency.
+constexpr std::size_t columnasTabla = 3;
+
+// The statement: its text as paragraphs around its frequency table, a table.
+void enunciado(Maqueta& maqueta, const LoMostrado& m, double puntos) {
+    const std::size_t n = m.enunciado.size();
+    const std::size_t cabecera = m.tabla ? m.tabla->cabecera : n;
+    const std::size_t fin = m.tabla ? std::min(n, cabecera + 2 + m.tabla->filas) : n;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& l = m.enunciado[i];
+        if (i == 0 || i == fin)
+            maqueta.abreBloque(tk::Funcion::Parrafo);
+        if (i == cabecera)
+            maqueta.abreBloque(tk::Funcion::Tabla);
+        if (i >= cabecera && i < fin && i != cabecera + 1)
+            maqueta.linea(l, puntos, false, celdas(l, columnasTabla));
+        else
+            maqueta.linea(l, puntos); // the rule under the heads, in the table, is not a row
+    }
+    maqueta.cierraBloque();
+}
 
 // The font size of the texts: the usual one, or less where the sheet is too narrow for the
 // longest line.
@@ -249,6 +321,7 @@ tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato)
     // The heading: which exercise, and on the worksheet room for the student's name. The
     // solution, the teacher's, says what it is, so that it is not handed out by mistake.
     const bool solucion = !m.pasos.empty();
+    maqueta.abreBloque(tk::Funcion::Titulo);
     if (solucion)
         maqueta.linea(m.ej.numero > 0
                           ? "Solución del ejercicio número " + std::to_string(m.ej.numero)
@@ -256,12 +329,13 @@ tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato)
                       puntosCabecera, true);
     else if (m.ej.numero > 0)
         maqueta.linea("Ejercicio número " + std::to_string(m.ej.numero), puntosCabecera, true);
+    maqueta.abreBloque(tk::Funcion::Parrafo);
     if (!solucion)
         maqueta.linea("Nombre: " + std::string(40, '_') + "   Fecha: " + std::string(14, '_'),
                       puntos);
+    maqueta.cierraBloque();
     maqueta.separa();
-    for (const std::string& l : m.enunciado)
-        maqueta.linea(l, puntos);
+    enunciado(maqueta, m, puntos);
 
     // The squared paper: beside the statement if it fits there with squares big enough to draw
     // on, otherwise on a page of its own with the biggest that fit.
@@ -276,6 +350,7 @@ tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato)
     for (const auto& paso : m.pasos) {
         if (&paso == &m.pasos.front())
             maqueta.separa();
+        maqueta.abreBloque(tk::Funcion::Parrafo);
         maqueta.bloque(paso, puntos);
     }
     return maqueta.termina(m.ej.numero);
@@ -283,6 +358,7 @@ tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato)
 
 tk::Impresion hojaSinEjercicio(const tk::FormatoPapel& formato) {
     Maqueta maqueta(formato);
+    maqueta.abreBloque(tk::Funcion::Parrafo);
     for (const char* linea : sinEjercicioQueImprimir)
         maqueta.linea(linea, puntosTexto);
     return maqueta.termina(0);

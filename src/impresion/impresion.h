@@ -10,13 +10,22 @@
 #include "toolkit/impresion.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Where the frequency table lies among the statement's lines, counted from 0: its columns' heads
+// on line cabecera, a rule under them, then its filas rows, one per class.
+struct TablaMostrada {
+    std::size_t cabecera = 0;
+    std::size_t filas = 0;
+};
 
 // What the window shows of the exercise, to be put on paper.
 struct LoMostrado {
     const Ejercicio& ej;
     std::vector<std::string> enunciado;          // the statement's lines; none: nothing shown
+    std::optional<TablaMostrada> tabla;          // in the statement, if it has one
     std::vector<std::vector<std::string>> pasos; // the lines of each step shown, in order
     Etapa dibujo = Etapa::Ninguna;               // how far the drawing has gone
 };
@@ -44,7 +53,9 @@ double anchoEstimado(const std::string& texto, double puntos);
 // The pages of what is shown, on sheets of this format; none when no exercise is shown. The
 // worksheet's first page is headed by the exercise's number and has lines for the student's
 // name and the date; the solution's (once steps are shown) is headed "Solución" with the
-// number, and has no such lines.
+// number, and has no such lines. To a reader who hears the sheet, the heading is its title, the
+// statement's text paragraphs around its frequency table, which is a table (the class, its
+// interval and its frequency), the paper a figure, and each step a paragraph.
 tk::Impresion componeHojas(const LoMostrado& mostrado, const tk::FormatoPapel& formato);
 
 // What a sheet printed before there is any exercise says, where the printing cannot be

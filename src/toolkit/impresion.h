@@ -24,12 +24,16 @@ struct FormatoPapel {
 inline constexpr FormatoPapel A4{210, 297};
 inline constexpr FormatoPapel Carta{215.9, 279.4}; // US Letter
 
-// One line of text with its top-left corner at (x, y), in the program's font.
+// One line of text with its top-left corner at (x, y), in the program's font. In a table (see
+// BloqueImpreso) it is a row, and celdas says where each of its cells begins in texto (bytes;
+// the first at 0, with the blanks before its word), the first row's cells being the columns'
+// heads; a text of a table without cells is a rule drawn between its rows, not read.
 struct TextoImpreso {
     double x = 0, y = 0;
     std::string texto;
     double puntos = 0;
     bool negrita = false;
+    std::vector<std::size_t> celdas = {};
     bool operator==(const TextoImpreso&) const = default;
 };
 
@@ -55,11 +59,23 @@ struct FiguraImpresa {
     bool operator==(const FiguraImpresa&) const = default;
 };
 
+// What some texts of a sheet are together, to a reader who hears the sheet rather than sees it
+// (the structure of a tagged PDF): its title, a paragraph, or a table whose texts are its rows.
+enum class Funcion { Titulo, Parrafo, Tabla };
+
+// The texts among a sheet's elements from desde up to (not including) hasta, and what they are.
+struct BloqueImpreso {
+    Funcion funcion = Funcion::Parrafo;
+    std::size_t desde = 0, hasta = 0;
+    bool operator==(const BloqueImpreso&) const = default;
+};
+
 // One sheet, drawn in the order of its elements (later ones over earlier ones), which is also
-// the order they are read in.
+// the order they are read in. A text in no block and no figure is read as a text alone.
 struct PaginaImpresa {
     std::vector<ElementoImpreso> elementos;
     std::vector<FiguraImpresa> figuras; // in the order of their elements, none overlapping
+    std::vector<BloqueImpreso> bloques; // the same, none overlapping a figure
     bool operator==(const PaginaImpresa&) const = default;
 };
 

@@ -57,9 +57,9 @@ void enunciado(Curso& c) {
     const Byte lineas = Byte(c.nLineas + 2);
     ajustaListas(Disposicion::Enunciado, lineas, c.paneles);
     escribe(c.paneles.List1, lineas, t);
-    // The table's heading, its rule and its rows: lines 4 to nLineas, counted from 1.
-    for (int i = 4; i <= c.nLineas.valor(); ++i)
-        c.paneles.List1.setFormaLinea(i - 1, tk::FormaLinea::Fila);
+    // The table's heading, its rule and its rows: up to line nLineas, counted from 1.
+    for (int i = static_cast<int>(lineaTabla); i < c.nLineas.valor(); ++i)
+        c.paneles.List1.setFormaLinea(i, tk::FormaLinea::Fila);
 }
 
 } // namespace

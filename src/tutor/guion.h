@@ -8,6 +8,7 @@
 #include "exercise/ejercicio.h"
 #include "tutor/paneles.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ void redibuja(Curso& c);
 
 // The statement's lines (step 1) for this exercise, as the statement panel shows them.
 std::vector<std::string> lineasEnunciado(const Ejercicio& ej);
+// The statement's line, counted from 0, that holds the frequency table's heads; under them its
+// rule, then one row per class.
+inline constexpr std::size_t lineaTabla = 3;
 // The lines of step paso (2 to 16) for this exercise and paper; none for any other number.
 std::vector<std::string> lineasPaso(int paso, const Ejercicio& ej, const Papel& papel);
 // How far the drawing has gone once the steps before pasoActual have been shown: the last

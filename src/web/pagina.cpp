@@ -104,7 +104,9 @@ EM_JS(void, pagina_impresion_traza, (double x1, double y1, double x2, double y2,
   Pagina.trazoImpreso(x1, y1, x2, y2, UTF8ToString(color), lleno !== 0, grosor);
 });
 EM_JS(void, pagina_impresion_texto, (double x, double y, const char* texto, double puntos,
-                                     int negrita), {
-  Pagina.textoImpreso(x, y, UTF8ToString(texto), puntos, negrita !== 0);
+                                     int negrita, int fila), {
+  Pagina.textoImpreso(x, y, UTF8ToString(texto), puntos, negrita !== 0, fila !== 0);
 });
+EM_JS(void, pagina_impresion_bloque, (int funcion), { Pagina.bloqueImpreso(funcion); });
+EM_JS(void, pagina_impresion_fin_bloque, (), { Pagina.finBloqueImpreso(); });
 // clang-format on

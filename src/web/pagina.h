@@ -81,7 +81,10 @@ void pagina_fin(int estado);
 // The print-only element: emptied for sheets of ancho x alto mm, a new sheet, and on it a line
 // or box and a text, in mm from the sheet's top-left corner (font sizes in points); between
 // figura and fin_figura, those of a picture in the box of ancho x alto mm at (x, y), which
-// descripcion says in words.
+// descripcion says in words; between bloque and fin_bloque, texts that are together a title
+// (funcion 0), a paragraph (1) or a table (2), whose texts are its rows (fila: texto holds its
+// cells, each after a \x1f but the first; the first row's are the columns' heads) or rules
+// between them, not read.
 void pagina_impresion_empieza(double ancho, double alto);
 void pagina_impresion_hoja();
 void pagina_impresion_figura(double x, double y, double ancho, double alto,
@@ -89,5 +92,8 @@ void pagina_impresion_figura(double x, double y, double ancho, double alto,
 void pagina_impresion_fin_figura();
 void pagina_impresion_traza(double x1, double y1, double x2, double y2, const char* color,
                             int lleno, double grosor);
-void pagina_impresion_texto(double x, double y, const char* texto, double puntos, int negrita);
+void pagina_impresion_texto(double x, double y, const char* texto, double puntos, int negrita,
+                            int fila);
+void pagina_impresion_bloque(int funcion);
+void pagina_impresion_fin_bloque();
 }

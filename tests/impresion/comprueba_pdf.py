@@ -249,20 +249,75 @@ def comprueba(pdf, esperado):
     return informe
 
 
+# The structure elements a reader reads as one thing each: headings, paragraphs, tables,
+# lists and figures; the rest (NonStruct, Div) only hold them or their texts.
+LEIDOS = {"H", "H1", "H2", "H3", "H4", "H5", "H6", "P", "Table", "L", "Figure"}
+PIE_DE_PAGINA = re.compile(r"[Pp]ágina \d+ de \d+$")
+
+
 def estructura(pdf):
-    """A tagged PDF's structure as `pdfinfo -struct-text` prints it: its elements' types and
-    their texts, in reading order, as ("tipo", name) and ("texto", text); None when the PDF is
-    not tagged."""
+    """A tagged PDF's structure as `pdfinfo -struct-text` prints it, as a tree: each element
+    [type, children], a text a str child; None when the PDF is not tagged."""
     if not re.search(r"^Tagged:\s+yes$", _corre("pdfinfo", str(pdf)).decode(), re.M):
         return None
-    salida = []
+    raiz = ["Raiz", []]
+    pila = [(-1, raiz)]
     for linea in _corre("pdfinfo", "-struct-text", str(pdf)).decode().splitlines():
+        sangria = len(linea) - len(linea.lstrip())
         linea = linea.strip()
+        if not linea or linea.startswith("/"):
+            continue  # an attribute (/Scope, /Headers...)
+        while pila[-1][0] >= sangria:
+            pila.pop()
         if linea.startswith('"') and linea.endswith('"') and len(linea) >= 2:
-            salida.append(("texto", normal(linea[1:-1])))
-        elif linea:
-            salida.append(("tipo", linea.split()[0]))
+            pila[-1][1][1].append(normal(linea[1:-1]))
+        else:
+            elemento = [linea.split()[0].rstrip(":"), []]
+            pila[-1][1][1].append(elemento)
+            pila.append((sangria, elemento))
+    return raiz
+
+
+def textos_de(elemento):
+    """The texts inside an element, in reading order, blanks only left out."""
+    salida = []
+    for hijo in elemento[1]:
+        if isinstance(hijo, str):
+            if hijo:
+                salida.append(hijo)
+        else:
+            salida.extend(textos_de(hijo))
     return salida
+
+
+def bloques(elemento):
+    """What a reader meets, in reading order: ("H1", texts), ("P", texts), ("Table", rows of
+    cells' texts), ("Figure", texts)..., and ("texto", text) for a text in none of them."""
+    salida = []
+    for hijo in elemento[1]:
+        if isinstance(hijo, str):
+            if hijo:
+                salida.append(("texto", hijo))
+        elif hijo[0] == "Table":
+            filas = [f for f in _todos(hijo) if f[0] == "TR"]
+            salida.append(("Table", [[" ".join(textos_de(c)) for c in f[1]
+                                      if not isinstance(c, str) and c[0] in ("TH", "TD")]
+                                     for f in filas]))
+        elif hijo[0] in LEIDOS:
+            salida.append((hijo[0], textos_de(hijo)))
+        else:
+            salida.extend(bloques(hijo))
+    return salida
+
+
+def _todos(elemento):
+    for hijo in elemento[1]:
+        if not isinstance(hijo, str):
+            yield hijo
+            yield from _todos(hijo)
+
+
+FILA_TABLA = re.compile(r"\s+(\d+)\s+(\d+) -\s+(\d+)\s+(\d+)")
 
 
 def _cadena(datos, i):
@@ -322,36 +377,67 @@ def alternativas(pdf):
 
 
 def comprueba_etiquetado(pdf, esperado, alternativa):
-    """That the PDF is tagged, and what a screen reader reads of it: the heading, the
-    statement's rows and the steps' lines as texts in their order, and the squared paper as one
-    figure between the statement and the steps, whose alternative text is alternativa.
-    Returns what it found, in lines."""
-    elementos = estructura(pdf)
-    if elementos is None:
+    """That the PDF is tagged, and what a screen reader reads of it: the heading as its title
+    (a first-level heading); the statement's text as paragraphs around its frequency table, a
+    table whose heads are "Intervalo" and "frecuencia" over the interval and the frequency and
+    whose rows are the table's, one per class; the squared paper as one figure between the
+    statement and the steps, whose alternative text is alternativa; then each step a paragraph
+    of its lines, in order (esperado["cuantos_pasos"] of them); nothing else but the pages'
+    numbers. Returns what it found, in lines."""
+    raiz = estructura(pdf)
+    if raiz is None:
         raise Fallo("el PDF no está etiquetado (pdfinfo: «Tagged: no»)")
-    textos = [t for clase, t in elementos if clase == "texto"]
-    despues = busca_en_orden(textos, esperado["enunciado"], "en la estructura, el enunciado")
-    busca_en_orden(textos[despues:], esperado["pasos"], "en la estructura, los pasos")
+    leido = bloques(raiz)
+    sueltos = [t for clase, t in leido if clase == "texto" and not PIE_DE_PAGINA.search(t)]
+    if sueltos:
+        raise Fallo(f"en la estructura, textos sin título, párrafo ni tabla: {sueltos[:3]}")
     solucion = bool(esperado["pasos"])
     cabecera = "Solución del ejercicio" if solucion else "Ejercicio"
-    if not textos or not textos[0].startswith(cabecera):
-        raise Fallo(f"en la estructura, el texto empieza por {textos[:1]}, no por «{cabecera}»")
-    informe = ["etiquetado; en su estructura, la cabecera, el enunciado y los pasos en orden"]
-    figuras = [i for i, (clase, t) in enumerate(elementos) if (clase, t) == ("tipo", "Figure")]
+    if not leido or leido[0][0] != "H1" or not " ".join(leido[0][1]).startswith(cabecera):
+        raise Fallo(f"en la estructura, no empieza por el título «{cabecera}…»: {leido[:1]}")
+    informe = [f"etiquetado; su título (H1): «{' '.join(leido[0][1])}»"]
+
+    tablas = [i for i, (clase, _) in enumerate(leido) if clase == "Table"]
+    if len(tablas) != 1:
+        raise Fallo(f"{len(tablas)} tablas en la estructura, no una: la de frecuencias")
+    filas = leido[tablas[0]][1]
+    esperadas = [["", "Intervalo", "frecuencia"]] + [
+        [m.group(1), f"{m.group(2)} - {m.group(3)}", m.group(4)]
+        for m in map(FILA_TABLA.fullmatch, esperado["enunciado"]) if m]
+    if filas != esperadas:
+        raise Fallo(f"la tabla de frecuencias se lee {filas}, no {esperadas}")
+    informe.append(f"la tabla de frecuencias: sus encabezados y sus {len(filas) - 1} filas, "
+                   "de tres celdas")
+    # The statement's text around it, in paragraphs, in order.
+    en_tabla = lambda l: FILA_TABLA.fullmatch(l) or "Intervalo" in l or set(l.strip()) == {"_"}
+    antes = [t for clase, ts in leido[:tablas[0]] if clase == "P" for t in ts]
+    despues = [t for clase, ts in leido[tablas[0] + 1:] if clase == "P" for t in ts]
+    lineas = [l for l in esperado["enunciado"] if normal(l) and not en_tabla(l)]
+    primeras = [l for l in lineas if esperado["enunciado"].index(l) < esperado["enunciado"].index(
+        next(l for l in esperado["enunciado"] if "Intervalo" in l))]
+    busca_en_orden(antes, primeras, "en la estructura, el enunciado antes de la tabla")
+    busca_en_orden(despues, lineas[len(primeras):], "en la estructura, el enunciado tras la tabla")
+    informe.append("el texto del enunciado en párrafos, antes y después de la tabla")
+
+    figuras = [i for i, (clase, _) in enumerate(leido) if clase == "Figure"]
     if len(figuras) != 1:
         raise Fallo(f"{len(figuras)} figuras en la estructura, no una: el papel cuadriculado")
-    # In reading order: after the statement's last row (and the foot of its page, where the
-    # paper has a page of its own), before the first step.
-    leidos = sum(1 for clase, _ in elementos[:figuras[0]] if clase == "texto")
-    antes = [t for t in textos[:leidos] if not re.search(r"[Pp]ágina \d+ de \d+$", t)]
-    ultima = normal(esperado["enunciado"][-1])
-    if not antes or ultima not in antes[-1]:
-        raise Fallo(f"la figura no sigue al enunciado: la precede «{antes[-1:]}»")
-    primero = next((normal(l) for l in esperado["pasos"] if normal(l)), None)
-    siguientes = [t for t in textos[leidos:] if primero and primero in t]
-    if primero and not siguientes:
-        raise Fallo(f"el primer paso «{primero}» no sigue a la figura")
-    informe.append("el papel cuadriculado, una figura entre el enunciado y los pasos")
+    ultima = normal(lineas[-1])
+    previos = [ts for clase, ts in leido[:figuras[0]] if clase == "P" and ts]
+    if not previos or ultima not in previos[-1][-1]:
+        raise Fallo(f"la figura no sigue al enunciado: la precede {previos[-1:]}")
+    pasos = [ts for clase, ts in leido[figuras[0] + 1:] if clase != "texto"]
+    if any(clase not in ("P", "texto") for clase, _ in leido[figuras[0] + 1:]):
+        raise Fallo(f"tras la figura, algo más que los pasos: {leido[figuras[0] + 1:]}")
+    if len(pasos) != esperado.get("cuantos_pasos", 0):
+        raise Fallo(f"{len(pasos)} párrafos tras la figura, no uno por paso "
+                    f"({esperado.get('cuantos_pasos', 0)})")
+    leidas = [t for ts in pasos for t in ts]
+    vistas = [normal(l) for l in esperado["pasos"] if normal(l)]
+    if leidas != vistas:
+        raise Fallo(f"los pasos se leen {leidas[:4]}…, no como se ven: {vistas[:4]}…")
+    informe.append(f"el papel cuadriculado, una figura entre el enunciado y los pasos; tras ella "
+                   f"{len(pasos)} párrafos, uno por paso, con sus líneas")
     alt = alternativas(pdf)
     if alt != [normal(alternativa)]:
         raise Fallo(f"el texto alternativo de la figura es {alt}, no «{alternativa}»")

@@ -259,6 +259,98 @@ TEST_P(EnPapel, ElPapelEsUnaFiguraConSuDescripcion) {
     EXPECT_EQ(figuras, 1);
 }
 
+// A block's texts, in order.
+std::vector<tk::TextoImpreso> textosDe(const tk::PaginaImpresa& p, const tk::BloqueImpreso& b) {
+    std::vector<tk::TextoImpreso> r;
+    for (std::size_t i = b.desde; i < b.hasta; ++i)
+        r.push_back(std::get<tk::TextoImpreso>(p.elementos[i]));
+    return r;
+}
+
+// A row's cells as they read, without the blanks around them.
+std::vector<std::string> celdasDe(const tk::TextoImpreso& t) {
+    std::vector<std::string> r;
+    for (std::size_t k = 0; k < t.celdas.size(); ++k) {
+        const std::size_t fin = k + 1 < t.celdas.size() ? t.celdas[k + 1] : t.texto.size();
+        std::string c = t.texto.substr(t.celdas[k], fin - t.celdas[k]);
+        c.erase(0, c.find_first_not_of(' '));
+        c.erase(c.find_last_not_of(' ') + 1);
+        r.push_back(c);
+    }
+    return r;
+}
+
+// To a reader who hears the sheet: the heading its title, the statement's text paragraphs
+// around the frequency table (the heads over the class's number, its interval and its
+// frequency, then one row per class, the rule under the heads not read), the paper a figure,
+// each step a paragraph of its lines; every text in one of them but the pages' numbers.
+TEST_P(EnPapel, LaHojaSeLeeConSuEstructura) {
+    const Caso& c = GetParam();
+    Curso curso(c.r, c.ayudas, 4321);
+    const tk::Impresion im = curso.f.form.impresion(c.formato);
+    const Ejercicio& ej = curso.f.form.ej;
+    std::vector<std::pair<tk::Funcion, std::vector<tk::TextoImpreso>>> leidos;
+    for (const auto& p : im.paginas) {
+        std::size_t hasta = 0;
+        for (const auto& b : p.bloques) {
+            EXPECT_GE(b.desde, hasta) << "bloques superpuestos";
+            EXPECT_LT(b.desde, b.hasta);
+            for (const auto& f : p.figuras) {
+                EXPECT_TRUE(b.hasta <= f.desde || b.desde >= f.hasta) << "un bloque en la figura";
+            }
+            hasta = b.hasta;
+            leidos.emplace_back(b.funcion, textosDe(p, b));
+        }
+        for (std::size_t i = 0; i < p.elementos.size(); ++i) {
+            const auto* t = std::get_if<tk::TextoImpreso>(&p.elementos[i]);
+            const bool enAlgo =
+                std::any_of(p.bloques.begin(), p.bloques.end(),
+                            [&](const auto& b) { return i >= b.desde && i < b.hasta; }) ||
+                std::any_of(p.figuras.begin(), p.figuras.end(),
+                            [&](const auto& f) { return i >= f.desde && i < f.hasta; });
+            if (t && !enAlgo) {
+                EXPECT_TRUE(t->texto.find("página") != std::string::npos) << t->texto;
+            }
+        }
+    }
+    ASSERT_GE(leidos.size(), 4U);
+    EXPECT_EQ(leidos[0].first, tk::Funcion::Titulo);
+    ASSERT_EQ(leidos[0].second.size(), 1U);
+    EXPECT_TRUE(leidos[0].second[0].texto.ends_with("jercicio número 4321"));
+
+    const auto tabla = std::find_if(leidos.begin(), leidos.end(),
+                                    [](const auto& b) { return b.first == tk::Funcion::Tabla; });
+    ASSERT_NE(tabla, leidos.end());
+    EXPECT_EQ(std::prev(tabla)->first, tk::Funcion::Parrafo);
+    EXPECT_EQ(std::prev(tabla)->second.back().texto, curso.f.List1.items[lineaTabla - 1]);
+    EXPECT_EQ(std::next(tabla)->first, tk::Funcion::Parrafo);
+    const auto& filas = tabla->second;
+    ASSERT_EQ(filas.size(), 2U + ej.nInt.valor());
+    EXPECT_EQ(celdasDe(filas[0]), (std::vector<std::string>{"", "Intervalo", "frecuencia"}));
+    EXPECT_TRUE(filas[1].celdas.empty()) << filas[1].texto;
+    for (int i = 1; i <= ej.nInt.valor(); ++i) {
+        const std::vector<std::string> esperadas = {std::to_string(i),
+                                                    textoPesos(ej.lim(i - 1)) + " -  " +
+                                                        std::string(ej.lim(i) < 1000 ? "  " : "") +
+                                                        textoPesos(ej.lim(i)),
+                                                    texto(ej.frec(i))};
+        EXPECT_EQ(celdasDe(filas[static_cast<std::size_t>(i) + 1]), esperadas) << "fila " << i;
+    }
+
+    // After the statement's last paragraph, the steps shown, one paragraph each.
+    std::vector<std::vector<std::string>> pasos;
+    for (auto b = std::next(tabla, 2); b != leidos.end(); ++b) {
+        EXPECT_EQ(b->first, tk::Funcion::Parrafo);
+        pasos.emplace_back();
+        for (const auto& t : b->second)
+            pasos.back().push_back(t.texto);
+    }
+    std::vector<std::vector<std::string>> esperados;
+    for (int paso = 2; paso <= c.ayudas + 1; ++paso)
+        esperados.push_back(lineasPaso(paso, ej, curso.f.form.papel));
+    EXPECT_EQ(pasos, esperados);
+}
+
 const Caso casos[] = {
     {"pequeno_A4_enunciado", 0, 0, tk::A4},    {"pequeno_Carta_solucion", 0, 15, tk::Carta},
     {"mediano_A4_enunciado", 0.5f, 0, tk::A4}, {"mediano_Carta_mitad", 0.5f, 8, tk::Carta},

@@ -19,7 +19,10 @@ copied alone into a folder of its own. Cases:
           by "Salir" or when the page is closed, with the time it lasted set just before;
           nothing else is stored, and a status that was already "completed" is kept, also as
           other platforms write it back (blanks, capitals); where reading it throws, it is not
-          written over and the session is still finished. Served from another origin than the
+          written over and the session is still finished. A platform that answers "false" to a
+          write, a commit or the session's start: the call is tried once more, and where it
+          fails again the student reads (and hears) one line that the platform did not keep
+          it, the console has the platform's error code, and the exercise goes on. Served from another origin than the
           platform's, the page runs the exercise and makes no call, with no error. Without the run-time (not installed from npm) the case
           is skipped with status 77.
 """
@@ -184,12 +187,26 @@ if (location.hash === '#completado') window.API.cmi.core.lesson_status = 'comple
 // throw.
 const leido = location.hash.startsWith('#estado=') ?
     decodeURIComponent(location.hash.slice('#estado='.length)) : null;
+// As a platform that does not keep what it is sent: #rechaza=NAME answers "false" to every call
+// of NAME, #rechaza=NAME:K to its first K calls; LMSGetLastError then gives 101 (SCORM 1.2's
+// "General exception").
+const rechazo = location.hash.startsWith('#rechaza=') ? location.hash.slice(9).split(':') : null;
+let rechazadas = 0, errorForzado = null;
+const ultimoError = window.API.LMSGetLastError.bind(window.API);
+window.API.LMSGetLastError = () => errorForzado || ultimoError();
 for (const nombre of ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit']) {
   const original = window.API[nombre].bind(window.API);
   window.API[nombre] = function (...argumentos) {
     if (nombre === 'LMSGetValue' && location.hash === '#falla') {
       window.llamadas.push([nombre, ...argumentos.map(String), 'excepción']);
       throw new Error('la plataforma falla');
+    }
+    errorForzado = null;
+    if (rechazo && nombre === rechazo[0] && (rechazo.length < 2 || rechazadas < +rechazo[1])) {
+      ++rechazadas;
+      errorForzado = '101';
+      window.llamadas.push([nombre, ...argumentos.map(String), 'false']);
+      return 'false';
     }
     let respuesta = original(...argumentos);
     if (nombre === 'LMSGetValue' && leido !== null) respuesta = leido;
@@ -258,6 +275,69 @@ def desempaqueta(paquete, carpeta):
     comprueba(len(recursos) == 1 and len(scos) == 1 and scos[0].get("href") == "histograma.html",
               f"un solo SCO, la página: {[r.attrib for r in recursos]}")
     paso("el paquete: imsmanifest.xml con la página como su único SCO, «Histograma»")
+
+
+NO_GUARDO = "La plataforma no guardó"
+
+
+def errores_propios(n):
+    """The console's errors since it was last read, but the test server's missing icon."""
+    return [e for e in n.errores_de_consola() if "/favicon.ico " not in e]
+
+
+def aviso_en_el_curso(n):
+    return en_el_curso(n, lambda: aviso(n))
+
+
+def rechazos(n, anfitrion):
+    """A platform that answers "false": tried once more, then told; the exercise goes on."""
+    # Refused once: taken the second time, and nothing is said.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSCommit:1")
+    vistas = llamadas(n)
+    comprueba(vistas[3:5] == [("LMSCommit", "", "false"), ("LMSCommit", "", "true")],
+              f"un LMSCommit rechazado una vez se repite: {vistas}")
+    comprueba(aviso_en_el_curso(n) is None, f"rechazado una vez: un aviso: {aviso_en_el_curso(n)}")
+    errores = errores_propios(n)
+    comprueba(not errores, f"rechazado una vez: errores: {errores}")
+    paso("un LMSCommit rechazado una vez: repetido, aceptado, nada que decir")
+
+    # Never kept: each write is tried twice and told; the exercise goes on to its end.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSCommit")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso de «incomplete» no guardado")
+    comprueba(texto.startswith(f"{NO_GUARDO} que ha empezado el ejercicio."),
+              f"el aviso dice {texto!r}")
+    comprueba([x for x in llamadas(n) if x[0] == "LMSCommit"] == [("LMSCommit", "", "false")] * 2,
+              f"LMSCommit, dos veces: {llamadas(n)}")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSCommit" in errores[0] and
+              "LMSGetLastError: 101" in errores[0], f"la consola, con el código: {errores}")
+    n.alt("e")
+    espera(lambda: en_el_curso(n, lambda: len(enunciado(n)) > 5), "el ejercicio sigue")
+    comprueba(aviso_en_el_curso(n) is None, "el aviso sigue tras la orden siguiente")
+    for _ in range(2, ULTIMO_PASO + 1):
+        n.alt("a")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso de «completed» no guardado")
+    comprueba(texto.startswith(f"{NO_GUARDO} que ha completado el ejercicio."),
+              f"el aviso dice {texto!r}")
+    espera(lambda: en_el_curso(n, lambda: n.js("return document.getElementById('cambio')"
+                                               ".textContent")) == texto,
+           "el aviso dicho al lector de pantalla")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSCommit" in errores[0], f"la consola: {errores}")
+    n.alt("s")
+    espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)), "LMSFinish tras «Salir»")
+    paso("LMSCommit siempre rechazado: repetido una vez, dicho en una línea con el código en la "
+         "consola; el ejercicio sigue hasta el final y la sesión termina")
+
+    # A session the platform will not open: tried twice, told, and nothing else is called.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSInitialize")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso de la sesión no abierta")
+    comprueba(texto.startswith(NO_GUARDO), f"el aviso dice {texto!r}")
+    comprueba(llamadas(n) == [("LMSInitialize", "", "false")] * 2, f"las llamadas: {llamadas(n)}")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSInitialize" in errores[0] and
+              "LMSGetLastError: 101" in errores[0], f"la consola, con el código: {errores}")
+    paso("LMSInitialize rechazado: repetido una vez, dicho, y ninguna otra llamada")
 
 
 def scorm(pagina, runtime, paquete):
@@ -368,6 +448,8 @@ def scorm(pagina, runtime, paquete):
             espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)),
                    "LMSFinish al cerrarse la ventana del curso")
             paso("abierta en una ventana propia: la sesión a través de window.opener")
+
+            rechazos(n, anfitrion)
 
             # Served from another origin than the platform's: the page cannot reach the run-time
             # and, as SCORM 1.2 has it, runs without it, telling nothing, failing in nothing.

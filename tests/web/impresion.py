@@ -7,8 +7,9 @@ sheet that says to choose "Ejercicio" first, and Ctrl+P does nothing; with the
 statement shown, the statement whole with the exercise's number (where the address carries
 one) and blank squared paper; with the whole solution shown, the steps and the drawing too. The
 screen stays as it is. Each PDF is tagged, as the print dialog's "Guardar como PDF" makes it:
-its texts in reading order, the squared paper one figure whose alternative text says what it
-shows; the sheets are still nowhere in what a screen reader finds on the screen. PAGE is
+its title a heading, the statement's text in paragraphs around the frequency table, a table
+of heads and rows, the squared paper one figure whose alternative text says what it shows, and
+each step a paragraph; the sheets are still nowhere in what a screen reader finds on the screen. PAGE is
 build/web/histograma.html; the PDFs go to ARTEFACTS if given.
 """
 
@@ -64,6 +65,7 @@ def lo_mostrado(n, hoja, pasos):
     ancho, alto = HOJAS[hoja]
     return {"ancho": ancho, "alto": alto, "numero": int(numero.group(1)) if numero else 0,
             "enunciado": enunciado, "pasos": n.lineas("List2") if pasos else [],
+            "cuantos_pasos": ULTIMO_PASO - 1 if pasos else 0,
             "columnas": 2 * (len(filas_tabla) + 5), "filas": 2 * (max(frecuencias) + 5),
             "barras": pasos}
 

@@ -22,8 +22,11 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               the page, which takes at most 360 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   arranque    a server with the README's Content-Security-Policy: the program runs; where it
-              cannot start (stricter policies, WebAssembly or JavaScript off, a damaged or
-              truncated file), one legible message saying why and what to do
+              cannot start (stricter policies, a sandbox, WebAssembly or JavaScript off, a
+              program that fails the page's check or that the browser refuses after it, a style
+              sheet not applied, a file cut short anywhere after its first kilobyte), one
+              legible message saying what is so and what to do; a start that never settles is
+              told that it takes too long, and one that then ends runs
   fin         "Salir", and a run-time error on a screen too large for the paper
   barra       the client area right under the menu bar, at densities that are no whole number
               (as at a zoom) and with a bar made taller; the page's font there before the
@@ -1049,9 +1052,14 @@ POLITICA = "no deja funcionar el programa"
 SIN_WASM = "WebAssembly desactivado"
 WASM_ROTO = "WebAssembly de este navegador no funciona"
 SIN_MEMORIA = "no tiene memoria libre para el programa"
-SIN_JS = "JavaScript desactivado"
+SIN_JS = "necesita JavaScript, y aquí no se ejecuta"
 DANADO = "está dañado. Cópielo de nuevo"
 INCOMPLETO = "está incompleto. Cópielo de nuevo"
+RECHAZADO = "no pudo poner en marcha el programa, aunque el archivo está entero"
+SIN_ESTILO = "sin su hoja de estilo"
+POLITICA_LOCAL = "Una política de seguridad no deja funcionar el programa"
+TARDA = "Histograma está tardando en arrancar"
+LENTO = "está tardando demasiado en arrancar"
 # Text at least this size, CSS pixels, and this contrast against its background (WCAG AA).
 LETRA_LEGIBLE = 16
 CONTRASTE_LEGIBLE = 4.5
@@ -1128,6 +1136,39 @@ CUENTA_DIGESTOS = ("window.digestos = 0; if (window.crypto && crypto.subtle) { c
                    "{ ++window.digestos; return d(...arguments); }; }")
 
 
+# Opened straight from the file, with no server.
+ARCHIVO = None
+# A WebAssembly.instantiate that never settles (a browser under memory pressure, an extension).
+NUNCA = "WebAssembly.instantiate = function () { return new Promise(function () {}); }"
+# One that settles only after the start's time limit (ten seconds).
+TARDE = ("const original = WebAssembly.instantiate; WebAssembly.instantiate = function () {"
+         " const a = arguments; return new Promise(function (r) { setTimeout(r, 12000); })"
+         ".then(function () { return original.apply(WebAssembly, a); }); };")
+
+
+def lentos(carpeta):
+    """A start that never settles says so; one that then settles runs, and the notice goes."""
+    with navegador(antes=NUNCA) as n:
+        n.d.get(f"file://{carpeta}/histograma.html")
+        texto = espera(lambda: legible(n, "#arranque"), "sin terminar: un mensaje legible",
+                       limite=40)
+        comprueba(TARDA in texto and LENTO in texto, f"sin terminar: el mensaje dice «{texto}»")
+        comprueba(n.js("return document.activeElement.id") == "arranque",
+                  "sin terminar: el mensaje tiene el foco, para un lector de pantalla")
+        paso(f"un arranque que no termina: «{' '.join(texto.split())}»")
+    with navegador(antes=TARDE) as n:
+        n.d.get(f"file://{carpeta}/histograma.html")
+        texto = espera(lambda: legible(n, "#arranque"), "tarde: un mensaje legible", limite=40)
+        comprueba(TARDA in texto, f"tarde: el mensaje dice «{texto}»")
+        espera(lambda: n.js("return document.title") != "Histograma", "tarde: el arranque",
+               limite=40)
+        comprueba(legible(n, "#arranque") is None, "tarde: el mensaje sigue tras el arranque")
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "tarde: Alt+E")
+        comprueba(not n.errores_de_consola(), f"tarde: errores: {n.errores_de_consola()}")
+        paso("un arranque que termina tras el mensaje: el mensaje se va y el programa funciona")
+
+
 def arranque(direccion, artefactos):
     carpeta = os.path.dirname(direccion[len("file://"):])
     with open(os.path.join(carpeta, "histograma.html"), encoding="utf-8") as f:
@@ -1192,13 +1233,21 @@ def arranque(direccion, artefactos):
         nuevo = "B" if viejo != "B" else "C"
         return html[:posicion] + nuevo + html[posicion + 1:]
 
-    # From the window's first element to just inside the message that says the file is cut:
-    # cut anywhere there, the page has the photograph and part of the start's box.
+    # Cut short anywhere after its first kilobyte: every kilobyte of the head's first 8 (the
+    # icons, the style sheets, the font), the window's markup up to just inside the message that
+    # says the file is cut, and at every tenth of the file, the photograph and the script
+    # included, and just before its end (cut after the script's end, the page runs whole). Before the end of that message the page says that it is incomplete; after it,
+    # in the script, that the browser has not run the program.
     ventana = html.index('<div id="ventana"')
-    cortes = [ventana + len('<div id="ventana"'), html.index('<div id="error"') + 40,
-              html.index('<div id="fin"') + 10, html.index('<div id="arranque"') + 60,
-              html.index("<h1>Histograma no puede arrancar", ventana) + len("<h1>Hist"),
-              html.index('<div id="arranque-entero"')]
+    entero = html.index('<div id="arranque-entero"')
+    cortes = sorted({*range(1024, 8193, 1024),
+                     ventana, ventana + len('<div id="ventana"'), html.index("<main") + 20,
+                     html.index('<div id="error"') + 40, html.index('<div id="fin"') + 10,
+                     html.index('<div id="arranque"') + 60,
+                     html.index("<h1>Histograma no puede arrancar", ventana) + len("<h1>Hist"),
+                     entero, *range(len(html) // 10, len(html), len(html) // 10),
+                     html.rindex("</script>") - 20} & set(range(html.rindex("</script>"))))
+    estilo = html.index("#ventana { position: absolute")
     # (what goes wrong, its HTTP headers, a script before the page's and Chromium's
     # preferences, the page, what is read, where)
     casos = [
@@ -1229,6 +1278,18 @@ def arranque(direccion, artefactos):
          "instance')); }", None, html, SIN_MEMORIA, "#arranque"),
         ("su WebAssembly dañado", {}, None, None, html[:wasm] + "AGFzbR" + html[wasm + 6:], DANADO,
          "#arranque"),
+        # A program that passed the page's check and that the browser then refuses: the file is
+        # whole, and copying it again would not help.
+        *[(f"un {error} tras la comprobación", {},
+           f"WebAssembly.instantiate = function () {{ return Promise.reject("
+           f"new WebAssembly.{error}('rechazado')); }}", None, html, RECHAZADO, "#arranque")
+          for error in ("CompileError", "LinkError", "RuntimeError")],
+        # A server's sandbox without scripts runs none, as where JavaScript is switched off.
+        ("una política «sandbox»", {"Content-Security-Policy": "sandbox"}, None, None, html, SIN_JS,
+         ".sin-script"),
+        # One character changed in the style sheet, in a file with no server and no policy.
+        ("un carácter cambiado en la hoja de estilo", ARCHIVO, None, None,
+         html[:estilo] + html[estilo:].replace("absolute", "absolutf", 1), SIN_ESTILO, "#arranque"),
         ("sin ningún gancho", {}, SIN_GANCHOS.format('["instantiateWasm", "wasmBinary"]'), None,
          html, ARMADO, "#arranque"),
         *[(f"un carácter cambiado en el programa, al {p} %", {}, None, None,
@@ -1242,24 +1303,33 @@ def arranque(direccion, artefactos):
           for donde, antes in (("sin crypto.subtle", SIN_SUTIL),
                                ("sin Module.instantiateWasm",
                                 SIN_GANCHOS.format('["instantiateWasm"]')))],
-        *[(f"cortado a {c - ventana} bytes de la ventana", {}, None, None, html[:c], INCOMPLETO,
-           None) for c in cortes],
+        *[(f"cortado a los {c} bytes", {}, None, None, html[:c],
+           INCOMPLETO if c <= entero else NO_EJECUTADO, None if c <= entero else "#arranque")
+          for c in cortes],
         ("su script dañado", {}, None, None, html.replace("var Pagina=", "var Pagina=)", 1),
          NO_EJECUTADO, "#arranque"),
         ("cortado en la fotografía", {}, None, None, html[:foto], INCOMPLETO, None),
         ("cortado en el programa", {}, None, None, html[:wasm + 20000], NO_EJECUTADO, "#arranque"),
+        # A file is sent no policy, but may carry one (as a copy edited to add it): told
+        # without a server.
+        ("una política sin servidor", ARCHIVO, None, None,
+         html.replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta http-equiv='
+                      '"Content-Security-Policy" content="script-src \'unsafe-inline\'">', 1),
+         POLITICA_LOCAL, "#arranque"),
     ]
+    lentos(carpeta)
     for que, cabeceras, antes, preferencias, pagina, esperado, donde in casos:
         with tempfile.TemporaryDirectory() as otra:
             with open(os.path.join(otra, "histograma.html"), "w", encoding="utf-8") as f:
                 f.write(pagina)
-            with servidor(otra, cabeceras) as base, \
+            with servidor(otra, cabeceras or {}) as base, \
                     navegador(antes=antes, preferencias=preferencias) as n:
-                n.d.get(f"{base}/histograma.html")
+                n.d.get(f"file://{otra}/histograma.html" if cabeceras is ARCHIVO
+                        else f"{base}/histograma.html")
                 texto = espera(lambda: legible(n, donde) if donde else legible(n, "body", "::before"),
                                f"{que}: un mensaje legible")
                 comprueba(NO_ARRANCA in texto and esperado in texto, f"{que}: el mensaje dice «{texto}»")
-                comprueba(n.js("return document.title") == "Histograma", f"{que}: no arrancó")
+                comprueba(n.js("return document.title") != TITULO, f"{que}: no arrancó")
                 # Where the page's script runs at all, it ends the start with no error of its own.
                 if not any(ajeno in que for ajeno in ERRORES_AJENOS):
                     sueltos = [e for e in n.errores_de_consola() if "Uncaught" in e]

@@ -51,6 +51,7 @@ Object.assign(Pagina, {
       enLaBarra = false;
     }
     var previo = document.activeElement;
+    Plataforma.antesDeUnaOrden();
     Module._histograma_elige(n);
     // Chosen from the bar, the student goes back to where they were, unless the command has
     // given the focus somewhere else.

@@ -59,5 +59,7 @@ var Pagina = {
   // The sheets being printed.
   hojaImpresion: null, // the sheet's box, {ancho, alto} in mm
   hojaActual: null,    // the sheet being filled
-  lienzoImpreso: null, // where printed lines and texts go: {caja, svg, x, y, figura}
+  // where printed lines and texts go: {caja, svg, x, y, figura, tabla (in a table), cabeza
+  // (its heads' row placed)}
+  lienzoImpreso: null,
 };

@@ -59,6 +59,19 @@ Object.assign(Pagina, {
     Pagina.lienzoImpreso = {caja: Pagina.hojaActual, svg: Pagina.hojaActual.firstChild,
                             x: 0, y: 0, figura: false};
   },
+  // Texts that are together the sheet's title (funcion 0), a paragraph (1) or a table (2): in
+  // an element of that role, in a tagged PDF its heading, paragraph or table. The element has
+  // no box: its texts keep their places on the sheet.
+  bloqueImpreso(funcion) {
+    var e = document.createElement('div');
+    e.setAttribute('role', ['heading', 'paragraph', 'table'][funcion]);
+    if (funcion === 0) e.setAttribute('aria-level', '1');
+    Pagina.hojaActual.appendChild(e);
+    Pagina.finFiguraImpresa();
+    Pagina.lienzoImpreso.caja = e;
+    Pagina.lienzoImpreso.tabla = funcion === 2;
+  },
+  finBloqueImpreso() { Pagina.finFiguraImpresa(); },
   // A box with corners (x1, y1) and (x2, y2), in mm; an outline of zero width or height is a
   // straight line.
   trazoImpreso(x1, y1, x2, y2, color, lleno, grosor) {
@@ -84,8 +97,10 @@ Object.assign(Pagina, {
     }
     svg.appendChild(e);
   },
-  // A text with its top-left corner at (x, y) mm on the sheet.
-  textoImpreso(x, y, texto, puntos, negrita) {
+  // A text with its top-left corner at (x, y) mm on the sheet. In a table, a row (fila: its
+  // cells, each but the first after a \x1f, inline so that the line looks as one text; the
+  // first row's are the columns' heads) or a rule between rows, which is not read.
+  textoImpreso(x, y, texto, puntos, negrita, fila) {
     var l = Pagina.lienzoImpreso;
     var e = document.createElement('div');
     e.className = 'texto';
@@ -93,8 +108,19 @@ Object.assign(Pagina, {
     e.style.top = (y - l.y) + 'mm';
     e.style.fontSize = puntos + 'pt';
     if (negrita) e.style.fontWeight = 'bold';
-    if (l.figura) e.setAttribute('aria-hidden', 'true');
-    e.textContent = texto;
+    if (l.figura || l.tabla && !fila) e.setAttribute('aria-hidden', 'true');
+    if (fila) {
+      e.setAttribute('role', 'row');
+      texto.split('\x1f').forEach(function (t) {
+        var c = document.createElement('span');
+        c.setAttribute('role', l.cabeza ? 'cell' : 'columnheader');
+        c.textContent = t;
+        e.appendChild(c);
+      });
+      l.cabeza = true;
+    } else {
+      e.textContent = texto;
+    }
     l.caja.appendChild(e);
   },
 });
