@@ -2,6 +2,7 @@
 // is the window; the browser's event loop delivers the menu commands, the repaints and the
 // changes of the viewport to the functions below.
 #include "app/form1.h"
+#include "exercise/numero.h"
 #include "impresion/impresion.h"
 #include "toolkit/azar.h"
 #include "web/impresion_web.h"
@@ -23,16 +24,21 @@ public:
     ProgramaWeb() : form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {}
 
     void carga() {
-        // An address with ejercicio=N asks for that exercise first; the program says so where
-        // N cannot be used.
-        if (const int largo = pagina_numero_pedido(nullptr, 0); largo >= 0) {
-            std::string pedido(static_cast<std::size_t>(largo) + 1, '\0');
-            pagina_numero_pedido(pedido.data(), largo + 1);
-            pedido.resize(static_cast<std::size_t>(largo));
-            form_.pideNumeroEscrito(pedido);
-        }
+        leeDireccion();
+        pagina_sigue_direccion();
         form_.carga();
         pagina_enfoca_inicio();
+    }
+    // An address with ejercicio=N asks for that exercise next, at load or put into the open
+    // page's address; the program says so where N cannot be used. One that asks for none
+    // leaves the next exercise as it was.
+    void leeDireccion() {
+        const int largo = pagina_direccion(nullptr, 0);
+        std::string direccion(static_cast<std::size_t>(largo) + 1, '\0');
+        pagina_direccion(direccion.data(), largo + 1);
+        direccion.resize(static_cast<std::size_t>(largo));
+        if (const auto pedido = numeroDeLaDireccion(direccion))
+            form_.pideNumeroEscrito(*pedido);
     }
     void elige(int comando) {
         if (comando >= 0 && comando < static_cast<int>(disenio::menu.size()))
@@ -100,6 +106,11 @@ EMSCRIPTEN_KEEPALIVE void histograma_pinta(int indice) {
 
 EMSCRIPTEN_KEEPALIVE int histograma_pantalla_cambia() {
     return programa && programa->pantallaCambia() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_direccion_cambia() {
+    if (programa)
+        programa->leeDireccion();
 }
 
 EMSCRIPTEN_KEEPALIVE int histograma_imprime(int conAviso) {

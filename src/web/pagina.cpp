@@ -73,11 +73,11 @@ EM_JS(void, pagina_crea_item, (int n, const char* caption, const char* tecla, in
 });
 EM_JS(void, pagina_habilita, (int n, int habilitado), { Pagina.habilita(n, habilitado !== 0); });
 EM_JS(void, pagina_enfoca_inicio, (), { Pagina.enfocaInicio(); });
+EM_JS(void, pagina_sigue_direccion, (), { Pagina.sigueDireccion(); });
 EM_JS(void, pagina_titulo, (const char* texto), { Pagina.titulo(UTF8ToString(texto)); });
 EM_JS(void, pagina_numero, (int numero), { Pagina.numero(numero); });
-EM_JS(int, pagina_numero_pedido, (char* texto, int tam), {
-  var t = Pagina.numeroPedido();
-  if (t === null) return -1;
+EM_JS(int, pagina_direccion, (char* texto, int tam), {
+  var t = Pagina.direccion();
   var n = lengthBytesUTF8(t);
   if (n < tam) stringToUTF8(t, texto, tam);
   return n;

@@ -64,10 +64,11 @@ void pagina_habilita(int n, int habilitado);
 void pagina_titulo(const char* texto);
 // The number of the exercise shown, into the page's address.
 void pagina_numero(int numero);
-// The number the page's address asks for, as written after "ejercicio=" in its fragment or its
-// query (Pagina.numeroPedido), into texto (tam bytes with its terminating zero) where it fits;
-// its length in bytes, or -1 when the address asks for none.
-int pagina_numero_pedido(char* texto, int tam);
+// The page's address from its query on (its query and its fragment, as the browser keeps them),
+// into texto (tam bytes with its terminating zero) where it fits; its length in bytes.
+int pagina_direccion(char* texto, int tam);
+// From now on every change of the address is told to histograma_direccion_cambia.
+void pagina_sigue_direccion();
 // A notice over the page, said once through the polite live region; "" takes it away.
 void pagina_avisa(const char* texto);
 // 32 bits of the system's entropy.

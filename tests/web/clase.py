@@ -4,7 +4,8 @@
 The page as a class tool, in real Chromium, by keyboard. PAGE is build/web/histograma.html,
 copied alone into a folder of its own. Cases:
 
-  numero  the exercise's number in the address: opened with #ejercicio=314159 the first
+  numero  the exercise's number in the address: opened with #ejercicio=314159 (also among other
+          fields, or put into the address of the page already open) the first
           "Ejercicio" makes the table the logic's tests fix for that number (the desktop
           program makes it too); each new exercise puts its own number in the address, without
           a reload or a new history entry, and that address opened again makes the same table;
@@ -133,18 +134,20 @@ def numero(pagina):
         for como in (f"#ejercicio=%20{NUMERO}%20", f"#%20Ejercicio={NUMERO}",
                      f"#EJERCICIO%20=%20{NUMERO}", f"?ejercicio={NUMERO}",
                      f"?x=1&Ejercicio=+{NUMERO}", f"?ejercicio=5#ejercicio={NUMERO}",
+                     f"#x=1&ejercicio={NUMERO}", f"#ejercicio={NUMERO}&x=1",
                      f"#ejercicio={'0' * 20}{NUMERO}", f"?ejercicio={'0' * 40}{NUMERO}"):
             abre_de_nuevo(n, f"{direccion}{como}")
             n.alt("e")
             e = nuevo_enunciado(n, [], f"{como}: el enunciado")
             comprueba(e[5] == PRIMERA_FILA, f"{como}: la primera fila es {e[5]!r}")
             comprueba(aviso(n) is None, f"{como}: un aviso: {aviso(n)!r}")
-        paso("el número con blancos, mayúsculas, en la consulta o con ceros delante: su tabla")
+        paso("el número con blancos, mayúsculas, en la consulta, entre otros campos o con ceros "
+             "delante: su tabla")
 
         # A number asked for that cannot be used: a random exercise, and the student is told,
         # seen and heard, until the next command.
         for malo in ("#ejercicio=0", "#ejercicio=1000000", "#ejercicio=abc", "#ejercicio=-5",
-                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#ejercicio={NUMERO}&x=1",
+                     "#ejercicio=12a", "#ejercicio=4.5", "#ejercicio=", f"#x=1&ejercicio={NUMERO}a",
                      "?ejercicio=abc", f"#ejercicio={'9' * 30}", "#ejercicio=%E0%A5%A9",
                      "#ejercicio=%zz"):
             abre_de_nuevo(n, f"{direccion}{malo}")
@@ -163,6 +166,50 @@ def numero(pagina):
             comprueba(not errores, f"{malo}: errores en la consola: {errores}")
         paso("números que no sirven: un ejercicio al azar, y un aviso visto y dicho hasta la orden"
              " siguiente")
+
+        # Put into the address of the open page, as a class told to add it does: the next
+        # exercise is that one, without a reload; one that cannot be used gives the notice.
+        abre_de_nuevo(n, direccion)
+        n.js("window.sinRecargar = true")
+        n.alt("e")
+        azar = nuevo_enunciado(n, [], "abierta sin número: el enunciado")
+        siguientes = []  # (the number in the address after each case, its table)
+        for como, bueno in ((f"#ejercicio={NUMERO}", True), (f"#x=1&Ejercicio=%20{NUMERO}", True),
+                            ("#ejercicio=abc", False)):
+            antes = enunciado(n)
+            n.d.get(f"{direccion}{como}")  # typed into the address bar, then Enter
+            comprueba(aviso(n) is None, f"{como}, en la página abierta: un aviso antes de la orden")
+            n.alt("b")
+            n.alt("e")
+            e = nuevo_enunciado(n, antes, f"{como}, en la página abierta: Borrar y Ejercicio")
+            comprueba((e[5] == PRIMERA_FILA) == bueno,
+                      f"{como}, en la página abierta: la primera fila es {e[5]!r}")
+            comprueba((numero_en_la_direccion(n) == NUMERO) == bueno,
+                      f"{como}: la dirección es {n.js('return location.hash')}")
+            comprueba(aviso(n) == (None if bueno else AVISO), f"{como}: el aviso es {aviso(n)!r}")
+            # Once used, the next one is random again, as at load.
+            n.alt("b")
+            n.alt("e")
+            siguiente = nuevo_enunciado(n, e, f"{como}: el ejercicio siguiente")
+            comprueba(siguiente[5] != PRIMERA_FILA, f"{como}: el siguiente repite el pedido")
+            siguientes.append((espera(lambda: numero_en_la_direccion(n),
+                                      f"{como}: el número del siguiente"), siguiente))
+        comprueba(n.js("return window.sinRecargar === true"), "la página se recargó")
+        comprueba(azar != enunciado(n), "los ejercicios al azar se repiten")
+        # Back in the history: the address there holds the number the page last wrote into it,
+        # which is asked for again, as if it had been put there.
+        n.d.back()
+        previo, tabla = siguientes[1]
+        espera(lambda: numero_en_la_direccion(n) == previo, "atrás en el historial")
+        antes = enunciado(n)
+        n.alt("b")
+        n.alt("e")
+        comprueba(nuevo_enunciado(n, antes, "atrás: Borrar y Ejercicio") == tabla,
+                  f"atrás en el historial: #ejercicio={previo} no da su tabla")
+        errores = n.errores_de_consola()
+        comprueba(not errores, f"errores en la consola: {errores}")
+        paso("en la página abierta: el número puesto en la dirección, entre otros campos o de "
+             "vuelta por el historial, es el del ejercicio siguiente; uno que no sirve, el aviso")
 
         # With no number asked for, nothing is said.
         abre_de_nuevo(n, direccion)

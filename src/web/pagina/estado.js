@@ -56,6 +56,9 @@ var Pagina = {
   escalaX: 1,     // device pixels to the CSS pixel across the canvas
   escalaY: 1,     // and down it
 
+  // The address as the program last read it or wrote its number into it (sigueDireccion).
+  direccionVista: '',
+
   // The sheets being printed.
   hojaImpresion: null, // the sheet's box, {ancho, alto} in mm
   hojaActual: null,    // the sheet being filled

@@ -95,31 +95,23 @@ Object.assign(Pagina, {
     } catch (e) {
       // A page whose address cannot change (some sandboxed frames) keeps working without it.
     }
+    Pagina.direccionVista = location.href;
   },
-  // The number the address asks for, as a teacher may have typed or pasted it: after
-  // "ejercicio=" in the fragment (where the page keeps its own, so it wins), or else among the
-  // query's fields; in any letter case, with blanks around the name and the number. The text
-  // as written, for the program to read; null where the address asks for none.
-  numeroPedido() {
-    var valor = function (campo) {
-      var t;
-      try {
-        t = decodeURIComponent(campo);
-      } catch (e) {
-        t = campo;  // a stray %: the text as it is
-      }
-      var igual = t.indexOf('=');
-      if (igual < 0 || t.slice(0, igual).trim().toLowerCase() !== 'ejercicio') return null;
-      return t.slice(igual + 1).trim();
+  // The address from its query on, where the program reads the number it asks for.
+  direccion() { return location.search + location.hash; },
+  // The address is followed while the page is open: a number put into it (a teacher's
+  // "#ejercicio=42" added to an open page, or the history's back and forward) is the next
+  // exercise's, as at load. The program reads it; the page tells it that the address changed,
+  // once for the two events a change can bring.
+  sigueDireccion() {
+    Pagina.direccionVista = location.href;
+    var cambia = function () {
+      if (location.href === Pagina.direccionVista) return;
+      Pagina.direccionVista = location.href;
+      Module._histograma_direccion_cambia();
     };
-    var h = valor(location.hash.slice(1));
-    if (h !== null) return h;
-    var campos = location.search.slice(1).split('&');
-    for (var i = 0; i < campos.length; ++i) {
-      var q = valor(campos[i].replace(/\+/g, ' '));
-      if (q !== null) return q;
-    }
-    return null;
+    window.addEventListener('hashchange', cambia);
+    window.addEventListener('popstate', cambia);
   },
   // A notice in a box over the bottom of the page, seen there and said once through the polite
   // live region; '' takes it away.
