@@ -395,7 +395,8 @@ def comprueba_rotulos(n, que):
     inside the paper, none touching another."""
     rotulos = n.js("return window.rotulos")
     comprueba(any(r["texto"] == "Rentas (pesos)" for r in rotulos) and
-              any(r["texto"] == "frec" for r in rotulos), f"{que}: los títulos de los ejes")
+              any(r["texto"] == "frec" for r in rotulos),
+              f"{que}: los títulos de los ejes, entre {[r['texto'] for r in rotulos]}")
     faltas = []
     for k, r in enumerate(rotulos):
         ancho, alto = r["lienzo"]
@@ -616,7 +617,9 @@ def vista(direccion, artefactos):
                        f"{que}: paso {numero}, foco en {n.foco()}")
                 comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
-            espera(lambda: n.js("return window.rotulos.length") > 0, f"{que}: el dibujo pintado")
+            # Painted as it is now: no repaint still asked for.
+            espera(lambda: n.js("return !document.getElementById('Picture1').pinturaPedida && "
+                                "window.rotulos.length > 0"), f"{que}: el dibujo pintado")
             comprueba_rotulos(n, f"{que}: el dibujo terminado")
             paso(f"{que}: los textos del dibujo, de {LETRA_DIBUJO} pixeles o más, dentro del papel y"
                  " sin tocarse")
