@@ -40,9 +40,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from navegador import Navegador, espera  # noqa: E402
 
-# 400 kB with the practice's questions and code, which take up to 40 kB.
-LIMITE_TAMANO = 360 * 1000
-MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
+# 400 kB, the practice's questions, answer panel and bars included.
+LIMITE_TAMANO = 400 * 1000
+MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+        "Salir"]
 TITULO = "Quillantar - Polvarin - Tembrali"
 
 # The moment a page is ready, in ms from the start of its navigation: for the program, the

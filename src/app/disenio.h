@@ -60,6 +60,19 @@ inline constexpr std::array<Control, 8> controles = {{
      3, 360, 10200, 0, 0, "Pie de la fotografía"},
 }};
 
+// The panel of a practice, under the squared paper: the question, the answer box, its button
+// and the verdict. Its background and text are fixed, as the other panels' are.
+struct PanelPractica {
+    std::string_view nombre;
+    tk::Rgb fondo, texto;
+    Fuente fuente;
+    std::string_view nombreAccesible;
+    std::string_view boton; // the caption of the button that has the answer checked
+};
+inline constexpr PanelPractica panelPractica{"Respuesta",      tk::Rgb{255, 255, 255},
+                                             tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9},
+                                             "Práctica",       "Comprobar"};
+
 // What a screen reader calls a picture's parts where a toolkit shows them as a list of their own.
 inline constexpr std::string_view nombrePartes = "Partes del dibujo";
 
@@ -76,7 +89,7 @@ static_assert(coloresFijosDeAPares());
 // The window's caption, by which the desktop and the browser name it.
 inline constexpr std::string_view tituloVentana = "Quillantar - Polvarin - Tembrali";
 
-enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Descripcion, AcercaDe, Salir };
+enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Practicar, Descripcion, AcercaDe, Salir };
 
 struct ItemMenu {
     std::string_view nombre;
@@ -86,12 +99,15 @@ struct ItemMenu {
     Comando comando;
 };
 
-// Left to right; each item is a command of its own, with no submenu.
-inline constexpr std::array<ItemMenu, 7> menu = {{
+// Left to right; each item is a command of its own, with no submenu. "Practicar" closes the
+// exercise's commands, before those that stand apart from it: found beside them, and the others
+// keep their places from the left.
+inline constexpr std::array<ItemMenu, 8> menu = {{
     {"mEJER", "Ejercicio", 'E', true, Comando::Ejercicio},
     {"mAYUD", "Ayuda", 'A', false, Comando::Ayuda},
     {"mREHA", "Rehacer", 'R', false, Comando::Rehacer},
     {"mBORR", "Borrar", 'B', false, Comando::Borrar},
+    {"mPRAC", "Practicar", 'P', true, Comando::Practicar},
     {"mDESC", "Descripción", 'D', true, Comando::Descripcion},
     {"mACER", "Acerca de", 'c', true, Comando::AcercaDe},
     {"mSALI", "Salir", 'S', true, Comando::Salir},
@@ -136,6 +152,11 @@ inline constexpr int separacionPapel = 5;
 // The photograph's caption: ux from the left, uy above the window's bottom edge.
 inline constexpr int izquierdaPie = 30;
 inline constexpr int alturaPie = 90;
+
+// The practice's panel: uy between the squared paper and it, and its height, in the room the
+// window leaves under the paper (the paper ends 860 uy down, the window some 990 uy down).
+inline constexpr int separacionRespuesta = 5;
+inline constexpr int altoRespuesta = 120;
 
 // Where the toolkit can lay the window out as one column (a page), a screen narrower than
 // anchoMinimo or lower than this (650 pixels), with no room for the statement and the steps

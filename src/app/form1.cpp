@@ -32,7 +32,8 @@ static float puntosDeDisenio(std::string_view nombre) {
 
 Form1::Form1(const Controles& k)
     : foco_({&k.List1, &k.List2, &k.List3, &k.List4, &k.List5, &k.Picture1, &k.Picture2, &k.Label1,
-             &k.mEJER, &k.mAYUD, &k.mREHA, &k.mBORR, &k.mDESC, &k.mACER, &k.mSALI},
+             &k.Respuesta, &k.mEJER, &k.mAYUD, &k.mREHA, &k.mBORR, &k.mPRAC, &k.mDESC, &k.mACER,
+             &k.mSALI},
             k.Label1),
       c{k.Screen,
         k.Me,
@@ -44,10 +45,12 @@ Form1::Form1(const Controles& k)
         k.Picture1,
         k.Picture2,
         k.Label1,
+        k.Respuesta,
         k.mEJER,
         k.mAYUD,
         k.mREHA,
         k.mBORR,
+        k.mPRAC,
         k.mDESC,
         k.mACER,
         k.mSALI,
@@ -85,7 +88,8 @@ void Form1::muestraAviso(const Vista& apartada) {
     colocaAviso();
     c.List5.setVisible(true);
     // Every command but "Salir".
-    for (tk::MenuItem* item : {&c.mEJER, &c.mAYUD, &c.mREHA, &c.mBORR, &c.mDESC, &c.mACER})
+    for (tk::MenuItem* item :
+         {&c.mEJER, &c.mAYUD, &c.mREHA, &c.mBORR, &c.mPRAC, &c.mDESC, &c.mACER})
         if (item->Enabled())
             item->setEnabled(false);
     // The notice is all there is: a screen reader reads it as soon as it shows.
@@ -99,10 +103,12 @@ Form1::Vista Form1::vista() const {
                  .hoja = c.Picture1.Visible(),
                  .descripcion = c.List4.Visible(),
                  .creditos = c.List3.Visible(),
+                 .respuesta = c.Respuesta.Visible(),
                  .ejercicio = c.mEJER.Enabled(),
                  .ayudaMenu = c.mAYUD.Enabled(),
                  .rehacer = c.mREHA.Enabled(),
                  .borrar = c.mBORR.Enabled(),
+                 .practicar = c.mPRAC.Enabled(),
                  .descripcionMenu = c.mDESC.Enabled(),
                  .acercaDe = c.mACER.Enabled()};
 }
@@ -136,6 +142,9 @@ void Form1::restaura(const Vista& v) {
     c.mAYUD.setEnabled(v.ayudaMenu);
     c.mREHA.setEnabled(v.rehacer);
     c.mBORR.setEnabled(v.borrar);
+    // Only where it changes: a course on screen never hears of it.
+    if (c.mPRAC.Enabled() != v.practicar)
+        c.mPRAC.setEnabled(v.practicar);
     c.mDESC.setEnabled(v.descripcionMenu);
     c.mACER.setEnabled(v.acercaDe);
     Curso cur = curso();
@@ -153,7 +162,13 @@ void Form1::restaura(const Vista& v) {
     }
     if (v.hoja) {
         redibuja(cur);
+        Practicando p = practicando();
+        practica_.redibujaBarras(p);
         c.Picture1.setVisible(true);
+    }
+    if (v.respuesta) {
+        colocaRespuesta();
+        c.Respuesta.setVisible(true);
     }
     if (v.descripcion) {
         colocaDescripcion(c.List4, ux, uy);
@@ -187,7 +202,8 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<
         col.fija = true;
         col.lado = "Picture1";
         col.ancho = static_cast<float>(std::min(textoAlLado, double{medidas::anchoMaximoColumna}));
-        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Label1"};
+        // The practice's question and its answer box under the steps, beside the drawing.
+        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
         ajustaDibujo(anchoAlLado);
         return col;
     }
@@ -199,10 +215,11 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<
     col.ancho = std::min(espacio.ancho - 2 * medidas::margenColumna, medidas::anchoMaximoColumna);
     // Kept in view, the drawing sits under the bar, over the text that scrolls; otherwise it
     // follows the steps, whose newest lines it shows, and fits the screen whole.
+    // The practice's question and its answer box right under the drawing they are about.
     if (col.fija)
-        col.orden = {"Picture1", "List4", "List3", "List1", "List2", "Label1"};
+        col.orden = {"Picture1", "Respuesta", "List4", "List3", "List1", "List2", "Label1"};
     else
-        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Label1"};
+        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
     const double altoDibujo = col.fija
                                   ? std::min(alto * medidas::parteDibujoColumna,
                                              alto - espacio.altoMenu - medidas::reservaTextoColumna)
@@ -276,6 +293,7 @@ void Form1::ponLetras(bool deColumna) {
     if (enColumna()) {
         for (tk::ListBox* lista : {&c.List1, &c.List2, &c.List3, &c.List4})
             lista->setFontSize(medidas::puntosColumna);
+        c.Respuesta.setFontSize(medidas::puntosColumna);
         return;
     }
     const float puntos = anchoPantalla() > medidas::anchoLetraGrande
@@ -287,6 +305,7 @@ void Form1::ponLetras(bool deColumna) {
     if (deColumna) {
         c.List3.setFontSize(puntosDeDisenio("List3"));
         c.List4.setFontSize(puntosDeDisenio("List4"));
+        c.Respuesta.setFontSize(disenio::panelPractica.fuente.puntos);
     }
 }
 
@@ -327,6 +346,32 @@ void Form1::iniciaPantalla() {
     c.Picture2.setTop((c.Screen.Height() - c.Picture2.Height()) / 2);
     c.Picture2.setLeft((c.Screen.Width() - c.Picture2.Width()) / 2);
     c.Picture2.setVisible(false);
+    // Without moving the focus: a new layout gives it back where it was.
+    if (c.Respuesta.Visible())
+        c.Respuesta.setVisible(false);
+}
+
+void Form1::ocultaRespuesta() {
+    // Only where it shows: outside a practice nothing changes.
+    if (!c.Respuesta.Visible())
+        return;
+    const bool teniaFoco = c.Respuesta.tieneFoco();
+    c.Respuesta.setVisible(false);
+    if (teniaFoco && foco_.respaldo().puedeEnfocarse())
+        foco_.respaldo().enfoca();
+}
+
+void Form1::colocaRespuesta() {
+    // Under the squared paper, as wide as it, in the room left above the window's bottom edge.
+    c.Respuesta.setLeft(c.Picture1.Left());
+    c.Respuesta.setTop(c.Picture1.Top() + static_cast<float>(altoPapel * uy) +
+                       medidas::separacionRespuesta * uy);
+    c.Respuesta.setWidth(static_cast<float>(anchoPapel * ux));
+    c.Respuesta.setHeight(medidas::altoRespuesta * uy);
+}
+
+Practicando Form1::practicando() {
+    return Practicando{curso(), c.Respuesta, [this] { avanzaPaso(); }, c.Me};
 }
 
 Curso Form1::curso() {
@@ -379,11 +424,14 @@ void Form1::ejercicioNuevo() {
 }
 
 void Form1::mEJER_Click() {
+    practica_.deja(c.Picture1);
+    enPractica_ = false;
+    ocultaRespuesta();
     ejercicioNuevo();
     c.mBORR.setEnabled(true);
 }
 
-void Form1::mAYUD_Click() {
+void Form1::avanzaPaso() {
     if (pasoActual > nPasos)
         return;
     leeEscribe(pasoActual);
@@ -392,13 +440,70 @@ void Form1::mAYUD_Click() {
         c.Me.solucionCompleta();
 }
 
+void Form1::mAYUD_Click() {
+    if (practica_.activa()) {
+        Practicando p = practicando();
+        practica_.ayuda(p);
+        return;
+    }
+    avanzaPaso();
+}
+
 void Form1::mREHA_Click() {
+    practica_.deja(c.Picture1);
+    ocultaRespuesta();
     pasoActual = 1;
     iniciaPantalla();
     ejercicioNuevo();
+    if (enPractica_) {
+        colocaRespuesta();
+        Practicando p = practicando();
+        practica_.empieza(p);
+    }
+}
+
+void Form1::mPRAC_Click() {
+    practica_.deja(c.Picture1);
+    ocultaRespuesta();
+    // An exercise on screen is put away as "Rehacer" does; from an empty screen the new one
+    // starts as "Ejercicio" starts it.
+    if (c.List1.Visible()) {
+        pasoActual = 1;
+        iniciaPantalla();
+    }
+    ejercicioNuevo();
+    c.mBORR.setEnabled(true);
+    enPractica_ = true;
+    colocaRespuesta();
+    Practicando p = practicando();
+    practica_.empieza(p);
+}
+
+void Form1::compruebaRespuesta() {
+    protegido([this] {
+        Practicando p = practicando();
+        practica_.comprueba(p);
+    });
+}
+
+void Form1::mueveBarra(int barra, int cuadritos) {
+    protegido([&] {
+        Practicando p = practicando();
+        practica_.mueveBarra(p, barra, cuadritos);
+    });
+}
+
+void Form1::marcaBarra(float x, float y) {
+    protegido([&] {
+        Practicando p = practicando();
+        practica_.marcaBarra(p, x, y);
+    });
 }
 
 void Form1::mBORR_Click() {
+    practica_.deja(c.Picture1);
+    enPractica_ = false;
+    ocultaRespuesta();
     iniciaPantalla();
     c.mEJER.setEnabled(true);
     c.mAYUD.setEnabled(false);
@@ -523,6 +628,8 @@ void Form1::ejecuta(disenio::Comando comando) {
             return mREHA_Click();
         case Comando::Borrar:
             return mBORR_Click();
+        case Comando::Practicar:
+            return mPRAC_Click();
         case Comando::Descripcion:
             return mDESC_Click();
         case Comando::AcercaDe:

@@ -11,6 +11,7 @@
 #include "toolkit/toolkit.h"
 #include "tutor/guion.h"
 #include "tutor/paneles.h"
+#include "tutor/practica.h"
 
 #include <optional>
 #include <string_view>
@@ -19,18 +20,20 @@
 struct Controles {
     tk::Pantalla& Screen;
     tk::Ventana& Me;
-    tk::ListBox& List1;       // statement
-    tk::ListBox& List2;       // help steps
-    tk::ListBox& List3;       // credits
-    tk::ListBox& List4;       // description
-    tk::ListBox& List5;       // screen-resolution notice
-    tk::PictureBox& Picture1; // squared paper
-    tk::PictureBox& Picture2; // red panel of very narrow screens
-    tk::Label& Label1;        // caption of the photograph
+    tk::ListBox& List1;            // statement
+    tk::ListBox& List2;            // help steps
+    tk::ListBox& List3;            // credits
+    tk::ListBox& List4;            // description
+    tk::ListBox& List5;            // screen-resolution notice
+    tk::PictureBox& Picture1;      // squared paper
+    tk::PictureBox& Picture2;      // red panel of very narrow screens
+    tk::Label& Label1;             // caption of the photograph
+    tk::PanelRespuesta& Respuesta; // the practice's question and answer box
     tk::MenuItem& mEJER;
     tk::MenuItem& mAYUD;
     tk::MenuItem& mREHA;
     tk::MenuItem& mBORR;
+    tk::MenuItem& mPRAC;
     tk::MenuItem& mDESC;
     tk::MenuItem& mACER;
     tk::MenuItem& mSALI;
@@ -38,7 +41,8 @@ struct Controles {
 };
 
 // The controls of a window that a toolkit built from the design table, found by their names
-// and commands: V gives lista, dibujo and etiqueta by name, and item by command.
+// and commands: V gives lista, dibujo and etiqueta by name, the practice's panel by respuesta,
+// and item by command.
 template <typename V>
 Controles controlesDe(tk::Pantalla& pantalla, tk::Ventana& me, const V& v,
                       tk::FuenteAleatoria& azar) {
@@ -53,10 +57,12 @@ Controles controlesDe(tk::Pantalla& pantalla, tk::Ventana& me, const V& v,
                      v.dibujo("Picture1"),
                      v.dibujo("Picture2"),
                      v.etiqueta("Label1"),
+                     v.respuesta(),
                      v.item(Comando::Ejercicio),
                      v.item(Comando::Ayuda),
                      v.item(Comando::Rehacer),
                      v.item(Comando::Borrar),
+                     v.item(Comando::Practicar),
                      v.item(Comando::Descripcion),
                      v.item(Comando::AcercaDe),
                      v.item(Comando::Salir),
@@ -105,6 +111,9 @@ public:
     void mAYUD_Click();
     void mREHA_Click();
     void mBORR_Click();
+    // "Practicar": a new exercise, as "Ejercicio" makes it (after putting away one on screen, as
+    // "Rehacer" does), whose steps the student works out one by one and the program checks.
+    void mPRAC_Click();
     void mDESC_Click();
     void mACER_Click();
     void mSALI_Click();
@@ -120,6 +129,14 @@ public:
     void carga();
     void ejecuta(disenio::Comando comando);
     void reajusta();
+    // In a practice, what the toolkit reports of the student's answer: its button or Enter in
+    // its box; Up or Down on class barra's bar (from 1), by cuadritos squares; a click, a tap
+    // or a drag at (x, y) twips on the picture. Outside a practice, nothing.
+    void compruebaRespuesta();
+    void mueveBarra(int barra, int cuadritos);
+    void marcaBarra(float x, float y);
+    // The practice under way or just finished; for the tests and the course platform.
+    const Practica& practica() const { return practica_; }
     // What the window shows of the exercise, on sheets of this format: the statement with the
     // exercise's number and squared paper, then the steps shown and the drawing so far. No
     // page when no exercise is shown (also while the notice of a narrow screen covers one: the
@@ -149,8 +166,9 @@ private:
     // What the window shows of the exercise: which panels are open and which commands can be
     // chosen.
     struct Vista {
-        bool enunciado = false, ayuda = false, hoja = false, descripcion = false, creditos = false;
-        bool ejercicio = true, ayudaMenu = false, rehacer = false, borrar = false,
+        bool enunciado = false, ayuda = false, hoja = false, descripcion = false, creditos = false,
+             respuesta = false;
+        bool ejercicio = true, ayudaMenu = false, rehacer = false, borrar = false, practicar = true,
              descripcionMenu = true, acercaDe = true;
     };
     Vista vista() const;
@@ -186,6 +204,13 @@ private:
 
     // The number of a new exercise: the one asked for, once, or else one drawn at random.
     std::int32_t numeroNuevo();
+    // The next step of the guided solution, as "Ayuda" shows it in a course.
+    void avanzaPaso();
+    // The practice's panel placed under the squared paper.
+    void colocaRespuesta();
+    Practicando practicando();
+    // The practice's panel put away, the focus it held given to the caption.
+    void ocultaRespuesta();
     // A new exercise with its statement shown, and its number where the toolkit shows it.
     void ejercicioNuevo();
 
@@ -207,4 +232,7 @@ private:
     bool numeroInservible_ = false; // one was asked for that is no number: said with the next
     bool avisando_ = false;         // the notice of it shows
     disenio::Comando arriba_ = disenio::Comando::Descripcion; // information panel opened last
+    Practica practica_;
+    // The exercise on screen came from "Practicar": "Rehacer" gives another one in practice.
+    bool enPractica_ = false;
 };

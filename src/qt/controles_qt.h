@@ -7,11 +7,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -185,6 +188,14 @@ public:
     // Said to screen readers after what they are saying: by Qt's announcement event from Qt
     // 6.8, before it through a notification that shows for screen readers only.
     void anunciaCambio(const std::string& texto) override;
+    // The bars are the parts while the student sets them: Left, Right, Home and End choose one,
+    // Up and Down are reported for it, and so are a click and a drag in a bar's column.
+    void setBarras(const std::vector<tk::BarraAjustable>& barras) override;
+    // Where the keys and the mouse on the bars are reported: class (from 1) and squares; a
+    // point in twips of the picture.
+    void alMoverBarra(std::function<void(int, int)> f) { alMover_ = std::move(f); }
+    void alMarcarBarra(std::function<void(float, float)> f) { alMarcar_ = std::move(f); }
+    const std::vector<tk::BarraAjustable>& barras() const { return barras_; }
 
     // How many drawing operations the picture holds.
     std::size_t operaciones() const { return dibujo_.size(); }
@@ -199,8 +210,12 @@ protected:
     // Entering the picture takes it as a whole again: its summary is read first.
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // On the bars the student sets: the bar under the pointer is chosen and its top set there.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    void marca(QPointF punto);
     // A line or box, corners in twips; its pen width in pixels of the layout.
     struct Trazo {
         std::int32_t x1, y1, x2, y2;
@@ -225,14 +240,59 @@ private:
     std::vector<std::variant<Trazo, Rotulo>> dibujo_;
     void vaAParte(int parte);
 
-    QStringList partes_; // what is drawn, in words, part by part
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QWidget* anuncio_ = nullptr; // the notification that says what the picture gained
-#endif
+    QStringList partes_;      // what is drawn, in words, part by part
+    QStringList descripcion_; // the parts of the drawing, kept while the bars are the parts
+    std::vector<tk::BarraAjustable> barras_;
+    std::function<void(int, int)> alMover_;
+    std::function<void(float, float)> alMarcar_;
+    QWidget* anuncio_ = nullptr; // says what the picture gained
     int parteActual_ = -1;
     QColor fondo_, tinta_;
     int grosor_ = 1;                  // pixels of the layout
     float actualX_ = 0, actualY_ = 0; // twips
+};
+
+// Says texto once to screen readers, politely, after what they are saying, on behalf of
+// emisor; through anuncio, a notification seen by nobody, on a Qt without announcements.
+void anuncia(QWidget* emisor, QWidget* anuncio, const QString& texto);
+// A notification for anuncia, child of padre.
+QWidget* creaAnuncio(QWidget* padre);
+
+// The practice's panel: the question over the answer box, the button and the verdict beside
+// them. The box is named by the question; the verdict is said once as it comes.
+class PanelRespuestaQt : public ControlQt<QWidget, tk::PanelRespuesta> {
+public:
+    explicit PanelRespuestaQt(QWidget* padre);
+    void pregunta(const std::string& texto, bool conCaja) override;
+    std::string respuesta() const override { return caja_->text().toStdString(); }
+    void veredicto(const std::string& texto) override;
+    // Into the box, or onto the button where there is none.
+    void enfoca() override;
+    bool tieneFoco() const override;
+    bool puedeEnfocarse() const override;
+    // Covered, neither the box nor the button takes the focus.
+    void setTapado(bool t) override;
+    void setFontSize(float puntos) override;
+    // Where the button and Enter in the box are reported.
+    void alComprobar(std::function<void()> f) { alComprobar_ = std::move(f); }
+
+    QLabel& textoPregunta() const { return *pregunta_; }
+    QLineEdit& caja() const { return *caja_; }
+    QPushButton& boton() const { return *boton_; }
+    QLabel& textoVeredicto() const { return *veredicto_; }
+
+protected:
+    // The focus frame of the box or the button, around it, as every control's.
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    QLabel* pregunta_;
+    QLineEdit* caja_;
+    QPushButton* boton_;
+    QLabel* veredicto_;
+    QWidget* anuncio_;
+    std::function<void()> alComprobar_;
 };
 
 class EtiquetaQt : public QLabel, public tk::Label {

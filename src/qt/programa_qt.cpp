@@ -437,6 +437,12 @@ ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
     ventana_.alEscapar([this] { form_.escapa(); });
+    // What the student does in a practice goes to the logic, which judges it.
+    ventana_.respuesta().alComprobar([this] { form_.compruebaRespuesta(); });
+    ventana_.dibujo("Picture1").alMoverBarra([this](int barra, int cuadritos) {
+        form_.mueveBarra(barra, cuadritos);
+    });
+    ventana_.dibujo("Picture1").alMarcarBarra([this](float x, float y) { form_.marcaBarra(x, y); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
     // Printing is a shortcut of the window, as in any program; the menu keeps its commands.
     auto* imprimir = new QShortcut(QKeySequence::Print, &ventana_);

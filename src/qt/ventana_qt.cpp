@@ -299,6 +299,8 @@ void VentanaQt::aplicaDisenio() {
     setFont(aLaEscala(QApplication::font(this)));
     menuBar()->setFont(aLaEscala(QApplication::font(menuBar())));
     superficie_->setFont(fuente(disenio::fuenteVentana));
+    if (respuesta_)
+        respuesta_->setFont(fuente(disenio::panelPractica.fuente));
     for (const disenio::Control& d : disenio::controles) {
         QWidget& w = control(d.nombre);
         if (d.fuente)
@@ -359,6 +361,8 @@ void VentanaQt::creaControles() {
         controles_.emplace_back(d.nombre, w);
     }
 
+    creaRespuesta();
+
     std::vector<const disenio::Control*> porFoco;
     for (const auto& d : disenio::controles)
         porFoco.push_back(&d);
@@ -369,8 +373,35 @@ void VentanaQt::creaControles() {
     // come first: Qt leaves a widget that takes no focus out of the order it is given.
     for (auto* d : porFoco)
         control(d->nombre).setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 0; i + 1 < porFoco.size(); ++i)
+    for (std::size_t i = 0; i + 1 < porFoco.size(); ++i) {
         setTabOrder(&control(porFoco[i]->nombre), &control(porFoco[i + 1]->nombre));
+        // The answer box and its button come right after the picture they are about.
+        if (porFoco[i]->nombre == "Picture1") {
+            setTabOrder(&control("Picture1"), &respuesta_->caja());
+            setTabOrder(&respuesta_->caja(), &respuesta_->boton());
+            setTabOrder(&respuesta_->boton(), &control(porFoco[i + 1]->nombre));
+        }
+    }
+}
+
+void VentanaQt::creaRespuesta() {
+    const auto& d = disenio::panelPractica;
+    respuesta_ = new PanelRespuestaQt(superficie_);
+    respuesta_->setObjectName(qtexto(d.nombre));
+    respuesta_->caja().setObjectName(qtexto(d.nombre) + "Caja");
+    respuesta_->boton().setObjectName(qtexto(d.nombre) + "Boton");
+    respuesta_->setAccessibleName(qtexto(d.nombreAccesible));
+    respuesta_->boton().setText(qtexto(d.boton));
+    // Its colours are its own, as the other panels', under any colour scheme.
+    QPalette pal = respuesta_->style()->standardPalette();
+    pal.setResolveMask(~QPalette::ResolveMask{0});
+    pal.setColor(QPalette::Window, color(d.fondo));
+    pal.setColor(QPalette::WindowText, color(d.texto));
+    pal.setColor(QPalette::Text, color(d.texto));
+    respuesta_->setPalette(pal);
+    respuesta_->setAutoFillBackground(true);
+    respuesta_->setFont(fuente(d.fuente));
+    respuesta_->setVisible(false);
 }
 
 void VentanaQt::anticipaFoco() {

@@ -88,8 +88,10 @@ public:
     void End(int estado) override;
     // A desktop window has no address to keep it in: the number goes on the printed sheet.
     void muestraNumero(std::int32_t) override {}
-    // Nobody records completion on the desktop.
+    // Nobody records completion on the desktop, nor a practice's answers.
     void solucionCompleta() override {}
+    void respuestaPractica(const tk::RespuestaPractica&) override {}
+    void puntajePractica(int) override {}
     // In a message box that leaves the window free, which screen readers read as it opens.
     void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }
@@ -97,6 +99,7 @@ public:
     ListaQt& lista(std::string_view nombre) const;
     DibujoQt& dibujo(std::string_view nombre) const;
     EtiquetaQt& etiqueta(std::string_view nombre) const;
+    PanelRespuestaQt& respuesta() const { return *respuesta_; }
     QAction& accion(disenio::Comando comando) const;
     tk::MenuItem& item(disenio::Comando comando) const;
     Superficie& superficie() const { return *superficie_; }
@@ -113,6 +116,7 @@ protected:
 
 private:
     void creaControles();
+    void creaRespuesta();
     void creaMenu();
     QWidget& control(std::string_view nombre) const;
     void sigueMaximizada();
@@ -121,6 +125,7 @@ private:
 
     Superficie* superficie_;
     std::vector<std::pair<std::string_view, QWidget*>> controles_;
+    PanelRespuestaQt* respuesta_ = nullptr; // the practice's, hidden until a practice asks
     std::vector<QAction*> acciones_;
     std::vector<std::unique_ptr<ItemMenuQt>> items_;
     std::function<void(disenio::Comando)> manejador_;

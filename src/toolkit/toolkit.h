@@ -123,6 +123,16 @@ public:
 
 enum class Relleno { Contorno, Lleno };
 
+// A bar of the picture that the student sets, as a slider: the column it stands in, what it is
+// and its height, in squares of the paper and in the words of the frequency axis.
+struct BarraAjustable {
+    std::int32_t izquierda = 0, derecha = 0; // twips from the picture's left edge
+    std::string nombre;                      // the class and its limits
+    std::string valor;                       // its height as the frequency axis reads it
+    int cuadritos = 0, maximo = 0;           // its height and the highest it can take, squares
+    bool operator==(const BarraAjustable&) const = default;
+};
+
 class PictureBox : public Control {
 public:
     // Erases everything drawn. Until then every drawing stays, also when the box is covered.
@@ -145,6 +155,30 @@ public:
     // Tells a screen reader, politely (once it has said what it is saying), in one short
     // sentence, what the picture has just gained. Shown nowhere.
     virtual void anunciaCambio(const std::string& texto) = 0;
+    // From now on, until it is called with none, the student sets these bars: they are the
+    // parts the keys walk (each heard as a slider, by its name and value), Up and Down change
+    // the one the keys are on, and a click, a tap or a drag in a bar's column sets its top
+    // there. The toolkit only reports these to the program (Form1::mueveBarra and
+    // Form1::marcaBarra), which draws the bars and sets them again.
+    virtual void setBarras(const std::vector<BarraAjustable>& barras) = 0;
+};
+
+// The panel of a practice: the question, the box where the student answers it with a number or
+// two (where the screen shows a keyboard of its own, a keyboard of numbers), the button that has
+// the answer checked, and the verdict on the last answer beside them. The button and Enter in
+// the box are reported to the program (Form1::compruebaRespuesta); the toolkit judges nothing.
+// enfoca gives the focus to the box, or to the button where there is no box.
+class PanelRespuesta : public Control {
+public:
+    // The question, shown over the box and the name a screen reader gives it; the box is
+    // emptied. conCaja false: the question is about what the student does elsewhere (the bars),
+    // and only the button is there.
+    virtual void pregunta(const std::string& texto, bool conCaja) = 0;
+    // What the student has typed in the box.
+    virtual std::string respuesta() const = 0;
+    // The verdict on the last answer: shown beside the box and said once by a screen reader,
+    // politely, after what it is saying; an empty text takes it away.
+    virtual void veredicto(const std::string& texto) = 0;
 };
 
 class Label : public Enfocable {
@@ -162,6 +196,17 @@ class MenuItem : public Enfocable {
 public:
     virtual void setEnabled(bool enabled) = 0;
     virtual bool Enabled() const = 0;
+};
+
+// A question of a practice, answered or helped, as a course platform lists it per student.
+struct RespuestaPractica {
+    std::string id;        // the question, the same for every exercise: "paso3_frecuencia_maxima"
+    std::string tipo;      // the kind of answer: "numeric" (a number), "fill-in" (two numbers),
+                           // "performance" (the bars drawn)
+    std::string respuesta; // the student's last answer: its numbers, blank-separated; the bars'
+                           // heights in squares, comma-separated; empty where none was given
+    bool correcta = false; // right, at whichever try; false: answered by "Ayuda"
+    bool operator==(const RespuestaPractica&) const = default;
 };
 
 class Ventana {
@@ -194,6 +239,10 @@ public:
     // The last step of the guided solution has been shown: the student has gone through the
     // whole exercise (a course platform records it as completed).
     virtual void solucionCompleta() = 0;
+    // A question of a practice has been answered right or by "Ayuda"; then, at its end, the
+    // practice's score, 0 to 100 (a course platform records both).
+    virtual void respuestaPractica(const RespuestaPractica& respuesta) = 0;
+    virtual void puntajePractica(int puntaje) = 0;
     // A short notice beside what the window shows, which the user sees and a screen reader
     // says once, politely, after what it is saying; an empty text takes it away.
     virtual void avisa(const std::string& texto) = 0;

@@ -4,6 +4,7 @@
 #include "web/pagina.h"
 
 #include <cstdio>
+#include <string>
 
 namespace tkweb {
 
@@ -62,6 +63,29 @@ template <typename I> void ControlWeb<I>::enfoca() {
 
 template class ControlWeb<tk::ListBox>;
 template class ControlWeb<tk::PictureBox>;
+template class ControlWeb<tk::PanelRespuesta>;
+
+// --- The practice's panel -------------------------------------------------------------------
+
+void RespuestaWeb::pregunta(const std::string& texto, bool conCaja) {
+    pagina_pregunta(indice(), texto.c_str(), conCaja ? 1 : 0);
+}
+
+std::string RespuestaWeb::respuesta() const {
+    const int largo = pagina_respuesta(indice(), nullptr, 0);
+    std::string texto(static_cast<std::size_t>(largo) + 1, '\0');
+    pagina_respuesta(indice(), texto.data(), largo + 1);
+    texto.resize(static_cast<std::size_t>(largo));
+    return texto;
+}
+
+void RespuestaWeb::veredicto(const std::string& texto) {
+    pagina_veredicto(indice(), texto.c_str());
+}
+
+void RespuestaWeb::enfoca() {
+    pagina_enfoca_respuesta(indice());
+}
 
 // --- List box -------------------------------------------------------------------------------
 
@@ -137,6 +161,18 @@ void DibujoWeb::setDescripcion(const std::string& resumen, const std::vector<std
 
 void DibujoWeb::anunciaCambio(const std::string& texto) {
     pagina_anuncia_cambio(texto.c_str());
+}
+
+void DibujoWeb::setBarras(const std::vector<tk::BarraAjustable>& barras) {
+    std::string texto;
+    for (const tk::BarraAjustable& b : barras) {
+        if (!texto.empty())
+            texto += '\n';
+        texto += std::to_string(b.izquierda) + ' ' + std::to_string(b.derecha) + ' ' +
+                 std::to_string(b.cuadritos) + ' ' + std::to_string(b.maximo) + '\t' + b.nombre +
+                 '\t' + b.valor;
+    }
+    pagina_barras(indice(), texto.c_str());
 }
 
 void DibujoWeb::coloca(int x, int y, int ancho, int alto) {

@@ -110,6 +110,9 @@ public:
     // A picture that was hidden has no pixels yet: showing it paints it.
     void setVisible(bool v) override;
 
+    // The bars as the page's slider, and its clicks, taps and drags on them.
+    void setBarras(const std::vector<tk::BarraAjustable>& barras) override;
+
     // Paints every operation the picture holds; the page calls it in the frame after a change.
     void pinta() const;
     std::size_t operaciones() const { return dibujo_.size(); }
@@ -134,6 +137,17 @@ private:
     std::string fondo_, tinta_, familia_;
     int grosor_ = 1;                  // pixels of the layout
     float actualX_ = 0, actualY_ = 0; // twips
+};
+
+// The practice's panel: the question, the answer box, its button and the verdict, as elements
+// of the page (practica.js).
+class RespuestaWeb : public ControlWeb<tk::PanelRespuesta> {
+public:
+    using ControlWeb::ControlWeb;
+    void pregunta(const std::string& texto, bool conCaja) override;
+    std::string respuesta() const override;
+    void veredicto(const std::string& texto) override;
+    void enfoca() override;
 };
 
 class EtiquetaWeb : public tk::Label {

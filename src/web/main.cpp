@@ -74,6 +74,8 @@ public:
         return tkweb::imprimeEnLaPagina(impresion);
     }
 
+    Form1& form() { return form_; }
+
 private:
     // Made first: the window and the layout read the viewport through it.
     tkweb::PantallaWeb pantalla_;
@@ -115,6 +117,23 @@ EMSCRIPTEN_KEEPALIVE void histograma_direccion_cambia() {
 
 EMSCRIPTEN_KEEPALIVE int histograma_imprime(int conAviso) {
     return programa ? programa->imprime(conAviso != 0) : 0;
+}
+
+// In a practice: the answer's button or Enter in its box; Up or Down on a bar (class from 1,
+// squares); a click, a tap or a drag on the picture, at (x, y) twips.
+EMSCRIPTEN_KEEPALIVE void histograma_comprueba() {
+    if (programa)
+        programa->form().compruebaRespuesta();
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_mueve_barra(int barra, int cuadritos) {
+    if (programa)
+        programa->form().mueveBarra(barra, cuadritos);
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_marca_barra(double x, double y) {
+    if (programa)
+        programa->form().marcaBarra(static_cast<float>(x), static_cast<float>(y));
 }
 
 } // extern "C"

@@ -65,6 +65,27 @@ EM_JS(void, pagina_describe, (int i, const char* resumen, const char* partes), {
 EM_JS(void, pagina_anuncia_cambio, (const char* texto), {
   Pagina.anunciaCambio(UTF8ToString(texto));
 });
+EM_JS(void, pagina_crea_respuesta, (int i, const char* nombre, const char* fondo,
+                                    const char* tinta, const char* familia, double puntos,
+                                    const char* nombreAccesible, const char* boton), {
+  Pagina.creaRespuesta(i, UTF8ToString(nombre), UTF8ToString(fondo), UTF8ToString(tinta),
+                       UTF8ToString(familia), puntos, UTF8ToString(nombreAccesible),
+                       UTF8ToString(boton));
+});
+EM_JS(void, pagina_pregunta, (int i, const char* texto, int conCaja), {
+  Pagina.preguntaRespuesta(i, UTF8ToString(texto), conCaja !== 0);
+});
+EM_JS(int, pagina_respuesta, (int i, char* texto, int tam), {
+  var t = Pagina.textoRespuesta(i);
+  var n = lengthBytesUTF8(t);
+  if (n < tam) stringToUTF8(t, texto, tam);
+  return n;
+});
+EM_JS(void, pagina_veredicto, (int i, const char* texto), {
+  Pagina.veredictoRespuesta(i, UTF8ToString(texto));
+});
+EM_JS(void, pagina_enfoca_respuesta, (int i), { Pagina.enfocaRespuesta(i); });
+EM_JS(void, pagina_barras, (int i, const char* barras), { Pagina.barras(i, UTF8ToString(barras)); });
 EM_JS(void, pagina_tapa, (int i, int tapado), { Pagina.tapa(i, tapado !== 0); });
 EM_JS(void, pagina_rotulo, (int i, const char* texto), { Pagina.rotulo(i, UTF8ToString(texto)); });
 EM_JS(int, pagina_alto_de, (int i), { return Pagina.altoDe(i); });
@@ -86,6 +107,12 @@ EM_JS(void, pagina_avisa, (const char* texto), { Pagina.avisa(UTF8ToString(texto
 EM_JS(int, pagina_entropia, (), { return Pagina.entropia(); });
 EM_JS(void, plataforma_completa, (), { Plataforma.completa(); });
 EM_JS(void, plataforma_termina, (), { Plataforma.termina(); });
+EM_JS(void, plataforma_responde, (const char* id, const char* tipo, const char* respuesta,
+                                  int correcta), {
+  Plataforma.responde(UTF8ToString(id), UTF8ToString(tipo), UTF8ToString(respuesta),
+                      correcta !== 0);
+});
+EM_JS(void, plataforma_puntua, (int puntaje), { Plataforma.puntua(puntaje); });
 EM_JS(void, pagina_error, (const char* titulo, const char* texto), {
   Pagina.error(UTF8ToString(titulo), UTF8ToString(texto));
 });

@@ -55,6 +55,20 @@ void pagina_rotula(double x, double y, const char* texto, const char* fuente, co
 void pagina_describe(int i, const char* resumen, const char* partes);
 // Said politely to a screen reader, once it has said what it is saying.
 void pagina_anuncia_cambio(const char* texto);
+// The practice's panel, control i: made hidden; its question over the box (conCaja 0: no box,
+// only the button); what is typed in the box, into texto (tam bytes with its terminating zero)
+// where it fits, and its length in bytes; the verdict, said once; the focus into the box, or
+// onto the button where there is none.
+void pagina_crea_respuesta(int i, const char* nombre, const char* fondo, const char* tinta,
+                           const char* familia, double puntos, const char* nombreAccesible,
+                           const char* boton);
+void pagina_pregunta(int i, const char* texto, int conCaja);
+int pagina_respuesta(int i, char* texto, int tam);
+void pagina_veredicto(int i, const char* texto);
+void pagina_enfoca_respuesta(int i);
+// The bars the student sets on picture i, one a line: "izquierda derecha cuadritos maximo"
+// (twips), a tab, the name, a tab, the value; none: no longer.
+void pagina_barras(int i, const char* barras);
 // Covered by a panel in front of it: out of the keyboard's and the mouse's reach.
 void pagina_tapa(int i, int tapado);
 void pagina_rotulo(int i, const char* texto);
@@ -76,6 +90,9 @@ int pagina_entropia();
 // The course platform (plataforma.js): the exercise seen to its end, and the end of the session.
 void plataforma_completa();
 void plataforma_termina();
+// A practice's question done (one of the platform's interactions) and its score, 0 to 100.
+void plataforma_responde(const char* id, const char* tipo, const char* respuesta, int correcta);
+void plataforma_puntua(int puntaje);
 void pagina_enfoca_inicio();
 void pagina_error(const char* titulo, const char* texto);
 void pagina_fin(int estado);

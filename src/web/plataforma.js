@@ -2,8 +2,10 @@
 // "Paquete SCORM" and the like), it tells the platform that the student has started the
 // exercise ("incomplete") and when they have seen its solution to the last step ("completed"),
 // and ends the session, with the time it lasted, when the program ends or the page is closed.
-// It stores nothing else: no name, no answers, no exercise. Where no platform is found (a file, a USB stick, a plain
-// web server) nothing here does anything, and nothing is said. Every answer of the platform is
+// In a practice it also tells each question done (an interaction: which question, the kind and
+// the student's answer, right or wrong, and the time it took) and the score at the end. It
+// stores nothing else: no name, no exercise. Where no platform is found (a file, a USB stick, a
+// plain web server) nothing here does anything, and nothing is said. Every answer of the platform is
 // looked at: a write, a commit or the session's start or end that fails is tried once more,
 // and where it fails again the student is told in one line, and the console gets the
 // platform's error code; the exercise goes on.
@@ -12,6 +14,8 @@ var Plataforma = {
   completada: false,
   comienzo: 0,     // performance.now() when the session began
   avisando: false, // a notice of a failed call shows, until the next command
+  interacciones: 0, // a practice's questions told in this session
+  preguntada: 0,   // performance.now() when the question being answered was asked
 
   // The SCORM 1.2 run-time object API, looked for as the standard's own search does: in this
   // window and up its parents, then from the window that opened it. A frame of another origin
@@ -115,6 +119,42 @@ var Plataforma = {
     if (!Plataforma.api || Plataforma.completada) return;
     Plataforma.completada = true;
     Plataforma.anota('completed', 'que ha completado el ejercicio');
+  },
+
+  // The page has asked a practice's question: the time it takes runs from now.
+  pregunta: function () { Plataforma.preguntada = performance.now(); },
+
+  // Sets each name to its value, then commits; que is what the student is told was not kept.
+  escribe: function (valores, que) {
+    var api = Plataforma.api;
+    if (!api) return;
+    var todos = Object.keys(valores).every(function (nombre) {
+      return Plataforma.llama(api, 'LMSSetValue', [nombre, valores[nombre]], que);
+    });
+    if (todos) Plataforma.llama(api, 'LMSCommit', [''], que);
+  },
+
+  // A practice's question, done: the next of the platform's interactions.
+  responde: function (id, tipo, respuesta, correcta) {
+    if (!Plataforma.api) return;
+    var ahora = new Date();
+    var dos = function (n) { return (n < 10 ? '0' : '') + n; };
+    var n = 'cmi.interactions.' + Plataforma.interacciones++ + '.';
+    var valores = {};
+    valores[n + 'id'] = id;
+    valores[n + 'time'] = dos(ahora.getHours()) + ':' + dos(ahora.getMinutes()) + ':' +
+                          dos(ahora.getSeconds());
+    valores[n + 'type'] = tipo;
+    valores[n + 'student_response'] = respuesta;
+    valores[n + 'result'] = correcta ? 'correct' : 'wrong';
+    valores[n + 'latency'] = Plataforma.duracion(performance.now() - Plataforma.preguntada);
+    Plataforma.escribe(valores, 'su respuesta');
+  },
+
+  // A practice's score, 0 to 100, at its end.
+  puntua: function (puntaje) {
+    Plataforma.escribe({'cmi.core.score.min': '0', 'cmi.core.score.max': '100',
+                        'cmi.core.score.raw': String(puntaje)}, 'el puntaje de la práctica');
   },
 
   // Once: "Salir", the end after a run-time error, or the page closed.

@@ -89,6 +89,13 @@ void VentanaWeb::creaControles() {
             break;
         }
     }
+    // The practice's panel, after them all: its box and button come last along Tab.
+    const auto& p = disenio::panelPractica;
+    respuesta_ = std::make_unique<RespuestaWeb>(total);
+    pagina_crea_respuesta(total, texto(p.nombre).c_str(), css(p.fondo).c_str(),
+                          css(p.texto).c_str(), familiaCss(p.fuente.familia).c_str(),
+                          p.fuente.puntos, texto(p.nombreAccesible).c_str(),
+                          texto(p.boton).c_str());
 }
 
 void VentanaWeb::aplicaDisenio() {
@@ -194,6 +201,14 @@ void VentanaWeb::muestraNumero(std::int32_t numero) {
 
 void VentanaWeb::solucionCompleta() {
     plataforma_completa();
+}
+
+void VentanaWeb::respuestaPractica(const tk::RespuestaPractica& r) {
+    plataforma_responde(r.id.c_str(), r.tipo.c_str(), r.respuesta.c_str(), r.correcta ? 1 : 0);
+}
+
+void VentanaWeb::puntajePractica(int puntaje) {
+    plataforma_puntua(puntaje);
 }
 
 void VentanaWeb::avisa(const std::string& texto) {

@@ -38,6 +38,9 @@ public:
     void muestraNumero(std::int32_t numero) override;
     // Told to the course platform, where the page runs inside one.
     void solucionCompleta() override;
+    // Told to the course platform as one of its interactions, and the score.
+    void respuestaPractica(const tk::RespuestaPractica& respuesta) override;
+    void puntajePractica(int puntaje) override;
     // In a box over the bottom of the page, said through its polite live region.
     void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }
@@ -48,6 +51,7 @@ public:
     ListaWeb& lista(std::string_view nombre) const;
     DibujoWeb& dibujo(std::string_view nombre) const;
     EtiquetaWeb& etiqueta(std::string_view nombre) const;
+    RespuestaWeb& respuesta() const { return *respuesta_; }
     tk::MenuItem& item(disenio::Comando comando) const;
     // The picture box with this index in the design table, if it is one.
     DibujoWeb* dibujoDeIndice(int indice) const;
@@ -61,7 +65,8 @@ private:
     std::vector<std::unique_ptr<DibujoWeb>> dibujos_;
     std::vector<std::unique_ptr<EtiquetaWeb>> etiquetas_;
     std::vector<std::unique_ptr<ItemMenuWeb>> items_;
-    float alto_ = 0; // twips
+    std::unique_ptr<RespuestaWeb> respuesta_; // the practice's, after the design's controls
+    float alto_ = 0;                          // twips
     std::optional<tk::Columna> columna_;
     float escala_ = 1;
     std::optional<int> fin_;

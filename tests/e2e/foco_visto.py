@@ -25,7 +25,8 @@ BANDA = (0, 90, 200)
 BANDA_DESHABILITADA = (110, 110, 110)
 # The band's corner inside the focus frame's two rings of two pixels.
 DENTRO_DEL_MARCO = 4
-COMANDOS = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
+COMANDOS = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+            "Salir"]
 PIE = "Cerros de Serrandel, V Región"
 ENUNCIADO = "Enunciado del ejercicio"
 DESCRIPCION = "Descripción del ejercicio"

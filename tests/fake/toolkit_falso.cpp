@@ -154,8 +154,9 @@ float AzarFalso::Rnd() {
 
 FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> valores)
     : pantalla(ancho, alto), azar(std::move(valores)),
-      form(Controles{pantalla, ventana, List1, List2, List3, List4, List5, Picture1, Picture2,
-                     Label1, mEJER, mAYUD, mREHA, mBORR, mDESC, mACER, mSALI, azar}) {
+      form(Controles{pantalla, ventana,  List1,  List2,     List3, List4, List5,
+                     Picture1, Picture2, Label1, Respuesta, mEJER, mAYUD, mREHA,
+                     mBORR,    mPRAC,    mDESC,  mACER,     mSALI, azar}) {
     enfocado = nullptr;
     // The design-time properties, as the toolkit would have set them.
     const auto inicial = [](auto& c) {
@@ -184,8 +185,8 @@ std::string FormularioFalso::foco() const {
         ((enfocado == static_cast<const tk::Enfocable*>(&c) ? void(nombre = c.nombre()) : void()),
          ...);
     };
-    mira(List1, List2, List3, List4, List5, Picture1, Picture2, Label1, mEJER, mAYUD, mREHA, mBORR,
-         mDESC, mACER, mSALI);
+    mira(List1, List2, List3, List4, List5, Picture1, Picture2, Label1, Respuesta, mEJER, mAYUD,
+         mREHA, mBORR, mPRAC, mDESC, mACER, mSALI);
     return nombre;
 }
 

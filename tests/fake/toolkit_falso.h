@@ -233,12 +233,34 @@ public:
     }
     // Not recorded as a call either: it is heard, not drawn.
     void anunciaCambio(const std::string& texto) override { anuncios.push_back(texto); }
+    // Not recorded as a call: kept as the bars the student sets.
+    void setBarras(const std::vector<tk::BarraAjustable>& b) override { barras = b; }
 
     int drawWidth = 1;
     float currentX = 0, currentY = 0;
-    std::string descripcion;           // the summary
-    std::vector<std::string> partes;   // the parts, in order
-    std::vector<std::string> anuncios; // every change told to a screen reader, in order
+    std::string descripcion;                // the summary
+    std::vector<std::string> partes;        // the parts, in order
+    std::vector<std::string> anuncios;      // every change told to a screen reader, in order
+    std::vector<tk::BarraAjustable> barras; // the bars the student sets now
+};
+
+// The practice's panel: what it asks and says is kept, not recorded as calls; a test writes
+// the student's answer in escrita.
+class PanelRespuestaFalso : public ControlFalso<tk::PanelRespuesta> {
+public:
+    using ControlFalso::ControlFalso;
+    void pregunta(const std::string& texto, bool caja) override {
+        preguntas.push_back(texto);
+        conCaja = caja;
+        escrita.clear();
+    }
+    std::string respuesta() const override { return escrita; }
+    void veredicto(const std::string& texto) override { veredictos.push_back(texto); }
+
+    std::vector<std::string> preguntas;  // every question asked, in order
+    std::vector<std::string> veredictos; // every verdict, in order; "" took one away
+    bool conCaja = false;
+    std::string escrita; // what the student has typed
 };
 
 class LabelFalso : public tk::Label, public Base {
@@ -315,6 +337,8 @@ public:
     // Not recorded as a call: nothing in the window changes.
     void muestraNumero(std::int32_t numero) override { numeros.push_back(numero); }
     void solucionCompleta() override { ++completas; }
+    void respuestaPractica(const tk::RespuestaPractica& r) override { respuestas.push_back(r); }
+    void puntajePractica(int p) override { puntajes.push_back(p); }
     // Not recorded as a call: the notice lies over the window, which does not change.
     void avisa(const std::string& texto) override { avisos.push_back(texto); }
 
@@ -324,10 +348,12 @@ public:
     float escala = 1;                   // the part of their size the controls are shown at
     const tk::Enfocable* respaldo = nullptr;
     std::vector<std::string> errores;
-    std::vector<int> fin;              // every End, with its status
-    std::vector<std::int32_t> numeros; // every number shown, in order
-    int completas = 0;                 // solutions shown to their last step
-    std::vector<std::string> avisos;   // every notice, in order; "" took one away
+    std::vector<int> fin;                          // every End, with its status
+    std::vector<std::int32_t> numeros;             // every number shown, in order
+    int completas = 0;                             // solutions shown to their last step
+    std::vector<tk::RespuestaPractica> respuestas; // a practice's questions as they were done
+    std::vector<int> puntajes;                     // every practice's score, at its end
+    std::vector<std::string> avisos;               // every notice, in order; "" took one away
     // What reaches the program while the error waits for its acknowledgement.
     std::function<void()> mientrasSeMuestra;
 };
@@ -375,14 +401,15 @@ public:
         List4{registro, "List4"}, List5{registro, "List5"};
     PictureBoxFalso Picture1{registro, "Picture1"}, Picture2{registro, "Picture2"};
     LabelFalso Label1{registro, "Label1"};
+    PanelRespuestaFalso Respuesta{registro, "Respuesta"};
     MenuItemFalso mEJER{registro, "mEJER", true}, mAYUD{registro, "mAYUD", false},
         mREHA{registro, "mREHA", false}, mBORR{registro, "mBORR", false},
-        mDESC{registro, "mDESC", true}, mACER{registro, "mACER", true},
-        mSALI{registro, "mSALI", true};
+        mPRAC{registro, "mPRAC", true}, mDESC{registro, "mDESC", true},
+        mACER{registro, "mACER", true}, mSALI{registro, "mSALI", true};
     AzarFalso azar;
     Form1 form;
 
-    // The enabled state of the seven items, left to right.
+    // The enabled state of the seven items of a course, left to right ("Practicar" apart).
     std::vector<bool> menu() const;
     // The name of the control or menu item that holds the focus; "" for none.
     std::string foco() const;

@@ -273,17 +273,22 @@ INSTANTIATE_TEST_SUITE_P(
                            Distribucion::Columna, true, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// The practice's panel follows the drawing it asks about.
 TEST(Columna, OrdenaElDibujoArribaSiSeQuedaALaVistaYTrasLosPasosSiNo) {
     const Arrancado fija({"Telefono", 390, 844, true, Distribucion::Columna});
     EXPECT_EQ(fija.ventana.columna->orden,
-              (std::vector<std::string>{"Picture1", "List4", "List3", "List1", "List2", "Label1"}));
+              (std::vector<std::string>{"Picture1", "Respuesta", "List4", "List3", "List1", "List2",
+                                        "Label1"}));
     const Arrancado baja({"Baja", 512, 384, true, Distribucion::Columna});
     EXPECT_EQ(baja.ventana.columna->orden,
-              (std::vector<std::string>{"List4", "List3", "List1", "List2", "Picture1", "Label1"}));
-    // Beside the text, the drawing after it, as it is read.
+              (std::vector<std::string>{"List4", "List3", "List1", "List2", "Picture1", "Respuesta",
+                                        "Label1"}));
+    // Beside the text, the drawing after it, as it is read, and the practice's panel after it,
+    // under the steps.
     const Arrancado girado({"Girado", 844, 390, true, Distribucion::AlLado});
     EXPECT_EQ(girado.ventana.columna->orden,
-              (std::vector<std::string>{"List4", "List3", "List1", "List2", "Picture1", "Label1"}));
+              (std::vector<std::string>{"List4", "List3", "List1", "List2", "Picture1", "Respuesta",
+                                        "Label1"}));
     const Arrancado ancha({"Ancha", 1600, 400, true, Distribucion::AlLado});
     EXPECT_FLOAT_EQ(ancha.ventana.columna->ancho, disenio::medidas::anchoMaximoColumna);
 }

@@ -163,9 +163,9 @@ struct Programa {
     std::size_t siguiente = 0;
     falso::FormularioFalso f;
     tk::Azar azar{[this] { return entropias.at(std::min(siguiente++, entropias.size() - 1)); }};
-    Form1 form{Controles{f.pantalla, f.ventana, f.List1, f.List2, f.List3, f.List4, f.List5,
-                         f.Picture1, f.Picture2, f.Label1, f.mEJER, f.mAYUD, f.mREHA, f.mBORR,
-                         f.mDESC, f.mACER, f.mSALI, azar}};
+    Form1 form{Controles{f.pantalla, f.ventana,  f.List1,  f.List2,     f.List3, f.List4, f.List5,
+                         f.Picture1, f.Picture2, f.Label1, f.Respuesta, f.mEJER, f.mAYUD, f.mREHA,
+                         f.mBORR,    f.mPRAC,    f.mDESC,  f.mACER,     f.mSALI, azar}};
 };
 
 TEST(NumeroDeEjercicio, ElMismoNumeroDaLaMismaTablaVengaDeDondeVenga) {

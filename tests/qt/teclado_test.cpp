@@ -63,7 +63,7 @@ TEST_F(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(p.lista("List2").isVisible());
     EXPECT_FALSE(p.lista("List1").isVisible());
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i) // past Rehacer, Borrar and Practicar
         QTest::keyClick(barra, Qt::Key_Right);
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
     QTest::keyClick(barra, Qt::Key_Return);
@@ -136,7 +136,7 @@ TEST_F(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
 // can take it back, not to whatever follows it along the Tab order.
 TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoAlPie) {
     ASSERT_TRUE(p.activa());
-    ASSERT_NO_FATAL_FAILURE(eligeDesdeLaBarra(p, 4, Comando::Descripcion));
+    ASSERT_NO_FATAL_FAILURE(eligeDesdeLaBarra(p, 5, Comando::Descripcion));
     ASSERT_TRUE(p.lista("List4").hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::processEvents();

@@ -18,7 +18,9 @@ copied alone into a folder of its own. Cases:
           platform frames it, or in a window the platform opens: the session is initialised, the status is "incomplete", then
           "completed" once the last step has shown, each committed, and the session is finished
           by "Salir" or when the page is closed, with the time it lasted set just before;
-          nothing else is stored, and a status that was already "completed" is kept, also as
+          nothing else is stored for a worked course; a practice stores one interaction per
+          question (id, type, the student's answer, right or wrong, latency) and its score
+          (raw, between min 0 and max 100); a status that was already "completed" is kept, also as
           other platforms write it back (blanks, capitals); where reading it throws, it is not
           written over and the session is still finished. A platform that answers "false" to a
           write, a commit or the session's start: the call is tried once more, and where it
@@ -41,6 +43,8 @@ import zipfile
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 from navegador import Fallo, comprueba, espera, navegador, paso, servidor  # noqa: E402
+from practica import respuestas, tabla  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 NUMERO = 314159
 # The first row of that exercise's table, as the page shows it.
@@ -376,6 +380,18 @@ def rechazos(n, anfitrion):
     paso("LMSCommit siempre rechazado: repetido una vez, dicho en una línea con el código en la "
          "consola; el ejercicio sigue hasta el final y la sesión termina")
 
+    # The session's end not kept, at "Salir": told over the end's box, seen and heard.
+    abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSFinish")
+    n.alt("e")
+    n.alt("s")
+    texto = espera(lambda: aviso_en_el_curso(n), "el aviso del final no guardado, a la vista")
+    comprueba(texto.startswith(f"{NO_GUARDO} el final de esta sesión."), f"el aviso dice {texto!r}")
+    comprueba([x for x in llamadas(n) if x[0] == "LMSFinish"] == [("LMSFinish", "", "false")] * 2,
+              f"LMSFinish, dos veces: {llamadas(n)}")
+    errores = errores_propios(n)
+    comprueba(len(errores) == 1 and "LMSFinish" in errores[0], f"la consola: {errores}")
+    paso("LMSFinish rechazado al salir: repetido una vez, y dicho sobre la caja del final")
+
     # A session the platform will not open: tried twice, told, and nothing else is called.
     abre_en_el_anfitrion(n, f"{anfitrion}#rechaza=LMSInitialize")
     texto = espera(lambda: aviso_en_el_curso(n), "el aviso de la sesión no abierta")
@@ -385,6 +401,71 @@ def rechazos(n, anfitrion):
     comprueba(len(errores) == 1 and "LMSInitialize" in errores[0] and
               "LMSGetLastError: 101" in errores[0], f"la consola, con el código: {errores}")
     paso("LMSInitialize rechazado: repetido una vez, dicho, y ninguna otra llamada")
+
+
+def practica(n, anfitrion):
+    """A practice inside the platform: one interaction per question as it is done (its id, its
+    kind, the student's last answer, right or wrong, the time it took), then the score, 0 to 100
+    between its bounds; the bars left to "Ayuda"."""
+    abre_en_el_anfitrion(n, anfitrion)
+    n.alt("p")
+    frec = en_el_curso(n, lambda: espera(lambda: tabla_de(n), "el enunciado de la práctica"))
+    primera = True
+    for inicio, valor in respuestas(frec):
+        en_el_curso(n, lambda: espera(lambda: pregunta_de(n).startswith(inicio),
+                                      f"la pregunta «{inicio}…»"))
+        for escrito in ([str(sum(frec))] if primera else []) + [valor]:
+            en_el_curso(n, lambda: n.js("document.getElementById('Respuesta-caja').select()"))
+            n.tecla(escrito, Keys.ENTER)
+            espera(lambda: en_el_curso(n, lambda: veredicto_de(n)) != "", "el veredicto")
+        primera = False
+    en_el_curso(n, lambda: espera(lambda: n.js("return document.activeElement.id") == "Picture1",
+                                  "los rectángulos"))
+    n.alt("a")
+    espera(lambda: any(x[:2] == ("LMSSetValue", "cmi.core.score.raw") for x in llamadas(n)),
+           "el puntaje al terminar")
+    # SCORM 1.2's interactions are write-only: what was written and taken, as the platform saw it.
+    escritas = {}
+    for x in llamadas(n):
+        m = re.fullmatch(r"cmi\.interactions\.([0-9]+)\.(\w+)", x[1]) if x[0] == "LMSSetValue" else None
+        if m:
+            comprueba(x[3] == "true", f"la plataforma toma {x}")
+            escritas.setdefault(int(m[1]), {})[m[2]] = x[2]
+    guardadas = [[escritas[k].get(c) for c in ("id", "type", "student_response", "result",
+                                               "latency")] for k in sorted(escritas)]
+    comprueba(sorted(escritas) == list(range(len(escritas))), f"numeradas desde 0: {escritas}")
+    ids = ["paso3_frecuencia_maxima", "paso3_alto", "paso4_ancho", "paso5_filas_columnas_hoja",
+           "paso6_cuadritos_por_unidad", "paso7_filas_columnas_ocupadas",
+           "paso7_filas_columnas_sobrantes", "paso8_filas_columnas_margenes",
+           "paso13_altura_primer_rectangulo", "paso16_rectangulos"]
+    comprueba([g[0] for g in guardadas] == ids, f"una interacción por pregunta: {guardadas}")
+    tipos = ["numeric"] * 3 + ["fill-in", "numeric", "fill-in", "fill-in", "fill-in", "numeric",
+                                "performance"]
+    comprueba([g[1] for g in guardadas] == tipos, f"sus tipos: {guardadas}")
+    dadas = [v for _, v in respuestas(frec)] + [",".join(["0"] * len(frec))]
+    comprueba([g[2] for g in guardadas] == dadas, f"las respuestas del estudiante: {guardadas}")
+    comprueba([g[3] for g in guardadas] == ["correct"] * 9 + ["wrong"],
+              f"bien o mal: {guardadas}")
+    comprueba(all(re.fullmatch(r"[0-9]{4}:[0-5][0-9]:[0-5][0-9]\.[0-9]{2}", g[4])
+                  for g in guardadas), f"el tiempo de cada una: {guardadas}")
+    puntaje = n.js("const s = window.API.cmi.core.score; return [s.raw, s.min, s.max]")
+    comprueba(puntaje == ["85", "0", "100"], f"el puntaje: {puntaje}")
+    n.alt("s")
+    espera(lambda: any(x[0] == "LMSFinish" for x in llamadas(n)), "LMSFinish tras «Salir»")
+    paso("una práctica: una interacción por pregunta (id, tipo, respuesta, bien o mal, tiempo) y"
+         " el puntaje de 0 a 100; un curso resuelto no manda ninguna")
+
+
+def tabla_de(n):
+    return tabla(n) if n.visible("List1") else None
+
+
+def pregunta_de(n):
+    return n.js("return document.getElementById('Respuesta-pregunta').textContent")
+
+
+def veredicto_de(n):
+    return n.js("return document.getElementById('Respuesta-veredicto').textContent")
 
 
 def scorm(pagina, runtime, paquete):
@@ -442,6 +523,8 @@ def scorm(pagina, runtime, paquete):
                       f"{duracion:.2f} s")
             paso("LMSInitialize, «incomplete», «completed» tras el paso 16, cada uno con LMSCommit,"
                  " y con «Salir» el tiempo de la sesión y LMSFinish; nada más")
+
+            practica(n, anfitrion)
 
             # Closed in the middle of an exercise: the session is finished all the same; a
             # status already "completed" is not taken back.

@@ -63,7 +63,7 @@
   if (d && fija && !dentro(d, vista)) faltas.push(`el dibujo, ${d}, no se ve entero`);
   if (d && fija && seCruzan(d, caja(barra))) faltas.push(`la barra tapa el dibujo, ${d}`);
   if (d && lado)
-    for (const id of ['List1', 'List2', 'List3', 'List4', 'Label1']) {
+    for (const id of ['List1', 'List2', 'List3', 'List4', 'Respuesta', 'Label1']) {
       const l = document.getElementById(id);
       if (!l.hidden && seCruzan(d, caja(l))) faltas.push(`el dibujo, al lado, tapa ${id}`);
     }

@@ -50,7 +50,8 @@ from navegador import (TITULO, Fallo, Navegador, comprueba, espera, navegador, p
                        servidor)
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
+MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+        "Salir"]
 NOMBRES = {"List1": "Enunciado del ejercicio", "List2": "Pasos de la solución",
            "List3": "Créditos", "List4": "Descripción del ejercicio",
            "List5": "Aviso de resolución de pantalla"}
@@ -134,10 +135,10 @@ def curso(direccion, artefactos):
         comprueba(n.js("return document.title") == TITULO, "el título de la página es el de la ventana")
         comprueba(n.js("return document.documentElement.lang") == "es", "la página está en español")
         comprueba([m for m, _ in items(n)] == MENU, f"la barra de menús: {items(n)}")
-        comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
+        comprueba(disponibles(n) == ["Ejercicio", "Practicar", "Descripción", "Acerca de", "Salir"],
                   f"al arrancar: {items(n)}")
         comprueba(n.js("return Array.from(document.querySelectorAll('#barra u'))"
-                       ".map(u => u.textContent).join('')") == "EARBDcS",
+                       ".map(u => u.textContent).join('')") == "EARBPDcS",
                   "la letra de cada orden, subrayada")
         for lista, nombre in NOMBRES.items():
             comprueba(n.js("return document.getElementById(arguments[0]).getAttribute('aria-label')",
@@ -161,7 +162,8 @@ def curso(direccion, artefactos):
         comprueba("en blanco" in hablados, f"una línea en blanco se dice: {hablados[:6]}")
         listboxes = [x[1] for x in n.nodos("listbox")]
         comprueba(listboxes == ["Enunciado del ejercicio"], f"paneles a la vista: {listboxes}")
-        comprueba(disponibles(n) == ["Ejercicio", "Ayuda", "Borrar", "Descripción", "Acerca de",
+        comprueba(disponibles(n) == ["Ejercicio", "Ayuda", "Borrar", "Practicar", "Descripción",
+                                     "Acerca de",
                                      "Salir"], f"tras Ejercicio: {items(n)}")
         # The arrows, Home and End read on.
         primera = n.foco()[1]
@@ -178,7 +180,8 @@ def curso(direccion, artefactos):
             antes = len(n.lineas("List2")) if n.visible("List2") else 0
             n.alt("a")
             foco_en_nuevas(n, "List2", antes, f"paso {numero}")
-        comprueba(disponibles(n) == ["Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"],
+        comprueba(disponibles(n) == ["Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+                                     "Salir"],
                   f"tras el último paso: {items(n)}")
         imagenes = [x for x in n.arbol() if x[0] == "image" and x[1] == DIBUJO]
         comprueba(imagenes and imagenes[0][3], f"el dibujo es una imagen descrita: {imagenes}")
@@ -248,7 +251,8 @@ def curso(direccion, artefactos):
                "F10 toma la barra de menús")
         comprueba(n.js("return document.activeElement.textContent") == "Rehacer",
                   "F10 toma la primera orden disponible")
-        n.tecla(Keys.HOME, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        n.tecla(Keys.HOME, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT,
+                Keys.ARROW_RIGHT)
         espera(lambda: n.js("return document.activeElement.textContent") == "Descripción",
                "las flechas recorren la barra")
         n.tecla(Keys.ENTER)
@@ -291,7 +295,7 @@ def curso(direccion, artefactos):
         espera(lambda: not n.visible("List1") and not n.visible("List2") and
                not n.visible("Picture1"), "Borrar lo oculta todo")
         comprueba(n.foco()[0] == "Label1", f"tras Borrar, el foco en el pie de foto: {n.foco()}")
-        comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
+        comprueba(disponibles(n) == ["Ejercicio", "Practicar", "Descripción", "Acerca de", "Salir"],
                   f"tras Borrar: {items(n)}")
         comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
         paso("Borrar vuelve al estado del arranque")
@@ -507,7 +511,8 @@ def teclado(direccion, artefactos):
         n.abre(direccion)
         atajos = n.js("return Array.from(document.querySelectorAll('#barra [role=menuitem]'))"
                       ".map(e => e.getAttribute('aria-keyshortcuts'))")
-        comprueba(atajos == ["Alt+E", "Alt+A", "Alt+R", "Alt+B", "Alt+D", "Alt+C", "Alt+S"],
+        comprueba(atajos == ["Alt+E", "Alt+A", "Alt+R", "Alt+B", "Alt+P", "Alt+D", "Alt+C",
+                             "Alt+S"],
                   f"cada orden dice su atajo: {atajos}")
         paso("aria-keyshortcuts en cada orden")
 
@@ -579,7 +584,7 @@ def vista(direccion, artefactos):
             escala = n.js("return document.querySelector('meta[name=viewport]').content")
             comprueba(not re.search(r"user-scalable|maximum-scale|minimum-scale", escala),
                       f"{que}: el viewport deja ampliar y reducir: {escala}")
-            comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
+            comprueba(disponibles(n) == ["Ejercicio", "Practicar", "Descripción", "Acerca de", "Salir"],
                       f"{que}: al arrancar: {items(n)}")
             if disposicion == "escritorio":
                 medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
@@ -729,8 +734,8 @@ def densidad(direccion, artefactos):
 
 # What a teacher can copy anywhere, mail, or put on a course page, and what a browser reads and
 # parses quickly enough to start the program about as soon as a plain page shows its photograph:
-# 400 kB with the practice's questions and code, which take up to 40 kB, so 360 kB without them.
-TAMANO_MAXIMO = 360e3
+# 400 kB, the practice's questions, answer panel and bars (some 40 kB) included.
+TAMANO_MAXIMO = 400e3
 
 
 def servida(direccion, artefactos):
@@ -1166,6 +1171,8 @@ def lentos(carpeta):
         espera(lambda: n.js("return document.title") != "Histograma", "tarde: el arranque",
                limite=40)
         comprueba(legible(n, "#arranque") is None, "tarde: el mensaje sigue tras el arranque")
+        # The focus the notice had goes where the program's start puts it, as in any start.
+        espera(lambda: n.foco()[0] == "Label1", "tarde: el foco en el pie de foto")
         n.alt("e")
         foco_en_nuevas(n, "List1", 0, "tarde: Alt+E")
         comprueba(not n.errores_de_consola(), f"tarde: errores: {n.errores_de_consola()}")

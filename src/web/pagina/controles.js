@@ -163,6 +163,7 @@ Object.assign(Pagina, {
   // the picture itself; nothing while it is covered or on its way out.
   ordenTab(e) {
     var fuera = e.tapado || e.saliendo;
+    if (e.caja) return Pagina.ordenTabRespuesta(e, fuera);
     if (e.getAttribute('role') !== 'listbox') {
       e.tabIndex = fuera ? -1 : 0;
       return;

@@ -115,7 +115,8 @@ Object.assign(Pagina, {
     var e = Pagina.controles[i];
     e.descripcion.textContent = resumen;
     e.partes = partes ? partes.split('\n') : [];
-    e.parte = -1;
+    // The bar the student is setting stays chosen as the drawing is made again.
+    if (!(e.barras && e.barras.length)) e.parte = -1;
     e.lista.replaceChildren.apply(e.lista, e.partes.map(function (p) {
       var l = document.createElement('li');
       l.textContent = p;
@@ -124,8 +125,11 @@ Object.assign(Pagina, {
   },
   teclaDibujo(ev) {
     var e = ev.currentTarget;
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    // The bars the student sets, in a practice (practica.js).
+    if (e.barras && e.barras.length) return Pagina.teclaBarras(ev);
     var n = (e.partes || []).length;
-    if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    if (n === 0) return;
     var nueva;
     switch (ev.key) {
       case 'ArrowDown': case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;

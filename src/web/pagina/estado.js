@@ -5,6 +5,7 @@
 //   pantalla.js   the screen and the column
 //   controles.js  controls and lists
 //   dibujo.js     the picture box
+//   practica.js   the practice's answer panel and the bars the student sets
 //   barra.js      the menu bar and the keys
 //   impresion.js  printing
 //   lector.js     the screen reader's timing

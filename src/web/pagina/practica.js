@@ -1,0 +1,185 @@
+// The practice's controls: the panel with the question, the answer box (numbers, with a phone's
+// number keyboard), the button that has the answer checked and the verdict; and the bars the
+// student sets on the picture, by the keys (a slider each), a click, a tap or a drag. The page
+// only reports what the student does; the program judges it and draws.
+Object.assign(Pagina, {
+  creaRespuesta(i, nombre, fondo, tinta, familia, puntos, nombreAccesible, boton) {
+    var e = document.createElement('div');
+    e.id = nombre;
+    e.className = 'respuesta';
+    e.setAttribute('role', 'group');
+    e.setAttribute('aria-label', nombreAccesible);
+    e.style.background = fondo;
+    e.style.color = tinta;
+    e.style.fontFamily = familia;
+    e.style.fontSize = puntos + 'pt';
+    var p = document.createElement('label');
+    p.id = nombre + '-pregunta';
+    p.className = 'pregunta';
+    var c = document.createElement('input');
+    c.type = 'text';
+    c.id = nombre + '-caja';
+    // Numbers, and the blank or comma between two of them: a phone shows its number keyboard.
+    c.setAttribute('inputmode', 'numeric');
+    c.setAttribute('autocomplete', 'off');
+    c.maxLength = 20;
+    p.htmlFor = c.id;
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.id = nombre + '-boton';
+    b.textContent = boton;
+    var v = document.createElement('div');
+    v.id = nombre + '-veredicto';
+    v.className = 'veredicto';
+    var fila = document.createElement('div');
+    fila.className = 'fila-respuesta';
+    fila.append(c, b);
+    var izquierda = document.createElement('div');
+    izquierda.className = 'izquierda-respuesta';
+    izquierda.append(p, fila);
+    e.append(izquierda, v);
+    e.caja = c;
+    e.boton = b;
+    e.pregunta = p;
+    e.veredicto = v;
+    var comprueba = function () {
+      if (!Pagina.terminado) Module._histograma_comprueba();
+    };
+    c.addEventListener('keydown', function (ev) {
+      if (ev.key === 'Enter' && !ev.altKey && !ev.ctrlKey && !ev.metaKey) {
+        ev.preventDefault();
+        comprueba();
+      }
+    });
+    b.addEventListener('click', comprueba);
+    e.hidden = true;
+    Pagina.superficie.appendChild(e);
+    Pagina.controles[i] = e;
+  },
+  // The question, over the box that it names; without a box, the button says what it checks.
+  preguntaRespuesta(i, texto, conCaja) {
+    var e = Pagina.controles[i];
+    Plataforma.pregunta();
+    e.pregunta.textContent = texto;
+    e.caja.value = '';
+    e.caja.hidden = !conCaja;
+    e.pregunta.hidden = false;
+    if (conCaja) e.boton.removeAttribute('aria-describedby');
+    else e.boton.setAttribute('aria-describedby', e.pregunta.id);
+  },
+  textoRespuesta(i) { return Pagina.controles[i].caja.value; },
+  // Shown beside the box and said once, politely; the answer ready to be written over.
+  veredictoRespuesta(i, texto) {
+    var e = Pagina.controles[i];
+    e.veredicto.textContent = texto;
+    if (!texto) return;
+    if (document.activeElement === e.caja) e.caja.select();
+    Pagina.dice('cambio', texto);
+  },
+  enfocaRespuesta(i) {
+    var e = Pagina.controles[i];
+    (e.caja.hidden ? e.boton : e.caja).focus({preventScroll: true});
+    if (document.documentElement.classList.contains('columna'))
+      Pagina.llevaALaVista(e, false);
+  },
+  // Tab reaches the box and the button, not the panel; nothing while it is covered.
+  ordenTabRespuesta(e, fuera) {
+    e.tabIndex = -1;
+    e.caja.tabIndex = fuera ? -1 : 0;
+    e.boton.tabIndex = fuera ? -1 : 0;
+  },
+
+  // The bars, one a line: "izquierda derecha cuadritos maximo" (twips), a tab, the name, a
+  // tab, the value. While there are any, the picture is a slider on the bar chosen.
+  barras(i, texto) {
+    var e = Pagina.controles[i];
+    var antes = e.barras && e.barras.length;
+    e.barras = texto ? texto.split('\n').map(function (l) {
+      var c = l.split('\t');
+      var n = c[0].split(' ').map(Number);
+      return {izq: n[0] / 15, der: n[1] / 15, cuadritos: n[2], maximo: n[3], nombre: c[1],
+              valor: c[2]};
+    }) : [];
+    if (!e.barras.length) {
+      if (antes) {
+        e.setAttribute('role', 'img');
+        e.setAttribute('aria-label', e.nombreImagen || e.getAttribute('aria-label'));
+        ['aria-valuenow', 'aria-valuemin', 'aria-valuemax', 'aria-valuetext',
+         'aria-orientation'].forEach(function (a) { e.removeAttribute(a); });
+        e.style.touchAction = '';
+        e.parte = -1;
+      }
+      return;
+    }
+    if (!antes) {
+      e.nombreImagen = e.getAttribute('aria-label');
+      e.setAttribute('role', 'slider');
+      e.setAttribute('aria-orientation', 'vertical');
+      e.style.touchAction = 'pinch-zoom';
+      if (!e.sigueBarras) {
+        e.sigueBarras = true;
+        e.addEventListener('pointerdown', Pagina.pulsaBarra);
+        e.addEventListener('pointermove', Pagina.arrastraBarra);
+      }
+      e.parte = 0;
+    }
+    e.parte = Math.max(0, Math.min(e.barras.length - 1, e.parte));
+    Pagina.eligeBarra(e, e.parte);
+  },
+  // The slider speaks for the bar chosen: its class and limits, and its height.
+  eligeBarra(e, k) {
+    var b = e.barras[k];
+    e.parte = k;
+    e.setAttribute('aria-label', b.nombre);
+    e.setAttribute('aria-valuemin', '0');
+    e.setAttribute('aria-valuemax', String(b.maximo / 2));
+    e.setAttribute('aria-valuenow', String(b.cuadritos / 2));
+    e.setAttribute('aria-valuetext', b.valor);
+  },
+  teclaBarras(ev) {
+    var e = ev.currentTarget;
+    var n = e.barras.length;
+    // Entering the picture takes it as a whole; the keys start from the first bar.
+    if (e.parte < 0) Pagina.eligeBarra(e, 0);
+    var mueve = 0, nueva = e.parte;
+    switch (ev.key) {
+      case 'ArrowUp': mueve = 1; break;
+      case 'ArrowDown': mueve = -1; break;
+      case 'PageUp': mueve = 2; break;
+      case 'PageDown': mueve = -2; break;
+      case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;
+      case 'ArrowLeft': nueva = Math.max(0, e.parte - 1); break;
+      case 'Home': nueva = 0; break;
+      case 'End': nueva = n - 1; break;
+      default: return;
+    }
+    ev.preventDefault();
+    if (mueve) {
+      if (!Pagina.terminado) Module._histograma_mueve_barra(e.parte + 1, mueve);
+      return;
+    }
+    Pagina.eligeBarra(e, nueva);
+  },
+  // A click, a tap or a drag in a bar's column sets its top there.
+  marcaBarra(ev) {
+    var e = ev.currentTarget;
+    var r = e.getBoundingClientRect();
+    var x = ev.clientX - r.left, y = ev.clientY - r.top;
+    for (var k = 0; k < e.barras.length; ++k)
+      if (x >= e.barras[k].izq && x < e.barras[k].der && k !== e.parte) Pagina.eligeBarra(e, k);
+    if (!Pagina.terminado) Module._histograma_marca_barra(x * 15, y * 15);
+  },
+  pulsaBarra(ev) {
+    var e = ev.currentTarget;
+    if (!e.barras || !e.barras.length || e.tapado || ev.button !== 0) return;
+    ev.preventDefault();
+    e.focus({preventScroll: true});
+    if (e.setPointerCapture) e.setPointerCapture(ev.pointerId);
+    Pagina.marcaBarra(ev);
+  },
+  arrastraBarra(ev) {
+    var e = ev.currentTarget;
+    if (!e.barras || !e.barras.length || !(ev.buttons & 1)) return;
+    Pagina.marcaBarra(ev);
+  },
+});
