@@ -68,10 +68,12 @@ struct PanelPractica {
     Fuente fuente;
     std::string_view nombreAccesible;
     std::string_view boton; // the caption of the button that has the answer checked
+    // Where a finger sets the bars, the buttons that move the bar chosen a square up or down.
+    std::string_view subir, bajar;
 };
 inline constexpr PanelPractica panelPractica{"Respuesta",      tk::Rgb{255, 255, 255},
                                              tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9},
-                                             "Práctica",       "Comprobar"};
+                                             "Práctica",       "Comprobar", "Más alto", "Más bajo"};
 
 // What a screen reader calls a picture's parts where a toolkit shows them as a list of their own.
 inline constexpr std::string_view nombrePartes = "Partes del dibujo";

@@ -67,10 +67,11 @@ EM_JS(void, pagina_anuncia_cambio, (const char* texto), {
 });
 EM_JS(void, pagina_crea_respuesta, (int i, const char* nombre, const char* fondo,
                                     const char* tinta, const char* familia, double puntos,
-                                    const char* nombreAccesible, const char* boton), {
+                                    const char* nombreAccesible, const char* boton,
+                                    const char* subir, const char* bajar), {
   Pagina.creaRespuesta(i, UTF8ToString(nombre), UTF8ToString(fondo), UTF8ToString(tinta),
                        UTF8ToString(familia), puntos, UTF8ToString(nombreAccesible),
-                       UTF8ToString(boton));
+                       UTF8ToString(boton), UTF8ToString(subir), UTF8ToString(bajar));
 });
 EM_JS(void, pagina_pregunta, (int i, const char* texto, int conCaja), {
   Pagina.preguntaRespuesta(i, UTF8ToString(texto), conCaja !== 0);

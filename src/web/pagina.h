@@ -61,7 +61,7 @@ void pagina_anuncia_cambio(const char* texto);
 // onto the button where there is none.
 void pagina_crea_respuesta(int i, const char* nombre, const char* fondo, const char* tinta,
                            const char* familia, double puntos, const char* nombreAccesible,
-                           const char* boton);
+                           const char* boton, const char* subir, const char* bajar);
 void pagina_pregunta(int i, const char* texto, int conCaja);
 int pagina_respuesta(int i, char* texto, int tam);
 void pagina_veredicto(int i, const char* texto);

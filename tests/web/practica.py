@@ -11,7 +11,8 @@ the rules of the guided solution, not asked of the program. Cases:
             at the end, its first line holding the focus
   toques    on a 390 x 844 phone by taps: "Practicar" on the bar, the answer box with a number
             keyboard and "Comprobar" at least 44 x 44 pixels, the question, its box and the
-            drawing in view together, every bar set by a tap on its square
+            drawing in view together, every bar set by a tap on its square, the last one moved a
+            square up and down again by the panel's buttons
 """
 
 import os
@@ -202,6 +203,11 @@ def toques(direccion, artefactos):
                           i, 2 * f, max(frec) + 5)
             n.toca(px, py)
             espera(lambda: barras(n)[i][2] == 2 * f, f"el rectángulo {i + 1} tocado: {barras(n)}")
+        # The buttons move the bar chosen (the last tapped) a square.
+        toca_en(n, "#Respuesta-subir")
+        espera(lambda: barras(n)[-1][2] == 2 * frec[-1] + 1, f"«Más alto»: {barras(n)[-1]}")
+        toca_en(n, "#Respuesta-bajar")
+        espera(lambda: barras(n)[-1][2] == 2 * frec[-1], f"«Más bajo»: {barras(n)[-1]}")
         toca_en(n, "#Respuesta-boton")
         fin(n, frec)
         paso("una práctica entera con el dedo, en un teléfono")

@@ -1,14 +1,17 @@
 // The practice's controls: the panel with the question, the answer box (numbers, with a phone's
 // number keyboard), the button that has the answer checked and the verdict; and the bars the
-// student sets on the picture, by the keys (a slider each), a click, a tap or a drag. The page
-// only reports what the student does; the program judges it and draws.
+// student sets on the picture, by the keys (a slider each), a click, a tap or a drag, or the
+// panel's two buttons that move the bar chosen a square. The page only reports what the student
+// does; the program judges it and draws.
 Object.assign(Pagina, {
-  creaRespuesta(i, nombre, fondo, tinta, familia, puntos, nombreAccesible, boton) {
+  creaRespuesta(i, nombre, fondo, tinta, familia, puntos, nombreAccesible, boton, subir, bajar) {
     var e = document.createElement('div');
     e.id = nombre;
     e.className = 'respuesta';
     e.setAttribute('role', 'group');
     e.setAttribute('aria-label', nombreAccesible);
+    // Tab reaches its box and buttons, never the panel (which Firefox would, as it scrolls).
+    e.tabIndex = -1;
     e.style.background = fondo;
     e.style.color = tinta;
     e.style.fontFamily = familia;
@@ -28,18 +31,36 @@ Object.assign(Pagina, {
     b.type = 'button';
     b.id = nombre + '-boton';
     b.textContent = boton;
+    // The bar chosen a square up or down, for a finger that cannot place it to a square.
+    var mueve = function (texto, sufijo, cuadritos) {
+      var m = document.createElement('button');
+      m.type = 'button';
+      m.id = nombre + '-' + sufijo;
+      m.textContent = texto;
+      m.hidden = true;
+      m.addEventListener('click', function () {
+        var d = Pagina.controles.find(function (c) { return c.barras && c.barras.length; });
+        if (!d || Pagina.terminado) return;
+        if (d.parte < 0) Pagina.eligeBarra(d, 0);
+        d.dicha = true;
+        Module._histograma_mueve_barra(d.parte + 1, cuadritos);
+      });
+      return m;
+    };
+    var sube = mueve(subir, 'subir', 1), baja = mueve(bajar, 'bajar', -1);
     var v = document.createElement('div');
     v.id = nombre + '-veredicto';
     v.className = 'veredicto';
     var fila = document.createElement('div');
     fila.className = 'fila-respuesta';
-    fila.append(c, b);
+    fila.append(c, b, sube, baja);
     var izquierda = document.createElement('div');
     izquierda.className = 'izquierda-respuesta';
     izquierda.append(p, fila);
     e.append(izquierda, v);
     e.caja = c;
     e.boton = b;
+    e.mueven = [sube, baja];
     e.pregunta = p;
     e.veredicto = v;
     var comprueba = function () {
@@ -63,6 +84,7 @@ Object.assign(Pagina, {
     e.pregunta.textContent = texto;
     e.caja.value = '';
     e.caja.hidden = !conCaja;
+    e.mueven.forEach(function (m) { m.hidden = conCaja; });
     e.pregunta.hidden = false;
     if (conCaja) e.boton.removeAttribute('aria-describedby');
     else e.boton.setAttribute('aria-describedby', e.pregunta.id);
@@ -85,8 +107,7 @@ Object.assign(Pagina, {
   // Tab reaches the box and the button, not the panel; nothing while it is covered.
   ordenTabRespuesta(e, fuera) {
     e.tabIndex = -1;
-    e.caja.tabIndex = fuera ? -1 : 0;
-    e.boton.tabIndex = fuera ? -1 : 0;
+    [e.caja, e.boton].concat(e.mueven).forEach(function (c) { c.tabIndex = fuera ? -1 : 0; });
   },
 
   // The bars, one a line: "izquierda derecha cuadritos maximo" (twips), a tab, the name, a
@@ -125,6 +146,11 @@ Object.assign(Pagina, {
     }
     e.parte = Math.max(0, Math.min(e.barras.length - 1, e.parte));
     Pagina.eligeBarra(e, e.parte);
+    // Moved by a button, the bar's new height is said: the focus is on the button.
+    if (e.dicha) {
+      e.dicha = false;
+      Pagina.dice('cambio', e.barras[e.parte].nombre + ': ' + e.barras[e.parte].valor);
+    }
   },
   // The slider speaks for the bar chosen: its class and limits, and its height.
   eligeBarra(e, k) {
