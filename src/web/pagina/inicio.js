@@ -10,6 +10,13 @@ Object.assign(Pagina, {
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
     document.addEventListener('focusin', Pagina.aLaVista);
     Pagina.iniciaLector();
+    // The close control closes the panel on top as Escape does, leaving the focus where it is
+    // until the program gives it back.
+    const cierra = document.getElementById('cierra');
+    cierra.addEventListener('mousedown', (ev) => { ev.preventDefault(); });
+    cierra.addEventListener('click', () => {
+      if (!Pagina.terminado && !Pagina.errorAbierto) Module._histograma_escapa();
+    });
     document.getElementById('fin-otra-vez').addEventListener('click', () => {
       location.reload();
     });
