@@ -1,6 +1,8 @@
 // The picture box: a canvas the C++ half paints at the device's pixel ratio, and its parts, read
 // one by one with the arrow keys and listed for a screen reader's browse mode.
 Object.assign(Pagina, {
+  // Repaints are gathered into the next frame; the C++ half then paints every operation the
+  // picture holds at the device's pixel ratio.
   pidePintura(i) {
     const e = Pagina.controles[i];
     if (e.pinturaPedida) return;
@@ -29,7 +31,8 @@ Object.assign(Pagina, {
   // CSS pixels, and the whole box shows its background.
   empieza(i, fondo) {
     const e = Pagina.controles[i];
-    const razon = window.devicePixelRatio || 1;
+    // Scaled down (Pagina.escala), the canvas has the pixels it is shown on.
+    const razon = (window.devicePixelRatio || 1) * Pagina.escalaDisenio;
     let ancho = Math.max(1, Math.round(e.clientWidth * razon));
     let alto = Math.max(1, Math.round(e.clientHeight * razon));
     if (e.dispositivo && e.dispositivo[0] > 0 && e.dispositivo[1] > 0 &&
