@@ -681,7 +681,7 @@ tk::Impresion Form1::impresion(const tk::FormatoPapel& formato) {
         // no step, although the steps that only explain are on the screen; on the solution
         // with the answers given so far.
         if (enPractica_) {
-            m.preguntas = practica_.enPapel(ej, papel);
+            practica_.alPapel(m, papel);
             if (!practica_.resuelta()) {
                 m.pasos.clear();
                 m.dibujo = Etapa::Ninguna;

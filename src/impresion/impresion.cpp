@@ -352,19 +352,22 @@ std::vector<std::string> parte(const std::string& texto, double ancho, double pu
     return lineas;
 }
 
-// The line under a question: on the solution its answer ("Filas: 44   Columnas: 34"), on the
-// worksheet a room after each number's name, sharing the width ancho mm.
-std::string lineaRespuesta(const PreguntaImpresa& q, double ancho, double puntos) {
-    // The room for a number, after the longer name, the same for both.
-    const double cada = std::min(q.numeros == 2 ? ancho / 2 - huecoRespuestas : ancho, huecoMaximo);
+// The line under a question, each underscore alone in it made a room to write a number in,
+// the rooms sharing the width ancho mm.
+std::string lineaRespuesta(const std::string& linea, double ancho, double puntos) {
+    const auto solo = [&](std::size_t i) {
+        return linea[i] == '_' && (i == 0 || linea[i - 1] == ' ') &&
+               (i + 1 == linea.size() || linea[i + 1] == ' ');
+    };
+    double huecos = 0;
+    for (std::size_t i = 0; i < linea.size(); ++i)
+        huecos += solo(i);
+    const double cada = std::min(ancho / std::max(huecos, 1.0) - huecoRespuestas, huecoMaximo);
     const double rayas = (cada - anchoEstimado("Columnas: ", puntos)) / anchoEstimado("_", puntos);
-    const std::string hueco(static_cast<std::size_t>(std::max(rayas, double{rayasMinimas})), '_');
-    std::string l = q.numeros == 2 ? "Filas: " : q.numeros == 1 ? "Respuesta: " : "Alturas: ";
-    for (std::size_t k = 0; k < std::max<std::size_t>(q.respuesta.size(), q.numeros); ++k) {
-        if (k > 0)
-            l.append(q.numeros == 2 ? "   Columnas: " : ", ");
-        l.append(q.respuesta.empty() ? hueco : std::to_string(q.respuesta[k]));
-    }
+    std::string l;
+    for (std::size_t i = 0; i < linea.size(); ++i)
+        l.append(solo(i) ? static_cast<std::size_t>(std::max(rayas, double{rayasMinimas})) : 1,
+                 linea[i]);
     return l;
 }
 
@@ -375,22 +378,22 @@ void preguntas(Maqueta& maqueta, const LoMostrado& m, double puntos) {
     const double sangria = anchoEstimado(std::to_string(m.preguntas.size()) + ". ", puntos);
     const double ancho = maqueta.anchoUtil() - sangria;
     for (std::size_t i = 0; i < m.preguntas.size(); ++i) {
-        const PreguntaImpresa& q = m.preguntas[i];
-        const std::vector<std::string> lineas = parte(q.texto, ancho, puntos);
+        const std::vector<std::string> lineas = parte(m.preguntas[i], ancho, puntos);
+        const std::string respuesta =
+            i < m.respuestas.size() ? lineaRespuesta(m.respuestas[i], ancho, puntos) : "";
         // The answers stand out from the questions; a room to write in has space above it.
-        const bool resuelta = !q.respuesta.empty();
-        const bool respuesta = resuelta || q.numeros > 0;
+        const bool resuelta = respuesta.find('_') == std::string::npos;
         const double encima = resuelta ? 0 : sobreLaRaya;
         maqueta.baja(i == 0 ? separacion : entrePreguntas);
-        maqueta.guarda(static_cast<double>(lineas.size() + respuesta) * altoLinea(puntos) +
-                       (respuesta ? encima : 0));
+        maqueta.guarda(static_cast<double>(lineas.size() + !respuesta.empty()) * altoLinea(puntos) +
+                       encima);
         maqueta.abreBloque(tk::Funcion::Pregunta);
         for (std::size_t k = 0; k < lineas.size(); ++k)
             maqueta.lineaSangrada(k == 0 ? std::to_string(i + 1) + ". " + lineas[0] : lineas[k],
                                   puntos, k == 0 ? 0 : sangria, false);
-        if (respuesta) {
+        if (!respuesta.empty()) {
             maqueta.baja(encima);
-            maqueta.lineaSangrada(lineaRespuesta(q, ancho, puntos), puntos, sangria, resuelta);
+            maqueta.lineaSangrada(respuesta, puntos, sangria, resuelta);
         }
         maqueta.cierraBloque();
     }

@@ -21,15 +21,6 @@ struct TablaMostrada {
     std::size_t filas = 0;
 };
 
-// A question of a practice on paper: what it asks, how many numbers answer it (the rows and
-// the columns for 2; 0 where it is drawn on the paper itself), and on the solution its answer
-// (for the drawing, the bars' heights); none where the worksheet leaves room to write it.
-struct PreguntaImpresa {
-    std::string texto;
-    int numeros = 1;
-    std::vector<int> respuesta = {};
-};
-
 // What the window shows of the exercise, to be put on paper.
 struct LoMostrado {
     const Ejercicio& ej;
@@ -37,7 +28,11 @@ struct LoMostrado {
     std::optional<TablaMostrada> tabla;          // in the statement, if it has one
     std::vector<std::vector<std::string>> pasos; // the lines of each step shown, in order
     Etapa dibujo = Etapa::Ninguna;               // how far the drawing has gone
-    std::vector<PreguntaImpresa> preguntas = {}; // a practice's, in order; none in a course
+    // A practice's questions, in order (none in a course), and the line under each: its answer
+    // ("Filas: 44   Columnas: 34"), or where the worksheet leaves room to write a number, an
+    // underscore alone ("Respuesta: _"), made as long as the sheet has room for; "" for none.
+    std::vector<std::string> preguntas = {};
+    std::vector<std::string> respuestas = {};
 };
 
 namespace impresion {

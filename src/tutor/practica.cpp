@@ -689,25 +689,28 @@ bool Practica::resuelta() const {
                        [](Logro l) { return l != Logro::Pendiente; });
 }
 
-std::vector<PreguntaImpresa> Practica::enPapel(const Ejercicio& ej, const Papel& papel) const {
-    std::vector<PreguntaImpresa> r;
+void Practica::alPapel(LoMostrado& m, const Papel& papel) const {
     for (std::size_t i = 0; i < preguntas.size(); ++i) {
         const Pregunta q = preguntas[i];
-        PreguntaImpresa p{textoDe(q), valoresDe(q)};
         const bool hecha = i < logros_.size() && logros_[i] != Logro::Pendiente;
+        std::string texto = textoDe(q);
+        std::string respuesta;
         if (q == Pregunta::Rectangulos) {
             // Drawn on the paper itself, where there is no "Comprobar" to press; the solution
             // gives each bar's height on the frequency scale.
-            p.texto.resize(p.texto.find(", y presione"));
-            p.texto += '.';
-            for (int c = 1; hecha && c <= ej.nInt.valor(); ++c)
-                p.respuesta.push_back(ej.frec(c).valor());
-        } else if (hecha) {
-            p.respuesta = esperada(q, ej, papel);
+            texto.resize(texto.find(", y presione"));
+            texto += '.';
+            for (int c = 1; hecha && c <= m.ej.nInt.valor(); ++c)
+                respuesta += (c == 1 ? "Alturas: " : ", ") + N(m.ej.frec(c).valor());
+        } else {
+            const std::vector<int> bien = esperada(q, m.ej, papel);
+            const auto numero = [&](std::size_t k) { return hecha ? N(bien[k]) : "_"; };
+            respuesta = bien.size() == 2 ? "Filas: " + numero(0) + "   Columnas: " + numero(1)
+                                         : "Respuesta: " + numero(0);
         }
-        r.push_back(std::move(p));
+        m.preguntas.push_back(std::move(texto));
+        m.respuestas.push_back(std::move(respuesta));
     }
-    return r;
 }
 
 std::vector<std::string> Practica::resumen(const Ejercicio& ej) const {

@@ -126,9 +126,9 @@ public:
 
     // Whether any question has been answered or helped: what is printed is then the solution.
     bool resuelta() const;
-    // The questions as a printed sheet asks them: on the solution with the answers of those
-    // answered or helped so far, the others' rooms left to write in.
-    std::vector<PreguntaImpresa> enPapel(const Ejercicio& ej, const Papel& papel) const;
+    // The questions onto m, as a printed sheet asks them: on the solution with the answers of
+    // those answered or helped so far, the others' rooms left to write in.
+    void alPapel(LoMostrado& m, const Papel& papel) const;
 
     // The summary's lines, as the help panel shows them at the end.
     std::vector<std::string> resumen(const Ejercicio& ej) const;

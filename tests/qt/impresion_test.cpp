@@ -109,20 +109,16 @@ INSTANTIATE_TEST_SUITE_P(, En1024_Impresion,
 // What a practice's sheet shows: its questions, each with the answer line expected under it.
 QJsonArray preguntasDe(Programa& p) {
     const Form1& form = p.p->form();
+    LoMostrado m{.ej = form.ej, .enunciado = {}, .tabla = {}, .pasos = {}};
+    form.practica().alPapel(m, form.papel);
     QJsonArray a;
-    for (const PreguntaImpresa& q : form.practica().enPapel(form.ej, form.papel)) {
-        QString respuesta;
-        const auto numero = [&](std::size_t k) {
-            return q.respuesta.empty() ? QString("_") : QString::number(q.respuesta[k]);
-        };
-        if (q.numeros == 2)
-            respuesta =
-                "Filas: " + numero(0) + (q.respuesta.empty() ? "" : " Columnas: " + numero(1));
-        else if (q.numeros == 1)
-            respuesta = "Respuesta: " + numero(0);
-        for (std::size_t k = 0; q.numeros == 0 && k < q.respuesta.size(); ++k)
-            respuesta += (k == 0 ? "Alturas: " : ", ") + numero(k);
-        a.append(QJsonObject{{"texto", QString::fromStdString(q.texto)}, {"respuesta", respuesta}});
+    for (std::size_t i = 0; i < m.preguntas.size(); ++i) {
+        // A room to write in is found by its start.
+        const std::string& r = m.respuestas[i];
+        const std::size_t hueco = r.find('_');
+        a.append(QJsonObject{
+            {"texto", QString::fromStdString(m.preguntas[i])},
+            {"respuesta", QString::fromStdString(hueco == r.npos ? r : r.substr(0, hueco + 1))}});
     }
     return a;
 }
