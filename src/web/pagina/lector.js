@@ -75,8 +75,10 @@ Object.assign(Pagina, {
     var r = document.getElementById(id);
     var vez = r.vez = (r.vez || 0) + 1;
     r.textContent = '';
+    r.porDecir = texto; // until it is said (the practice's verdict says it first, diceRespuesta)
     setTimeout(function () {
       if (r.vez !== vez) return;
+      r.porDecir = '';
       r.textContent = texto;
       setTimeout(function () {
         if (r.vez === vez) r.textContent = '';
