@@ -31,9 +31,9 @@ static float puntosDeDisenio(std::string_view nombre) {
 }
 
 Form1::Form1(const Controles& k)
-    : foco_({&k.List1, &k.List2, &k.List3, &k.List4, &k.List5, &k.Picture1, &k.Picture2, &k.Label1,
-             &k.Respuesta, &k.mEJER, &k.mAYUD, &k.mREHA, &k.mBORR, &k.mPRAC, &k.mDESC, &k.mACER,
-             &k.mSALI},
+    : foco_({&k.List1, &k.List2, &k.List3, &k.Label1, &k.List4, &k.Picture1, &k.Picture2, &k.List5,
+             &k.Respuesta},
+            {&k.mEJER, &k.mAYUD, &k.mREHA, &k.mBORR, &k.mPRAC, &k.mDESC, &k.mACER, &k.mSALI},
             k.Label1),
       c{k.Screen,
         k.Me,
@@ -514,15 +514,20 @@ void Form1::mSALI_Click() {
 template <typename F> void Form1::protegido(F&& manejador) {
     if (terminando_)
         return;
+    // What the toolkit reports of the focus meanwhile is the program's own doing.
+    ocupado_ = true;
     try {
         manejador();
-        if (!terminando_)
+        if (!terminando_) {
             marcaTapados();
+            foco_.notaLugar();
+        }
     } catch (const std::exception& e) {
         terminaPorError(e.what());
     } catch (...) {
         terminaPorError("Error desconocido");
     }
+    ocupado_ = false;
 }
 
 void Form1::terminaPorError(const std::string& texto) {
@@ -538,10 +543,21 @@ void Form1::carga() {
 }
 
 void Form1::reajusta() {
-    protegido([this] {
-        if (cargado_)
-            reajustaPantalla();
-    });
+    if (!cargado_ || terminando_)
+        return;
+    foco_.antesDelReajuste();
+    protegido([this] { reajustaPantalla(); });
+    foco_.trasElReajuste();
+}
+
+void Form1::focoMovido() {
+    if (!ocupado_ && !terminando_)
+        foco_.focoMovido();
+}
+
+void Form1::barraDejada() {
+    if (!ocupado_ && !terminando_)
+        foco_.barraDejada();
 }
 
 void Form1::escapa() {
@@ -553,6 +569,9 @@ void Form1::escapa() {
 
 void Form1::ejecuta(disenio::Comando comando) {
     using disenio::Comando;
+    if (terminando_)
+        return;
+    foco_.antesDelComando();
     protegido([this, comando] {
         if (avisando_) {
             avisando_ = false;
@@ -577,6 +596,8 @@ void Form1::ejecuta(disenio::Comando comando) {
             return mSALI_Click();
         }
     });
+    if (!terminando_)
+        foco_.trasElComando();
 }
 
 tk::Impresion Form1::impresion(const tk::FormatoPapel& formato) {

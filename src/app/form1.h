@@ -144,9 +144,13 @@ public:
     // Escape: closes the information panel on top exactly as choosing its command again
     // does; nothing when none is open.
     void escapa();
-    // How many times the program has given a list the focus: a toolkit that keeps the focus
-    // where it was across a layout of its own tells by it whether the layout moved it.
+    // How many times a list has taken the focus the program gave it.
     int enfoques() const { return foco_.enfoques(); }
+    // What the toolkit reports of the keyboard focus (Foco): it has moved by no word of the
+    // program's (the student's Tab, click or tap, the menu bar taken, a screen reader's move);
+    // the student has left the menu bar by Escape. Where the focus goes then is the program's.
+    void focoMovido();
+    void barraDejada();
 
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips
@@ -206,6 +210,7 @@ private:
     Foco foco_; // made before c, whose lists are its
     Controles c;
     bool terminando_ = false; // an error was shown or the program was ended
+    bool ocupado_ = false;    // the start-up, a command or a relayout is running
     bool cargado_ = false;    // the start-up has run: until then there is nothing to lay out again
     float altoPie_ = 0;       // twips: the caption's height before it had its text
     bool altoPieLeido_ = false;

@@ -121,7 +121,6 @@ ListaQt::ListaQt(QWidget* padre) : ControlQt(padre) {
 
 void ListaQt::Clear() {
     clear();
-    focoPendiente_ = false;
     static_cast<DelegadoLineas*>(delegado_)->olvida();
     topPendiente_ = -1;
 }
@@ -151,11 +150,6 @@ void ListaQt::enfocaLinea(int indice) {
     // The line first, so that a list that already has the focus announces it; one that gets
     // the focus now announces it on entering (focusInEvent).
     haceActual(indice);
-    if (tapado()) {
-        focoPendiente_ = true; // taken once uncovered: nothing under a panel holds the focus
-        return;
-    }
-    focoPendiente_ = false;
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -165,18 +159,7 @@ void ListaQt::setLineaHablada(int indice, const std::string& texto) {
         linea->setData(Qt::AccessibleTextRole, QString::fromStdString(texto));
 }
 
-void ListaQt::setTapado(bool t) {
-    ControlQt::setTapado(t);
-    if (t || !focoPendiente_)
-        return;
-    focoPendiente_ = false;
-    if (isVisible() && currentIndex().isValid())
-        enfocaLinea(currentIndex().row());
-}
-
 void ListaQt::setVisible(bool v) {
-    if (!v)
-        focoPendiente_ = false;
     const bool cierra = !v && isVisible();
     const bool teniaFoco = hasFocus();
     ControlQt::setVisible(v);
@@ -427,22 +410,18 @@ DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
 }
 
 void DibujoQt::Cls() {
-    dibujo_.clear();
-    dibujo_.shrink_to_fit();
+    dibujo_.Cls();
     update();
 }
 
 void DibujoQt::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb rgb,
                     tk::Relleno relleno) {
-    dibujo_.emplace_back(Trazo{x1, y1, x2, y2, color(rgb), relleno, grosor_});
+    dibujo_.Line(x1, y1, x2, y2, rgb, relleno);
     update();
 }
 
 void DibujoQt::Print(const std::string& texto) {
-    const QString t = QString::fromStdString(texto);
-    const QFont f = font();
-    dibujo_.emplace_back(
-        Rotulo{actualX_, actualY_, t, f, QFontMetricsF(f, this).size(Qt::TextSingleLine, t)});
+    dibujo_.Print(texto, static_cast<float>(font().pointSizeF()));
     update();
 }
 
@@ -596,7 +575,7 @@ void DibujoQt::focusOutEvent(QFocusEvent* e) {
 void DibujoQt::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), fondo_);
-    for (const auto& operacion : dibujo_)
+    for (const auto& operacion : dibujo_.operaciones())
         std::visit([&](const auto& o) { pinta(p, o); }, operacion);
     if (!hasFocus())
         return;
@@ -733,16 +712,17 @@ void PanelRespuestaQt::setFontSize(float puntos) {
     // The children follow the panel's font, which they have not set themselves.
 }
 
-void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
+void DibujoQt::pinta(QPainter& p, const tk::Trazo& t) const {
     const QPointF a(pixelesF(t.x1), pixelesF(t.y1));
     const QPointF b(pixelesF(t.x2), pixelesF(t.y2));
     const QRectF caja = QRectF(a, b).normalized();
+    const QColor c = color(t.color);
     if (t.relleno == tk::Relleno::Lleno) {
-        p.fillRect(caja, t.color);
+        p.fillRect(caja, c);
         return;
     }
     // The draw width counts pixels of the layout, twipsPorPixelDiseno twips each.
-    p.setPen(QPen(t.color, pixelesF(t.grosor * twipsPorPixelDiseno), Qt::SolidLine, Qt::SquareCap,
+    p.setPen(QPen(c, pixelesF(t.grosor * twipsPorPixelDiseno), Qt::SolidLine, Qt::SquareCap,
                   Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     if (t.x1 == t.x2 || t.y1 == t.y2)
@@ -751,15 +731,25 @@ void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
         p.drawRect(caja);
 }
 
-void DibujoQt::pinta(QPainter& p, const Rotulo& r) const {
+void DibujoQt::pinta(QPainter& p, const tk::Rotulo& r) const {
+    QFont fuente = font();
+    fuente.setPointSizeF(r.puntos);
+    const QString texto = QString::fromStdString(r.texto);
+    const QSizeF medida = QFontMetricsF(fuente, this).size(Qt::TextSingleLine, texto);
     // A text that would run past the right or bottom edge is moved in just enough to be read
     // whole (this font may be wider than the one the positions were made for).
     QPointF esquina(pixelesF(r.x), pixelesF(r.y));
-    esquina.setX(std::max(0.0, std::min(esquina.x(), width() - r.medida.width())));
-    esquina.setY(std::max(0.0, std::min(esquina.y(), height() - r.medida.height())));
-    p.setFont(r.fuente);
+    esquina.setX(std::max(0.0, std::min(esquina.x(), width() - medida.width())));
+    esquina.setY(std::max(0.0, std::min(esquina.y(), height() - medida.height())));
+    p.setFont(fuente);
     p.setPen(tinta_);
-    p.drawText(QRectF(esquina, r.medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, r.texto);
+    p.drawText(QRectF(esquina, medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
+}
+
+// --- Menu item ----------------------------------------------------------------------------
+
+bool ItemMenuQt::tieneFoco() const {
+    return barra_.window()->focusWidget() == &barra_ && barra_.activeAction() == &accion_;
 }
 
 // --- Label ----------------------------------------------------------------------------------

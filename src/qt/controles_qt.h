@@ -3,19 +3,20 @@
 #pragma once
 
 #include "app/disenio.h"
+#include "toolkit/dibujo_grabado.h"
 #include "toolkit/toolkit.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
-#include <variant>
 #include <vector>
 
 namespace tkqt {
@@ -117,7 +118,8 @@ public:
         this->setFocusPolicy(t ? Qt::NoFocus : Qt::StrongFocus);
     }
     bool tapado() const { return tapado_; }
-    bool tieneFoco() const override { return this->hasFocus(); }
+    // The window's own focus, which it keeps while it is not the active window too.
+    bool tieneFoco() const override { return this->window()->focusWidget() == this; }
     // Only to a control that Tab reaches: covered, it is out of Tab's reach.
     bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
     void enfoca() override { this->setFocus(Qt::OtherFocusReason); }
@@ -145,8 +147,6 @@ public:
     void setFormaLinea(int, tk::FormaLinea) override {}
     // A panel closed behind the one the student is in has the line there read again.
     void setVisible(bool v) override;
-    // Uncovered, a list that was asked for the focus while covered takes it now.
-    void setTapado(bool t) override;
 
 protected:
     // A top line asked for while the list is hidden is applied when it is shown, once its
@@ -160,26 +160,23 @@ private:
     void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
-    bool anunciando_ = false;    // a reading of the current line is on its way
-    int topPendiente_ = -1;      // asked for while hidden; -1: none
-    bool focoPendiente_ = false; // asked for the focus while covered
+    bool anunciando_ = false; // a reading of the current line is on its way
+    int topPendiente_ = -1;   // asked for while hidden; -1: none
     QAbstractItemDelegate* delegado_;
 };
 
-// A picture box. What is drawn is kept as the list of drawing operations in twips, which Cls
-// empties and every repaint draws again at the screen's density: memory follows what is drawn
-// rather than the size of the box or the screen, the drawing is sharp at any scale, and
-// nothing is copied when the box changes size.
+// A picture box: what is drawn is the recorded drawing (tk::DibujoGrabado), which every
+// repaint paints again at the screen's density; nothing is copied when the box changes size.
 class DibujoQt : public ControlQt<QWidget, tk::PictureBox> {
 public:
     DibujoQt(QWidget* padre, QColor fondo, QColor tinta);
 
     void Cls() override;
-    void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
+    void setDrawWidth(int pixeles) override { dibujo_.setDrawWidth(pixeles); }
     void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb color,
               tk::Relleno relleno) override;
-    void setCurrentX(float t) override { actualX_ = t; }
-    void setCurrentY(float t) override { actualY_ = t; }
+    void setCurrentX(float t) override { dibujo_.setCurrentX(t); }
+    void setCurrentY(float t) override { dibujo_.setCurrentY(t); }
     void Print(const std::string& texto) override;
     // The summary is the picture's accessible description; the parts are its accessible
     // children, which the arrow keys walk.
@@ -216,28 +213,13 @@ protected:
 
 private:
     void marca(QPointF punto);
-    // A line or box, corners in twips; its pen width in pixels of the layout.
-    struct Trazo {
-        std::int32_t x1, y1, x2, y2;
-        QColor color;
-        tk::Relleno relleno;
-        int grosor;
-    };
-    // A text with its top-left corner in twips, in the font in force when it was printed;
-    // its size in logical pixels is measured once.
-    struct Rotulo {
-        float x, y;
-        QString texto;
-        QFont fuente;
-        QSizeF medida;
-    };
 
     // Every length of the drawing goes through pixelesF: twips to logical pixels, which the
     // painter maps to device pixels.
-    void pinta(QPainter& p, const Trazo& t) const;
-    void pinta(QPainter& p, const Rotulo& r) const;
+    void pinta(QPainter& p, const tk::Trazo& t) const;
+    void pinta(QPainter& p, const tk::Rotulo& r) const;
 
-    std::vector<std::variant<Trazo, Rotulo>> dibujo_;
+    tk::DibujoGrabado dibujo_;
     void vaAParte(int parte);
 
     QStringList partes_;      // what is drawn, in words, part by part
@@ -248,8 +230,6 @@ private:
     QWidget* anuncio_ = nullptr; // says what the picture gained
     int parteActual_ = -1;
     QColor fondo_, tinta_;
-    int grosor_ = 1;                  // pixels of the layout
-    float actualX_ = 0, actualY_ = 0; // twips
 };
 
 // Says texto once to screen readers, politely, after what they are saying, on behalf of
@@ -308,7 +288,7 @@ public:
     float Height() const override { return text().isEmpty() ? 0 : twips(height()); }
     // The focus frame shown before the focus comes, for a window about to be activated.
     void muestraMarco();
-    bool tieneFoco() const override { return hasFocus(); }
+    bool tieneFoco() const override { return window()->focusWidget() == this; }
     bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
     void enfoca() override { setFocus(Qt::OtherFocusReason); }
 
@@ -328,16 +308,18 @@ private:
 
 class ItemMenuQt : public tk::MenuItem {
 public:
-    explicit ItemMenuQt(QAction& accion) : accion_(accion) {}
+    ItemMenuQt(QAction& accion, QMenuBar& barra) : accion_(accion), barra_(barra) {}
     void setEnabled(bool enabled) override { accion_.setEnabled(enabled); }
     bool Enabled() const override { return accion_.isEnabled(); }
-    // The desktop's menu bar is no control that Tab reaches: it is never where the student was.
-    bool tieneFoco() const override { return false; }
+    // While the bar has the keyboard, on this command.
+    bool tieneFoco() const override;
+    // The desktop's menu bar is no control that Tab reaches; the program sends no focus there.
     bool puedeEnfocarse() const override { return false; }
     void enfoca() override {}
 
 private:
     QAction& accion_;
+    QMenuBar& barra_;
 };
 
 // "The screen" of the layout: the primary screen's work area, the part the desktop gives to

@@ -146,7 +146,9 @@ protected:
 
 class TecladoBarra : public QObject {
 public:
-    explicit TecladoBarra(QMenuBar* barra) : QObject(barra), barra_(barra) {
+    // deja: where the focus goes as Escape leaves the bar.
+    TecladoBarra(QMenuBar* barra, std::function<void()> deja)
+        : QObject(barra), barra_(barra), deja_(std::move(deja)) {
         barra->installEventFilter(this);
     }
     void toma() {
@@ -156,8 +158,6 @@ public:
     }
     // The bar taken by the keyboard, on this command.
     void toma(QAction* accion) {
-        if (QApplication::focusWidget() != barra_)
-            anterior_ = QApplication::focusWidget();
         barra_->setFocus(Qt::MenuBarFocusReason);
         barra_->setActiveAction(accion);
         muestraDeshabilitada(*barra_);
@@ -177,9 +177,8 @@ protected:
             return true;
         if (tecla == Qt::Key_Escape) {
             barra_->setActiveAction(nullptr);
-            if (anterior_ && anterior_ != barra_)
-                anterior_->setFocus(Qt::OtherFocusReason);
-            else
+            deja_();
+            if (barra_->hasFocus())
                 barra_->clearFocus();
             return true;
         }
@@ -199,7 +198,7 @@ private:
     }
 
     QMenuBar* barra_;
-    QPointer<QWidget> anterior_;
+    std::function<void()> deja_;
 };
 
 // With a screen reader running, Qt's accessibility bridge holds every key event back until the
@@ -420,7 +419,10 @@ void VentanaQt::creaMenu() {
     auto* estilo = new EstiloBarra;
     estilo->setParent(menuBar());
     menuBar()->setStyle(estilo);
-    auto* teclado = new TecladoBarra(menuBar());
+    auto* teclado = new TecladoBarra(menuBar(), [this] {
+        if (dejaBarra_ && !fin_)
+            dejaBarra_();
+    });
     new AltRepetido(menuBar());
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, teclado, qOverload<>(&TecladoBarra::toma));
@@ -434,7 +436,7 @@ void VentanaQt::creaMenu() {
                 manejador_(comando);
         });
         acciones_.push_back(a);
-        items_.push_back(std::make_unique<ItemMenuQt>(*a));
+        items_.push_back(std::make_unique<ItemMenuQt>(*a, *menuBar()));
     }
 }
 
@@ -444,6 +446,10 @@ void VentanaQt::alElegir(std::function<void(disenio::Comando)> manejador) {
 
 void VentanaQt::alEscapar(std::function<void()> manejador) {
     escape_ = std::move(manejador);
+}
+
+void VentanaQt::alDejarLaBarra(std::function<void()> manejador) {
+    dejaBarra_ = std::move(manejador);
 }
 
 void VentanaQt::keyPressEvent(QKeyEvent* e) {

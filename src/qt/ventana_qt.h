@@ -106,6 +106,8 @@ public:
     // Escape, wherever the focus is in the window but on the menu bar (which it leaves), goes to
     // this handler.
     void alEscapar(std::function<void()> manejador);
+    // Escape on the menu bar, which the bar leaves: where the focus goes is this handler's.
+    void alDejarLaBarra(std::function<void()> manejador);
 
 protected:
     // Escape, which no control takes for itself, comes up to the window.
@@ -127,6 +129,7 @@ private:
     std::vector<std::unique_ptr<ItemMenuQt>> items_;
     std::function<void(disenio::Comando)> manejador_;
     std::function<void()> escape_;
+    std::function<void()> dejaBarra_;
     std::optional<int> fin_;
     QPointer<QMessageBox> aviso_; // the notice of avisa, while it shows
     Colocacion colocacion_ = Colocacion::EnElOrigen;

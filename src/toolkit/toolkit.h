@@ -101,9 +101,8 @@ public:
     virtual void setTopIndex(int indice) = 0;
     // Makes line indice (counted from 0) the current line and gives the list the keyboard
     // focus, so that a screen reader reads that line. Nothing scrolls, and nothing else that
-    // can be seen changes but the focus frame on that line. A covered list (setTapado) takes
-    // the focus once it is uncovered, unless it has been cleared or hidden meanwhile. Where the
-    // focus goes when the list closes is the program's (Foco), not the list's.
+    // can be seen changes but the focus frame on that line. Never asked of a covered list;
+    // where the focus goes when the list closes is the program's (Foco), not the list's.
     virtual void enfocaLinea(int indice) = 0;
     // Where lines wrap to the panel's width (a column), line indice (counted from 0) keeps to
     // one row all the same, as its form asks.
@@ -182,8 +181,8 @@ public:
     virtual float Height() const = 0;
 };
 
-// An item of the menu bar holds the focus only where the toolkit lets its bar take it as a
-// control (a page's bar): it then counts as where the student was.
+// An item of the menu bar holds the focus while the bar has the keyboard and is on it; the
+// program takes the bar for a way to the commands, never for where the student is.
 class MenuItem : public Enfocable {
 public:
     virtual void setEnabled(bool enabled) = 0;

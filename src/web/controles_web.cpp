@@ -121,19 +121,18 @@ DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view 
     : ControlWeb(indice), fondo_(css(fondo)), tinta_(css(tinta)), familia_(familia) {}
 
 void DibujoWeb::Cls() {
-    dibujo_.clear();
-    dibujo_.shrink_to_fit();
+    dibujo_.Cls();
     pidePintura();
 }
 
 void DibujoWeb::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                      tk::Rgb rgb, tk::Relleno relleno) {
-    dibujo_.emplace_back(Trazo{x1, y1, x2, y2, css(rgb), relleno, grosor_});
+    dibujo_.Line(x1, y1, x2, y2, rgb, relleno);
     pidePintura();
 }
 
 void DibujoWeb::Print(const std::string& texto) {
-    dibujo_.emplace_back(Rotulo{actualX_, actualY_, texto, fuenteCss(familia_, puntos_)});
+    dibujo_.Print(texto, puntos_);
     pidePintura();
 }
 
@@ -181,15 +180,16 @@ void DibujoWeb::pidePintura() const {
 
 void DibujoWeb::pinta() const {
     pagina_empieza(indice(), fondo_.c_str());
-    for (const auto& operacion : dibujo_) {
-        if (const auto* t = std::get_if<Trazo>(&operacion)) {
+    for (const auto& operacion : dibujo_.operaciones()) {
+        if (const auto* t = std::get_if<tk::Trazo>(&operacion)) {
             // The draw width counts the pen's pixels: the page gives each a device pixel.
             pagina_traza(pixelesF(t->x1), pixelesF(t->y1), pixelesF(t->x2), pixelesF(t->y2),
-                         t->color.c_str(), t->relleno == tk::Relleno::Lleno ? 1 : 0, t->grosor);
+                         css(t->color).c_str(), t->relleno == tk::Relleno::Lleno ? 1 : 0,
+                         t->grosor);
         } else {
-            const auto& r = std::get<Rotulo>(operacion);
-            pagina_rotula(pixelesF(r.x), pixelesF(r.y), r.texto.c_str(), r.fuente.c_str(),
-                          tinta_.c_str());
+            const auto& r = std::get<tk::Rotulo>(operacion);
+            pagina_rotula(pixelesF(r.x), pixelesF(r.y), r.texto.c_str(),
+                          fuenteCss(familia_, r.puntos).c_str(), tinta_.c_str());
         }
     }
 }

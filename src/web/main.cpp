@@ -55,14 +55,15 @@ public:
             d->pinta();
     }
     // The viewport has a new size (a window resized, a tablet turned, the page zoomed): the
-    // program lays itself out for it, keeping what the student has on screen. Whether the
-    // layout gave a list the focus itself (the notice of a narrow screen).
-    bool pantallaCambia() {
-        const int enfoques = form_.enfoques();
+    // program lays itself out for it, keeping what the student has on screen.
+    void pantallaCambia() {
         if (pantalla_.actualiza())
             form_.reajusta();
-        return form_.enfoques() != enfoques;
     }
+    // What the page reports of the focus: it has moved by no word of the program's; the
+    // student has left the menu bar.
+    void focoMovido() { form_.focoMovido(); }
+    void barraDejada() { form_.barraDejada(); }
 
     // What the window shows of the exercise, put into the print-only element for the browser
     // to print; the number of sheets, 0 when there is nothing to print. conAviso: a sheet
@@ -106,8 +107,19 @@ EMSCRIPTEN_KEEPALIVE void histograma_pinta(int indice) {
         programa->pinta(indice);
 }
 
-EMSCRIPTEN_KEEPALIVE int histograma_pantalla_cambia() {
-    return programa && programa->pantallaCambia() ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE void histograma_pantalla_cambia() {
+    if (programa)
+        programa->pantallaCambia();
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_foco_movido() {
+    if (programa)
+        programa->focoMovido();
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_deja_barra() {
+    if (programa)
+        programa->barraDejada();
 }
 
 EMSCRIPTEN_KEEPALIVE void histograma_direccion_cambia() {

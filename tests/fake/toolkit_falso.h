@@ -191,10 +191,7 @@ public:
     void AddItem(const std::string& linea) override;
     int NewIndex() const override { return static_cast<int>(items.size()) - 1; }
     void setTopIndex(int indice) override;
-    // Takes the focus at once, or once uncovered if it is covered.
     void enfocaLinea(int indice) override;
-    void setTapado(bool t) override;
-    void setVisible(bool v) override;
     // Not recorded as a call: it changes nothing that is shown.
     void setLineaHablada(int indice, const std::string& texto) override;
     // Not recorded as a call: it changes nothing where lines do not wrap.
@@ -206,7 +203,6 @@ public:
     int filas = 30;                       // rows the box shows
     int topIndex = 0;                     // the first line shown
     int actual = -1;                      // the current line, none until one is given
-    bool focoPendiente = false;           // asked for the focus while covered
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {

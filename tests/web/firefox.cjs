@@ -44,6 +44,9 @@ function foco() {
   return [e.id, Array.prototype.indexOf.call(e.children, a), a.textContent];
 }
 
+// Whether the focused line is still l, foco()'s answer as JSON: run in the page.
+const enLaLinea = new Function('l', `return JSON.stringify((${foco})()) === l;`);
+
 async function espera(pagina, condicion, que, ...argumentos) {
   try {
     await pagina.waitForFunction(condicion, {timeout: 20000}, ...argumentos);
@@ -120,6 +123,28 @@ async function prueba(direccion) {
                           document.activeElement.parentElement.id === 'List2',
                  'una orden elegida con las flechas y Enter');
     paso('F10, las flechas y Enter eligen una orden');
+
+    // From a line of the help, by the bar: "Descripción" opened with Enter and closed with
+    // Escape, then the bar taken and left by Escape: back on that line each time.
+    await alt(p, 'a');
+    await espera(p, () => document.activeElement.parentElement.id === 'List2', 'Alt+A');
+    await p.keyboard.press('ArrowDown');
+    const linea = await p.evaluate(foco);
+    await p.keyboard.press('F10');
+    await espera(p, () => document.activeElement.getAttribute('role') === 'menuitem', 'F10');
+    await p.keyboard.press('End');
+    await p.keyboard.press('ArrowLeft');
+    await p.keyboard.press('ArrowLeft');
+    await espera(p, () => document.activeElement.textContent === 'Descripción', 'las flechas');
+    await p.keyboard.press('Enter');
+    await espera(p, () => document.activeElement.parentElement.id === 'List4', 'Enter: la descripción');
+    await p.keyboard.press('Escape');
+    await espera(p, enLaLinea, `Escape: de vuelta en ${linea}`, JSON.stringify(linea));
+    await p.keyboard.press('F10');
+    await espera(p, () => document.activeElement.getAttribute('role') === 'menuitem', 'F10 otra vez');
+    await p.keyboard.press('Escape');
+    await espera(p, enLaLinea, `Escape deja la barra en ${linea}`, JSON.stringify(linea));
+    paso('la barra, con Enter y Escape, devuelve el foco a la línea de antes');
   } finally {
     await navegador.close();
   }

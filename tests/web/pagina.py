@@ -44,6 +44,7 @@ sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 from navegador import (TITULO, Fallo, Navegador, comprueba, espera, navegador, paso,  # noqa: E402
                        servidor)
+from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
         "Salir"]
@@ -438,6 +439,82 @@ def teclado(direccion, artefactos):
         comprueba({"List1", "Picture1"} <= vistos, f"destapados, Tab llega a ellos: {vistos}")
         comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
         paso("Esc cierra el panel de arriba y luego el otro; lo tapado no toma el foco")
+
+
+def rutas(direccion, artefactos):
+    """Every way of opening and closing a panel, and of leaving the menu bar, gives the focus
+    back to the line the student was on before the way began, in view."""
+    with navegador(ancho=1024, alto=768) as n:
+        n.abre(direccion)
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "Alt+E")
+        n.tecla(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        linea = n.foco()
+        comprueba(linea[:2] == ("List1", 2), f"la tercera línea del enunciado: {linea}")
+
+        def vuelve(que):
+            espera(lambda: n.foco() == linea, f"{que}: el foco vuelve a {linea}; está en {n.foco()}")
+            paso(f"{que}: de vuelta en la tercera línea")
+
+        def a_la_orden(nombre):
+            n.tecla(Keys.F10)
+            espera(lambda: n.js("return document.activeElement.getAttribute('role')") == "menuitem",
+                   "F10 toma la barra")
+            n.tecla(Keys.HOME)
+            while n.js("return document.activeElement.textContent") != nombre:
+                n.tecla(Keys.ARROW_RIGHT)
+
+        a_la_orden("Descripción")
+        n.tecla(Keys.ENTER)
+        foco_en_nuevas(n, "List4", 0, "F10, flechas y Enter")
+        n.tecla(Keys.ESCAPE)
+        vuelve("F10, flechas, Enter y Escape")
+        a_la_orden("Acerca de")
+        n.tecla(Keys.ENTER)
+        foco_en_nuevas(n, "List3", 0, "los créditos desde la barra")
+        a_la_orden("Acerca de")
+        n.tecla(Keys.ENTER)
+        vuelve("los créditos cerrados desde la barra")
+        n.tecla(Keys.F10)
+        n.tecla(Keys.ESCAPE)
+        vuelve("la barra dejada con Escape")
+        n.alt("d")
+        foco_en_nuevas(n, "List4", 0, "Alt+D")
+        n.alt("d")
+        vuelve("Alt+D dos veces")
+        for que in ("un clic", "otro clic"):
+            n.d.find_element(By.XPATH, "//*[@role='menuitem'][.='Descripción']").click()
+            espera(lambda: n.visible("List4") == (que == "un clic"), f"{que} en «Descripción»")
+        vuelve("«Descripción» con dos clics")
+        n.viewport(1100, 800)
+        espera(lambda: n.js("return document.documentElement.clientWidth") == 1100, "la ventana más ancha")
+        vuelve("una pantalla nueva")
+        comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
+
+    # At 200 % (640 x 512), with the description open, the focus gone out of the page and back
+    # into its menu bar, as Tab takes it: Escape gives it back to the description, in view.
+    with navegador(ancho=640, alto=512) as n:
+        n.abre(direccion)
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "al 200 %, Alt+E")
+        n.alt("a")
+        foco_en_nuevas(n, "List2", 0, "al 200 %, Alt+A")
+        n.alt("d")
+        foco_en_nuevas(n, "List4", 0, "al 200 %, Alt+D")
+        donde = n.foco()
+        # A key first: the student's own, after which the page holds no focus for a screen
+        # reader any more (sostieneFoco).
+        n.tecla(Keys.SHIFT)
+        n.js("document.activeElement.blur()")
+        n.js("document.querySelector('#barra [role=menuitem][tabindex=\"0\"]').focus()")
+        espera(lambda: n.js("return document.activeElement.getAttribute('role')") == "menuitem",
+               "al 200 %, de vuelta en la barra")
+        n.tecla(Keys.ESCAPE)
+        espera(lambda: n.foco() == donde, f"al 200 %, Escape: el foco vuelve a {donde}; está en {n.foco()}")
+        espera(lambda: n.js("""
+            const r = document.activeElement.getBoundingClientRect();
+            return r.bottom > 0 && r.top < window.innerHeight;"""), "al 200 %, lo enfocado se ve")
+        paso("al 200 %, Escape deja la barra en la descripción, a la vista")
 
 
 def vista(direccion, artefactos):
@@ -1199,7 +1276,7 @@ def auditoria(direccion, artefactos):
             paso(f"{que}: axe-core no encuentra nada")
 
 
-CASOS = {f.__name__: f for f in (curso, teclado, vista, densidad, servida, pantalla, fin, arranque,
+CASOS = {f.__name__: f for f in (curso, teclado, rutas, vista, densidad, servida, pantalla, fin, arranque,
                                  barra, nitidez, auditoria)}
 # The page as built, next to the policy the build writes for it.
 ORIGINAL = None

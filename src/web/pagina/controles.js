@@ -4,7 +4,7 @@
 Object.assign(Pagina, {
   creaControl(i, tipo, nombre, fondo, tinta, familia, puntos, visible, z,
                          nombreAccesible) {
-    var e;
+    let e;
     if (tipo === 1) {
       e = document.createElement('canvas');
       e.className = 'dibujo';
@@ -17,7 +17,7 @@ Object.assign(Pagina, {
       e.lista.id = nombre + '-partes';
       e.lista.className = 'fuera';
       e.lista.hidden = !visible;
-      var d = document.createElement('div');
+      const d = document.createElement('div');
       d.id = nombre + '-descripcion';
       d.hidden = true;
       document.body.appendChild(d);
@@ -25,7 +25,7 @@ Object.assign(Pagina, {
       e.descripcion = d;
       e.tabIndex = 0;
       e.addEventListener('keydown', Pagina.teclaDibujo);
-      e.addEventListener('focus', function () { e.parte = -1; });
+      e.addEventListener('focus', () => { e.parte = -1; });
       Pagina.sigueLienzo(e, i);
       e.addEventListener('mousedown', Pagina.pulsaTapado);
     } else if (tipo === 0) {
@@ -66,18 +66,18 @@ Object.assign(Pagina, {
     Pagina.controles[i] = e;
   },
   geometria(i, x, y, ancho, alto) {
-    var s = Pagina.controles[i].style;
+    const s = Pagina.controles[i].style;
     s.left = x + 'px';
     s.top = y + 'px';
     // The picture's parts where the picture is, and the heading right above its control, for
     // a magnifier that follows a screen reader, and for the screen reader's browse mode, which
     // reads elements at one height as one line.
-    var l = Pagina.controles[i].lista;
+    const l = Pagina.controles[i].lista;
     if (l) {
       l.style.left = s.left;
       l.style.top = s.top;
     }
-    var t = Pagina.controles[i].titulo;
+    const t = Pagina.controles[i].titulo;
     if (t) {
       t.style.left = s.left;
       t.style.top = (y - 2) + 'px';
@@ -87,9 +87,9 @@ Object.assign(Pagina, {
   },
   letra(i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
   muestra(i, v) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     if (e.saliendo ? !v : v === !e.hidden) return;
-    var devuelve = !v && e.contains(document.activeElement);
+    const devuelve = !v && e.contains(document.activeElement);
     if (e.saliendo) Pagina.quedaSaliendo(e, false);
     if (devuelve) {
       Pagina.quedaSaliendo(e, true);
@@ -97,7 +97,6 @@ Object.assign(Pagina, {
       e.hidden = !v;
       if (e.lista) e.lista.hidden = !v;
     }
-    if (!v) e.focoPendiente = false;
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
@@ -111,26 +110,23 @@ Object.assign(Pagina, {
   },
   fijaRespaldo(i) { Pagina.respaldo = Pagina.controles[i]; },
   // A control that an open panel covers takes the focus by no means (Tab, the arrows, a
-  // click) until it is uncovered; a list asked for the focus meanwhile takes it then.
+  // click) until it is uncovered.
   tapa(i, t) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     e.tapado = t;
     Pagina.ordenTab(e);
-    if (t || !e.focoPendiente) return;
-    e.focoPendiente = false;
-    if (!Pagina.oculto(e)) Pagina.enfoca(i, Math.max(0, e.actual));
   },
   // Which of a control's elements Tab reaches: its current line (or the list itself, empty),
   // the picture itself; nothing while it is covered or on its way out.
   ordenTab(e) {
-    var fuera = e.tapado || e.saliendo;
+    const fuera = e.tapado || e.saliendo;
     if (e.caja) return Pagina.ordenTabRespuesta(e, fuera);
     if (e.getAttribute('role') !== 'listbox') {
       e.tabIndex = fuera ? -1 : 0;
       return;
     }
-    var o = e.children[Math.max(0, e.actual)];
-    for (var k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
+    const o = e.children[Math.max(0, e.actual)];
+    for (let k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
     if (o && !fuera) o.tabIndex = 0;
     e.tabIndex = fuera || o ? -1 : 0;
   },
@@ -146,16 +142,15 @@ Object.assign(Pagina, {
   // The current line holds the keyboard focus itself, so that a screen reader reads it as it
   // moves: it alone of the lines is reached with Tab; an empty list takes the focus itself.
   limpia(i) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     e.replaceChildren();
     e.actual = -1;
     e.arribaPendiente = -1;
-    e.focoPendiente = false;
     Pagina.ordenTab(e);
   },
   agrega(i, texto) {
-    var e = Pagina.controles[i];
-    var o = document.createElement('div');
+    const e = Pagina.controles[i];
+    const o = document.createElement('div');
     o.setAttribute('role', 'option');
     o.id = e.id + '-' + e.childElementCount;
     o.textContent = texto;
@@ -167,32 +162,32 @@ Object.assign(Pagina, {
     if (e.actual < 0 && e.childElementCount === 1) Pagina.ordenTab(e);
   },
   habla(i, indice, texto) {
-    var o = Pagina.controles[i].children[indice];
+    const o = Pagina.controles[i].children[indice];
     if (o) o.setAttribute('aria-label', texto);
   },
   // A line that keeps to one row where lines wrap (in a column): a table's row ('fila') or a
   // rule ('regla').
   formaLinea(i, indice, forma) {
-    var o = Pagina.controles[i].children[indice];
+    const o = Pagina.controles[i].children[indice];
     if (!o) return;
     o.classList.remove('fila', 'regla');
     o.classList.add(forma);
   },
   arriba(i, indice) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     if (Pagina.oculto(e)) e.arribaPendiente = indice;
     else Pagina.desplaza(e, indice);
   },
   // The browser clamps the scroll, which gives "the last lines when too few follow".
   desplaza(e, indice) {
-    var o = e.children[indice];
+    const o = e.children[indice];
     e.scrollTop = o ? o.offsetTop - e.clientTop : 0;
   },
   // Makes line indice current; if the list has the focus, the line takes it, without scrolling.
   haceActual(e, indice) {
-    var o = e.children[indice];
+    const o = e.children[indice];
     if (!o) return null;
-    for (var k = 0; k < e.childElementCount; ++k) {
+    for (let k = 0; k < e.childElementCount; ++k) {
       e.children[k].tabIndex = -1;
       e.children[k].classList.remove('actual');
       if (e.children[k] !== o) e.children[k].setAttribute('aria-selected', 'false');
@@ -205,35 +200,29 @@ Object.assign(Pagina, {
     return o;
   },
   enfoca(i, indice) {
-    var e = Pagina.controles[i];
-    if (e.tapado) {
-      Pagina.haceActual(e, indice);
-      e.focoPendiente = true;
-      return;
-    }
-    e.focoPendiente = false;
+    const e = Pagina.controles[i];
     // The line takes the focus here, or already in haceActual where the list had it.
     Pagina.delPrograma = true;
-    var o = Pagina.haceActual(e, indice);
+    const o = Pagina.haceActual(e, indice);
     (o || e).focus({preventScroll: true});
     Pagina.delPrograma = false;
   },
   // Gives the focus to a control; a list gives it to its current line.
   enfocaControl(c) {
-    var o = c.getAttribute('role') === 'listbox' ? c.children[Math.max(0, c.actual)] : null;
+    const o = c.getAttribute('role') === 'listbox' ? c.children[Math.max(0, c.actual)] : null;
     (o || c).focus({preventScroll: true});
   },
   filasVisibles(e) {
-    var o = e.children[0];
+    const o = e.children[0];
     return o ? Math.max(1, Math.floor(e.clientHeight / o.offsetHeight)) : 1;
   },
   teclaLista(ev) {
-    var e = ev.currentTarget;
-    var n = e.childElementCount;
+    const e = ev.currentTarget;
+    const n = e.childElementCount;
     if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
-    var a = e.actual < 0 ? 0 : e.actual;
-    var paso = Pagina.filasVisibles(e) - 1 || 1;
-    var nuevo;
+    const a = e.actual < 0 ? 0 : e.actual;
+    const paso = Pagina.filasVisibles(e) - 1 || 1;
+    let nuevo;
     switch (ev.key) {
       case 'ArrowDown': nuevo = e.actual < 0 ? 0 : a + 1; break;
       case 'ArrowUp': nuevo = a - 1; break;
@@ -244,17 +233,17 @@ Object.assign(Pagina, {
       default: return;
     }
     ev.preventDefault();
-    var o = Pagina.haceActual(e, Math.max(0, Math.min(n - 1, nuevo)));
+    const o = Pagina.haceActual(e, Math.max(0, Math.min(n - 1, nuevo)));
     o.focus({preventScroll: true});
     o.scrollIntoView({block: 'nearest', inline: 'nearest'});
   },
   pulsaLista(ev) {
-    var e = ev.currentTarget;
+    const e = ev.currentTarget;
     if (e.tapado) {
       ev.preventDefault(); // no focus from the click
       return;
     }
-    var o = ev.target.closest('[role=option]');
+    const o = ev.target.closest('[role=option]');
     if (o && o.parentElement === e)
       Pagina.haceActual(e, Array.prototype.indexOf.call(e.children, o));
   },
@@ -262,9 +251,9 @@ Object.assign(Pagina, {
   // Repaints are gathered into the next frame; the C++ half then paints every operation the
   // picture holds at the device's pixel ratio.
   rotulo(i, texto) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     // Seen by its text, read by its name alone: a screen reader would say both.
-    var t = document.createElement('span');
+    const t = document.createElement('span');
     t.setAttribute('aria-hidden', 'true');
     t.textContent = texto;
     e.replaceChildren(t);

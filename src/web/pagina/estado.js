@@ -10,6 +10,9 @@
 //   impresion.js  printing
 //   lector.js     the screen reader's timing
 //   inicio.js     start and end
+// A var, not a const: the one name the page's parts and the C++ half share, a property of the
+// window as the rest of the page's script has them.
+// eslint-disable-next-line no-var
 var Pagina = {
   // What the program has made.
   controles: [],    // the controls' elements, by their index in the program's table of controls
@@ -31,11 +34,7 @@ var Pagina = {
   delPrograma: false,  // the program is giving the focus to a line (brought to the top)
 
   // The keys and the menu bar.
-  altSolo: false,       // Alt is held, with no other key pressed since
-  ultimaTecla: null,    // the key being handled, until the next task (Tab's own focus move)
-  tomandoBarra: false,  // the page itself is giving the focus to a menu item
-  barraTomada: false,   // the bar was taken by the student's keys or the page, not by a reader
-  antesDeLaBarra: null, // what had the focus before the bar took it (a list for its line)
+  altSolo: false, // Alt is held, with no other key pressed since
 
   // The focus held against a screen reader's moves after a command (sostieneFoco).
   sostenido: null,      // where the command left the focus

@@ -9,16 +9,16 @@ Object.assign(Pagina, {
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
     document.addEventListener('focusin', Pagina.aLaVista);
     // Where the focus has gone once a focus event has been handled (vigilaFoco).
-    document.addEventListener('focusout', function (ev) {
-      var de = ev.target;
-      setTimeout(function () { Pagina.vigilaFoco(de); }, 0);
+    document.addEventListener('focusout', (ev) => {
+      const de = ev.target;
+      setTimeout(() => { Pagina.vigilaFoco(de); }, 0);
     });
     // While Alt is held alone, at once: before the command's letter comes.
-    document.addEventListener('focusin', function (ev) {
+    document.addEventListener('focusin', (ev) => {
       if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
     });
-    document.addEventListener('pointerdown', function () { Pagina.sostenido = null; }, true);
-    document.getElementById('fin-otra-vez').addEventListener('click', function () {
+    document.addEventListener('pointerdown', () => { Pagina.sostenido = null; }, true);
+    document.getElementById('fin-otra-vez').addEventListener('click', () => {
       location.reload();
     });
     // The browser prints the exercise as the program lays it out on paper, not the screen.
@@ -31,14 +31,10 @@ Object.assign(Pagina, {
     // layout and before the frame is painted.
     if (window.ResizeObserver) new ResizeObserver(Pagina.sigueBarra).observe(Pagina.barra);
     else window.addEventListener('load', Pagina.sigueBarra);
-    Pagina.barra.addEventListener('focusin', function (e) {
-      if (!Pagina.barra.contains(e.relatedTarget)) {
-        // Taken by the student's keys (Tab or a command's) or the page's own, not by a screen
-        // reader's reading stopped there (see elige).
-        Pagina.barraTomada = Pagina.tomandoBarra || Pagina.ultimaTecla === 'Tab';
-        var r = e.relatedTarget;
-        Pagina.antesDeLaBarra = r && r.getAttribute('role') === 'option' ? r.parentElement : r;
-      }
+    // Every move of the focus reaches the program, which says where it goes when it must (a
+    // move of its own it tells apart).
+    document.addEventListener('focusin', () => {
+      if (!Pagina.terminado) Module._histograma_foco_movido();
     });
   },
 
@@ -49,33 +45,31 @@ Object.assign(Pagina, {
       window.addEventListener('load', Pagina.enfocaInicio, {once: true});
       return;
     }
-    var libre = function () {
+    const libre = function () {
       return document.hasFocus() && !Pagina.terminado;
     };
-    var nombre = Pagina.superficie.querySelector('h1');
-    Pagina.dosCuadros(function () {
+    const nombre = Pagina.superficie.querySelector('h1');
+    Pagina.dosCuadros(() => {
       if (!libre() || document.activeElement !== document.body) return;
       Pagina.quieto = true;
       nombre.focus({preventScroll: true});
       Pagina.quieto = false;
-      Pagina.dosCuadros(function () {
+      Pagina.dosCuadros(() => {
         if (libre() && document.activeElement === nombre) Pagina.enfocaPie();
       });
     });
   },
   dosCuadros(f) {
-    requestAnimationFrame(function () { requestAnimationFrame(f); });
+    requestAnimationFrame(() => { requestAnimationFrame(f); });
   },
-  // That control takes the focus, if it is shown: also where the menu bar gives the focus back
-  // and the line it came from is gone ("Borrar"). Whether it took it.
+  // That control takes the focus, if it is shown.
   enfocaPie() {
-    var pie = Pagina.respaldo;
-    if (!pie || pie.hidden) return false;
+    const pie = Pagina.respaldo;
+    if (!pie || pie.hidden) return;
     // The page opens at its top, with the menu bar, wherever the caption lies.
     Pagina.quieto = true;
     pie.focus({preventScroll: true});
     Pagina.quieto = false;
-    return document.activeElement === pie;
   },
 
   // The address shows the exercise's number, so that copying it shares the exercise; opened
@@ -98,7 +92,7 @@ Object.assign(Pagina, {
   // once for the two events a change can bring.
   sigueDireccion() {
     Pagina.direccionVista = location.href;
-    var cambia = function () {
+    const cambia = function () {
       if (location.href === Pagina.direccionVista) return;
       Pagina.direccionVista = location.href;
       Module._histograma_direccion_cambia();
@@ -109,7 +103,7 @@ Object.assign(Pagina, {
   // A notice in a box over the bottom of the page, seen there and said once through the polite
   // live region; '' takes it away.
   avisa(texto) {
-    var caja = document.getElementById('aviso');
+    let caja = document.getElementById('aviso');
     if (caja) caja.remove();
     if (!texto) return;
     caja = document.createElement('div');
@@ -124,7 +118,7 @@ Object.assign(Pagina, {
   // The run-time error: a box the student acknowledges; the program then ends.
   error(titulo, texto) {
     Pagina.errorAbierto = true;
-    var caja = document.getElementById('error');
+    const caja = document.getElementById('error');
     document.getElementById('error-titulo').textContent = titulo;
     document.getElementById('error-texto').textContent = texto;
     // The window behind it takes no focus, click or key meanwhile, and a screen reader does
@@ -132,7 +126,7 @@ Object.assign(Pagina, {
     document.getElementById('ventana').inert = true;
     Pagina.barra.classList.add('apagada');
     caja.hidden = false;
-    var boton = document.getElementById('error-aceptar');
+    const boton = document.getElementById('error-aceptar');
     boton.onclick = function () {
       caja.hidden = true;
       Pagina.errorAbierto = false;
@@ -148,7 +142,7 @@ Object.assign(Pagina, {
   // No command runs after the end; the page says so and offers to start again.
   muestraFin() {
     document.getElementById('ventana').hidden = true;
-    var fin = document.getElementById('fin');
+    const fin = document.getElementById('fin');
     fin.hidden = false;
     document.getElementById('fin-otra-vez').focus();
   },

@@ -5,7 +5,7 @@
 // does; the program judges it and draws.
 Object.assign(Pagina, {
   creaRespuesta(i, nombre, fondo, tinta, familia, puntos, nombreAccesible, boton, subir, bajar) {
-    var e = document.createElement('div');
+    const e = document.createElement('div');
     e.id = nombre;
     e.className = 'respuesta';
     e.setAttribute('role', 'group');
@@ -16,10 +16,10 @@ Object.assign(Pagina, {
     e.style.color = tinta;
     e.style.fontFamily = familia;
     e.style.fontSize = puntos + 'pt';
-    var p = document.createElement('label');
+    const p = document.createElement('label');
     p.id = nombre + '-pregunta';
     p.className = 'pregunta';
-    var c = document.createElement('input');
+    const c = document.createElement('input');
     c.type = 'text';
     c.id = nombre + '-caja';
     // Numbers, and the blank or comma between two of them: a phone shows its number keyboard.
@@ -27,19 +27,19 @@ Object.assign(Pagina, {
     c.setAttribute('autocomplete', 'off');
     c.maxLength = 20;
     p.htmlFor = c.id;
-    var b = document.createElement('button');
+    const b = document.createElement('button');
     b.type = 'button';
     b.id = nombre + '-boton';
     b.textContent = boton;
     // The bar chosen a square up or down, for a finger that cannot place it to a square.
-    var mueve = function (texto, sufijo, cuadritos) {
-      var m = document.createElement('button');
+    const mueve = function (texto, sufijo, cuadritos) {
+      const m = document.createElement('button');
       m.type = 'button';
       m.id = nombre + '-' + sufijo;
       m.textContent = texto;
       m.hidden = true;
-      m.addEventListener('click', function () {
-        var d = Pagina.controles.find(function (c) { return c.barras && c.barras.length; });
+      m.addEventListener('click', () => {
+        const d = Pagina.controles.find((c) => c.barras && c.barras.length);
         if (!d || Pagina.terminado) return;
         if (d.parte < 0) Pagina.eligeBarra(d, 0);
         d.dicha = true;
@@ -47,14 +47,14 @@ Object.assign(Pagina, {
       });
       return m;
     };
-    var sube = mueve(subir, 'subir', 1), baja = mueve(bajar, 'bajar', -1);
-    var v = document.createElement('div');
+    const sube = mueve(subir, 'subir', 1), baja = mueve(bajar, 'bajar', -1);
+    const v = document.createElement('div');
     v.id = nombre + '-veredicto';
     v.className = 'veredicto';
-    var fila = document.createElement('div');
+    const fila = document.createElement('div');
     fila.className = 'fila-respuesta';
     fila.append(c, b, sube, baja);
-    var izquierda = document.createElement('div');
+    const izquierda = document.createElement('div');
     izquierda.className = 'izquierda-respuesta';
     izquierda.append(p, fila);
     e.append(izquierda, v);
@@ -63,10 +63,10 @@ Object.assign(Pagina, {
     e.mueven = [sube, baja];
     e.pregunta = p;
     e.veredicto = v;
-    var comprueba = function () {
+    const comprueba = function () {
       if (!Pagina.terminado) Module._histograma_comprueba();
     };
-    c.addEventListener('keydown', function (ev) {
+    c.addEventListener('keydown', (ev) => {
       if (ev.key === 'Enter' && !ev.altKey && !ev.ctrlKey && !ev.metaKey) {
         ev.preventDefault();
         comprueba();
@@ -77,21 +77,21 @@ Object.assign(Pagina, {
     Pagina.superficie.appendChild(e);
     Pagina.controles[i] = e;
   },
-  // The question, over the box that it names; without a box, the button says what it checks.
   // Said once the command has run, in one go: a verdict and the question that follows it in
   // the box the student is in, whose new name a screen reader would not read again.
   diceRespuesta(e, texto) {
     if (!e.porDecir)
-      setTimeout(function () {
+      setTimeout(() => {
         // What the picture gained in the same command (the steps shown) is said first.
-        var antes = document.getElementById('cambio').porDecir;
+        const antes = document.getElementById('cambio').porDecir;
         Pagina.dice('cambio', (antes ? antes + ' ' : '') + e.porDecir);
         e.porDecir = '';
       }, 0);
     e.porDecir = (e.porDecir ? e.porDecir + ' ' : '') + texto;
   },
+  // The question, over the box that it names; without a box, the button says what it checks.
   preguntaRespuesta(i, texto, conCaja) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     Plataforma.pregunta();
     // A new question after a verdict, in the box the student goes on in, whose new name is not
     // read on its own; or one about the picture, which takes the focus under its own name.
@@ -99,7 +99,7 @@ Object.assign(Pagina, {
     e.pregunta.textContent = texto;
     e.caja.value = '';
     e.caja.hidden = !conCaja;
-    e.mueven.forEach(function (m) { m.hidden = conCaja; });
+    e.mueven.forEach((m) => { m.hidden = conCaja; });
     e.pregunta.hidden = false;
     if (conCaja) e.boton.removeAttribute('aria-describedby');
     else e.boton.setAttribute('aria-describedby', e.pregunta.id);
@@ -107,14 +107,14 @@ Object.assign(Pagina, {
   textoRespuesta(i) { return Pagina.controles[i].caja.value; },
   // Shown beside the box and said once, politely; the answer ready to be written over.
   veredictoRespuesta(i, texto) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     e.veredicto.textContent = texto;
     if (!texto) return;
     if (document.activeElement === e.caja) e.caja.select();
     Pagina.diceRespuesta(e, texto);
   },
   enfocaRespuesta(i) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     (e.caja.hidden ? e.boton : e.caja).focus({preventScroll: true});
     if (document.documentElement.classList.contains('columna'))
       Pagina.llevaALaVista(e, false);
@@ -122,18 +122,18 @@ Object.assign(Pagina, {
   // Tab reaches the box and the button, not the panel; nothing while it is covered.
   ordenTabRespuesta(e, fuera) {
     e.tabIndex = -1;
-    [e.caja, e.boton].concat(e.mueven).forEach(function (c) { c.tabIndex = fuera ? -1 : 0; });
+    [e.caja, e.boton].concat(e.mueven).forEach((c) => { c.tabIndex = fuera ? -1 : 0; });
   },
 
   // The bars, one a line: "izquierda derecha cuadritos maximo" (twips), a tab, the name, a
   // tab, the value. While there are any, the picture is a slider on the bar chosen.
   barras(i, texto) {
-    var e = Pagina.controles[i];
-    var antes = e.barras && e.barras.length;
-    var altura = antes && e.parte >= 0 && e.barras[e.parte] ? e.barras[e.parte].cuadritos : null;
-    e.barras = texto ? texto.split('\n').map(function (l) {
-      var c = l.split('\t');
-      var n = c[0].split(' ').map(Number);
+    const e = Pagina.controles[i];
+    const antes = e.barras && e.barras.length;
+    const altura = antes && e.parte >= 0 && e.barras[e.parte] ? e.barras[e.parte].cuadritos : null;
+    e.barras = texto ? texto.split('\n').map((l) => {
+      const c = l.split('\t');
+      const n = c[0].split(' ').map(Number);
       return {izq: n[0] / 15, der: n[1] / 15, cuadritos: n[2], maximo: n[3], nombre: c[1],
               valor: c[2]};
     }) : [];
@@ -142,7 +142,7 @@ Object.assign(Pagina, {
         e.setAttribute('role', 'img');
         e.setAttribute('aria-label', e.nombreImagen || e.getAttribute('aria-label'));
         ['aria-valuenow', 'aria-valuemin', 'aria-valuemax', 'aria-valuetext',
-         'aria-orientation'].forEach(function (a) { e.removeAttribute(a); });
+         'aria-orientation'].forEach((a) => { e.removeAttribute(a); });
         e.style.touchAction = '';
         e.parte = -1;
       }
@@ -164,7 +164,7 @@ Object.assign(Pagina, {
     Pagina.eligeBarra(e, e.parte);
     // Moved by a button, the bar's new height is said with its name (the focus is on the
     // button); by the keys, the slider's new value (which screen readers do not all say).
-    var b = e.barras[e.parte];
+    const b = e.barras[e.parte];
     if (e.dicha) {
       e.dicha = false;
       Pagina.dice('cambio', b.nombre + ': ' + b.valor);
@@ -174,7 +174,7 @@ Object.assign(Pagina, {
   },
   // The slider speaks for the bar chosen: its class and limits, and its height.
   eligeBarra(e, k) {
-    var b = e.barras[k];
+    const b = e.barras[k];
     e.parte = k;
     e.setAttribute('aria-label', b.nombre);
     e.setAttribute('aria-valuemin', '0');
@@ -183,11 +183,11 @@ Object.assign(Pagina, {
     e.setAttribute('aria-valuetext', b.valor);
   },
   teclaBarras(ev) {
-    var e = ev.currentTarget;
-    var n = e.barras.length;
+    const e = ev.currentTarget;
+    const n = e.barras.length;
     // Entering the picture takes it as a whole; the keys start from the first bar.
     if (e.parte < 0) Pagina.eligeBarra(e, 0);
-    var mueve = 0, nueva = e.parte;
+    let mueve = 0, nueva = e.parte;
     switch (ev.key) {
       case 'ArrowUp': mueve = 1; break;
       case 'ArrowDown': mueve = -1; break;
@@ -210,15 +210,15 @@ Object.assign(Pagina, {
   },
   // A click, a tap or a drag in a bar's column sets its top there.
   marcaBarra(ev) {
-    var e = ev.currentTarget;
-    var r = e.getBoundingClientRect();
-    var x = ev.clientX - r.left, y = ev.clientY - r.top;
-    for (var k = 0; k < e.barras.length; ++k)
+    const e = ev.currentTarget;
+    const r = e.getBoundingClientRect();
+    const x = ev.clientX - r.left, y = ev.clientY - r.top;
+    for (let k = 0; k < e.barras.length; ++k)
       if (x >= e.barras[k].izq && x < e.barras[k].der && k !== e.parte) Pagina.eligeBarra(e, k);
     if (!Pagina.terminado) Module._histograma_marca_barra(x * 15, y * 15);
   },
   pulsaBarra(ev) {
-    var e = ev.currentTarget;
+    const e = ev.currentTarget;
     if (!e.barras || !e.barras.length || e.tapado || ev.button !== 0) return;
     ev.preventDefault();
     e.focus({preventScroll: true});
@@ -226,7 +226,7 @@ Object.assign(Pagina, {
     Pagina.marcaBarra(ev);
   },
   arrastraBarra(ev) {
-    var e = ev.currentTarget;
+    const e = ev.currentTarget;
     if (!e.barras || !e.barras.length || !(ev.buttons & 1)) return;
     Pagina.marcaBarra(ev);
   },
