@@ -94,6 +94,7 @@ struct VentanaNula : tk::Ventana {
     float Height() const override { return h; }
     void setCaption(const std::string&) override {}
     void setColumna(const std::optional<tk::Columna>&) override {}
+    void setEscala(float) override {}
     void setRespaldoFoco(tk::Enfocable&) override {}
     void muestraError(const std::string&, const std::string&) override {}
     void End(int) override {}

@@ -169,6 +169,8 @@ inline constexpr float altoMinimo = anchoMinimo * 0.75F;
 inline constexpr float altoColumnaFija = 8400;
 // The column's text, 16 pixels: a phone's body text, read without pinching.
 inline constexpr float puntosColumna = 12;
+// The drawing's texts in a column at least 11 pixels, read on a phone without pinching.
+inline constexpr float letraDibujoColumna = 8.25F;
 // Twips on each side of the column, so that no line touches the screen's edge.
 inline constexpr float margenColumna = 120;
 // Lines no longer than about 70 characters of the column's text, however wide the screen.
@@ -181,6 +183,24 @@ inline constexpr double parteDibujoColumna = 0.55;
 // uy to ux on the design screen (0.95 x 768 / 1024): in a column the paper keeps the shape it
 // has there.
 inline constexpr double uyPorUx = proporcionVertical * 768 / 1024;
+
+// Where the toolkit can scale the window (a page), a screen somewhat too small for the design
+// and not upright gets the design scaled down just enough to fit, as long as the statement's
+// and the steps' text stays at least this many twips high (12 pixels, read without leaning
+// in); a smaller one gets a column.
+inline constexpr double letraMinimaEscalada = 180;
+// Twips to a point of type: 20 (a point is 1/72 inch, a twip 1/1440).
+inline constexpr double twipsPorPunto = 20;
+// Beside a column, the drawing kept in view at the right of the text on a screen low enough
+// that a drawing above the text would leave no room for it (a phone turned sideways, a small
+// window), as long as the text keeps at least this width (300 pixels, some 35 characters of
+// the column's text); otherwise the drawing goes into the column.
+inline constexpr float anchoTextoAlLado = 4500;
+// A layout is taken where the screen meets its threshold, and kept until the screen falls this
+// far short of it (24 pixels), so that a browser's bar that shows and hides on a phone, or a
+// window resized by a few pixels around a threshold, does not switch the layout back and
+// forth.
+inline constexpr float histeresis = 360;
 } // namespace medidas
 
 // The background photograph: 1024 x 768 pixels, drawn unscaled from the client area's

@@ -180,10 +180,38 @@ void Form1::restaura(const Vista& v) {
     }
 }
 
-tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio) {
-    const float alto = c.Screen.Height();
+tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<Distribucion> antes,
+                               bool fijaAntes) {
+    const double alto = c.Screen.Height();
+    // The paper is anchoPapel ux by altoPapel uy, in the shape it has on the design screen.
+    const double anchoPorAlto = anchoPapel / (altoPapel * medidas::uyPorUx);
+    const auto ajustaDibujo = [&](double anchoDibujo) {
+        ux = static_cast<float>(std::max(anchoDibujo, 0.0) / anchoPapel);
+        uy = static_cast<float>(ux * medidas::uyPorUx);
+    };
     tk::Columna col;
-    col.fija = alto >= medidas::altoColumnaFija;
+
+    // Beside the text: the drawing as high as the screen leaves under the bar, the text in the
+    // rest of the width.
+    const double altoAlLado = alto - espacio.altoMenu - 2 * medidas::margenColumna;
+    const double anchoAlLado = std::max(altoAlLado, 0.0) * anchoPorAlto;
+    const double textoAlLado = espacio.ancho - anchoAlLado - 3 * medidas::margenColumna;
+    const double textoMinimo = medidas::anchoTextoAlLado -
+                               (antes == Distribucion::AlLado ? double{medidas::histeresis} : 0.0);
+    if (textoAlLado >= textoMinimo) {
+        col.fija = true;
+        col.lado = "Picture1";
+        col.ancho = static_cast<float>(std::min(textoAlLado, double{medidas::anchoMaximoColumna}));
+        // The practice's question and its answer box under the steps, beside the drawing.
+        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
+        ajustaDibujo(anchoAlLado);
+        return col;
+    }
+
+    const double altoFija =
+        medidas::altoColumnaFija -
+        (antes == Distribucion::Columna && fijaAntes ? double{medidas::histeresis} : 0.0);
+    col.fija = alto >= altoFija;
     col.ancho = std::min(espacio.ancho - 2 * medidas::margenColumna, medidas::anchoMaximoColumna);
     // Kept in view, the drawing sits under the bar, over the text that scrolls; otherwise it
     // follows the steps, whose newest lines it shows, and fits the screen whole.
@@ -192,16 +220,42 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio) {
         col.orden = {"Picture1", "Respuesta", "List4", "List3", "List1", "List2", "Label1"};
     else
         col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
-    const double altoDibujo =
-        col.fija ? std::min(alto * medidas::parteDibujoColumna,
-                            double{alto} - espacio.altoMenu - medidas::reservaTextoColumna)
-                 : double{alto} - 2 * medidas::margenColumna;
-    // The paper is anchoPapel ux by altoPapel uy, in the shape it has on the design screen.
-    const double anchoDibujo =
-        std::min(double{col.ancho}, altoDibujo * anchoPapel / (altoPapel * medidas::uyPorUx));
-    ux = static_cast<float>(std::max(anchoDibujo, 0.0) / anchoPapel);
-    uy = static_cast<float>(ux * medidas::uyPorUx);
+    const double altoDibujo = col.fija
+                                  ? std::min(alto * medidas::parteDibujoColumna,
+                                             alto - espacio.altoMenu - medidas::reservaTextoColumna)
+                                  : alto - 2 * medidas::margenColumna;
+    ajustaDibujo(std::min(double{col.ancho}, altoDibujo * anchoPorAlto));
     return col;
+}
+
+std::optional<float> Form1::escalaQueCabe(bool escaladaAntes) const {
+    const double ancho = c.Screen.Width(), alto = c.Screen.Height();
+    // Upright, a scaled design would leave most of the screen empty under it.
+    if (ancho < alto)
+        return std::nullopt;
+    const auto escalaPara = [](double a, double h) {
+        return std::min(a / medidas::anchoMinimo, h / double{medidas::altoMinimo});
+    };
+    // The text of the statement and the steps at that scale, twips.
+    const auto letra = [](double a, double s) {
+        const float puntos = a / s > medidas::anchoLetraGrande ? medidas::puntosPanelesGrande
+                                                               : medidas::puntosPanelesPequena;
+        return puntos * medidas::twipsPorPunto * s;
+    };
+    const double s = escalaPara(ancho, alto);
+    if (letra(ancho, s) < medidas::letraMinimaEscalada)
+        return std::nullopt;
+    // Taken only where a screen a little smaller would still have its text read.
+    if (!escaladaAntes) {
+        const double a = ancho - medidas::histeresis, h = alto - medidas::histeresis;
+        if (letra(a, escalaPara(a, h)) < medidas::letraMinimaEscalada)
+            return std::nullopt;
+    }
+    return static_cast<float>(s);
+}
+
+bool Form1::enColumna() const {
+    return distribucion == Distribucion::Columna || distribucion == Distribucion::AlLado;
 }
 
 void Form1::ajustaPantalla() {
@@ -209,34 +263,40 @@ void Form1::ajustaPantalla() {
     // is what the toolkit always uses.
     c.Me.setWidth(c.Screen.Width());
     c.Me.setHeight(c.Screen.Height());
-    const Distribucion antes = distribucion;
+    const auto antes = ajustada_ ? std::optional(distribucion) : std::nullopt;
+    const bool deColumna = enColumna();
+    const bool fijaAntes = columnaFija_;
+    ajustada_ = true;
     const bool cabe = c.Screen.Width() >= medidas::anchoMinimo;
     // Asked only where the design does not fit: a toolkit may have to measure the room.
     const auto espacio =
         cabe && c.Screen.Height() >= medidas::altoMinimo ? std::nullopt : c.Screen.columna();
-    distribucion = espacio ? Distribucion::Columna
-                   : cabe  ? Distribucion::Escritorio
-                           : Distribucion::Aviso;
+    const auto escalada = espacio ? escalaQueCabe(antes == Distribucion::Escritorio) : std::nullopt;
+    escala = escalada.value_or(1.0F);
     std::optional<tk::Columna> col;
-    if (espacio) {
-        col = columnaPara(*espacio);
+    if (espacio && !escalada) {
+        col = columnaPara(*espacio, antes, fijaAntes);
+        distribucion = col->lado.empty() ? Distribucion::Columna : Distribucion::AlLado;
     } else {
-        ux = static_cast<float>(static_cast<double>(c.Screen.Width()) / 1000);
-        uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 *
+        distribucion = cabe || escalada ? Distribucion::Escritorio : Distribucion::Aviso;
+        ux = static_cast<float>(static_cast<double>(anchoPantalla()) / 1000);
+        uy = static_cast<float>(static_cast<double>(altoPantalla()) / 1000 *
                                 medidas::proporcionVertical);
     }
+    columnaFija_ = col && col->fija;
+    c.Me.setEscala(escala);
     c.Me.setColumna(col);
-    ponLetras(antes == Distribucion::Columna);
+    ponLetras(deColumna);
 }
 
 void Form1::ponLetras(bool deColumna) {
-    if (distribucion == Distribucion::Columna) {
+    if (enColumna()) {
         for (tk::ListBox* lista : {&c.List1, &c.List2, &c.List3, &c.List4})
             lista->setFontSize(medidas::puntosColumna);
         c.Respuesta.setFontSize(medidas::puntosColumna);
         return;
     }
-    const float puntos = c.Screen.Width() > medidas::anchoLetraGrande
+    const float puntos = anchoPantalla() > medidas::anchoLetraGrande
                              ? medidas::puntosPanelesGrande
                              : medidas::puntosPanelesPequena;
     c.List1.setFontSize(puntos);
@@ -251,9 +311,9 @@ void Form1::ponLetras(bool deColumna) {
 
 void Form1::iniciaPantalla() {
     c.Me.setTop(0);
-    c.Me.setHeight(c.Screen.Height() - medidas::reservaInferior * uy);
+    c.Me.setHeight(altoPantalla() - medidas::reservaInferior * uy);
     c.Me.setLeft(0);
-    c.Me.setWidth(c.Screen.Width());
+    c.Me.setWidth(anchoPantalla());
     c.Me.setCaption(std::string(disenio::tituloVentana));
 
     c.List1.setVisible(false);
@@ -323,7 +383,8 @@ Curso Form1::curso() {
                  c.Picture1,
                  papel,
                  ux,
-                 pasoActual};
+                 pasoActual,
+                 enColumna() ? medidas::letraDibujoColumna : 0.0F};
 }
 
 void Form1::leeEscribe(Byte paso) {
@@ -492,7 +553,7 @@ bool seSolapan(const tk::Control& a, const tk::Control& b) {
 
 void Form1::marcaTapados(const tk::ListBox* cerrando) {
     // In a column nothing lies over anything.
-    const bool columna = distribucion == Distribucion::Columna;
+    const bool columna = enColumna();
     // The information panels lie in front of the text panels and the picture (the design's
     // stacking), and never over each other.
     for (tk::Control* debajo :

@@ -74,10 +74,12 @@ public:
     // The lists are worked on through the program's rules for the focus (Foco).
     explicit Form1(const Controles& controles);
 
-    // How the window is laid out on a screen: as designed; as one column, where the screen is
-    // too small for the design and the toolkit can scroll one (a page); or, too narrow where it
-    // cannot, as the notice of a narrow screen.
-    enum class Distribucion { Escritorio, Columna, Aviso };
+    // How the window is laid out on a screen: as designed (scaled down to fit, where the screen
+    // is somewhat too small for it and the toolkit can scale the window); as one column, where
+    // the screen is too small for the design and the toolkit can scroll one (a page); as a
+    // column with the drawing beside it, kept in view, where such a screen is low and wide;
+    // or, too narrow where the toolkit can do neither, as the notice of a narrow screen.
+    enum class Distribucion { Escritorio, Columna, AlLado, Aviso };
 
     void Form_Load();
     // Also decides the layout for the screen, and in a column the layout units that fit the
@@ -155,6 +157,7 @@ public:
     // The program's state, named as the window's variables.
     float ux = 0, uy = 0; // layout units, twips
     Distribucion distribucion = Distribucion::Escritorio;
+    float escala = 1; // the part of their size the controls are shown at
     Ejercicio ej;
     TextoPaso textoPaso;
     Entero16 nLineas;
@@ -173,9 +176,20 @@ private:
              descripcionMenu = true, acercaDe = true;
     };
     Vista vista() const;
-    // The column for this screen: its width, its order and whether the bar and the drawing
-    // stay in view; ux and uy then fit the drawing to it.
-    tk::Columna columnaPara(const tk::EspacioColumna& espacio);
+    // The column for this screen: its width, its order, whether the bar and the drawing stay
+    // in view and whether the drawing stands beside it; ux and uy then fit the drawing to it.
+    // antes: the layout in place until now, kept near a threshold; none at start-up.
+    tk::Columna columnaPara(const tk::EspacioColumna& espacio, std::optional<Distribucion> antes,
+                            bool fijaAntes);
+    // Where the toolkit can scale the window, the scale at which the design fits this screen
+    // with its text still read; none where it does not, or the screen is upright.
+    std::optional<float> escalaQueCabe(bool escaladaAntes) const;
+    // In a column, the text wraps and nothing lies over anything.
+    bool enColumna() const;
+    // The screen the design is laid out for: the real one, or at a scale below 1 the larger one
+    // that the scale shows on it, twips.
+    float anchoPantalla() const { return c.Screen.Width() / escala; }
+    float altoPantalla() const { return c.Screen.Height() / escala; }
     // Every list's font for the layout: in a column one large enough for a phone; deColumna, the
     // layout before was a column, whose fonts the information panels lose.
     void ponLetras(bool deColumna);
@@ -209,10 +223,12 @@ private:
     Curso curso();
     Foco foco_; // made before c, whose lists are its
     Controles c;
-    bool terminando_ = false; // an error was shown or the program was ended
-    bool ocupado_ = false;    // the start-up, a command or a relayout is running
-    bool cargado_ = false;    // the start-up has run: until then there is nothing to lay out again
-    float altoPie_ = 0;       // twips: the caption's height before it had its text
+    bool terminando_ = false;  // an error was shown or the program was ended
+    bool ocupado_ = false;     // the start-up, a command or a relayout is running
+    bool cargado_ = false;     // the start-up has run: until then there is nothing to lay out again
+    bool ajustada_ = false;    // a layout has been chosen: near a threshold it is kept
+    bool columnaFija_ = false; // the column in place keeps the bar and the drawing in view
+    float altoPie_ = 0;        // twips: the caption's height before it had its text
     bool altoPieLeido_ = false;
     // While the notice shows: what it covers, at the moment a screen became too narrow (at
     // start-up: nothing open, the commands as at start-up on a wide screen).

@@ -78,6 +78,9 @@ public:
     void setCaption(const std::string& texto) override;
     // Its screen offers no column (PantallaQt::columna), so none is ever asked for.
     void setColumna(const std::optional<tk::Columna>&) override {}
+    // Nothing but 1 is asked for, for the same reason: the desktop's scale fits the design to
+    // the work area.
+    void setEscala(float) override {}
     // Qt's own moves of the focus (a window activated, the menu bar left) go along the Tab
     // order, which starts at the caption: nothing to note.
     void setRespaldoFoco(tk::Enfocable&) override {}

@@ -39,7 +39,8 @@ public:
 
 // The window laid out as one column that scrolls up and down only: the menu bar, then the
 // controls named in orden, top to bottom, centred in ancho twips; a list as high as all its
-// lines, which wrap to its width (a table's rows scroll sideways inside it instead); every
+// lines, which wrap to its width (a table's rows keep to one row each, set without the blanks
+// that all of them begin with, and scroll sideways inside it where still too wide); every
 // other control at the size the program gives it, and the positions the program gives unused.
 struct Columna {
     std::vector<std::string> orden;
@@ -47,6 +48,10 @@ struct Columna {
     // The menu bar and the picture stay in view while the rest scrolls under them; otherwise
     // they scroll with it.
     bool fija = false;
+    // The control of orden that stands beside the column, at its right, from the top, and
+    // stays in view while the column scrolls (the picture on a low, wide screen); with the
+    // menu bar kept in view too. Empty: none, every control in the column.
+    std::string lado;
     bool operator==(const Columna&) const = default;
 };
 
@@ -88,6 +93,9 @@ public:
 enum class FormaLinea {
     Fila,  // a row of a table, under the others: the panel scrolls sideways to show it whole
     Regla, // a rule, which says nothing by its length: cut at the panel's edge
+    // A line of a sentence that goes on in the next line: the two wrap as one paragraph, each
+    // line still a line of its own to the keyboard and to a screen reader.
+    Sigue,
 };
 
 class ListBox : public Control {
@@ -212,6 +220,10 @@ public:
     virtual void setCaption(const std::string& texto) = 0;
     // From now on the controls lie in this column; with none, where the program places them.
     virtual void setColumna(const std::optional<Columna>& columna) = 0;
+    // The controls, with their texts and drawings, shown at this part (at most 1) of the size
+    // the program gives them, from the client area's top-left corner; the menu bar keeps its
+    // own. Asked for other than 1 only of a toolkit that can show a column (a page).
+    virtual void setEscala(float escala) = 0;
     // Where the focus goes when the toolkit moves it on its own account and what held it is
     // gone (a page's start, its menu bar left with the line it came from cleared): this control,
     // if it can take it.

@@ -112,7 +112,18 @@ void ListaWeb::setLineaHablada(int indice, const std::string& texto) {
 }
 
 void ListaWeb::setFormaLinea(int indice, tk::FormaLinea forma) {
-    pagina_forma_linea(this->indice(), indice, forma == tk::FormaLinea::Fila ? "fila" : "regla");
+    const char* clase = "sigue";
+    switch (forma) {
+    case tk::FormaLinea::Fila:
+        clase = "fila";
+        break;
+    case tk::FormaLinea::Regla:
+        clase = "regla";
+        break;
+    case tk::FormaLinea::Sigue:
+        break;
+    }
+    pagina_forma_linea(this->indice(), indice, clase);
 }
 
 // --- Picture box ----------------------------------------------------------------------------

@@ -9,9 +9,10 @@ EM_JS(int, pagina_ancho_vista, (), { return Pagina.anchoVista(); });
 EM_JS(int, pagina_alto_vista, (), { return Pagina.altoVista(); });
 EM_JS(int, pagina_grosor_barras, (), { return Pagina.grosorBarras(); });
 EM_JS(int, pagina_alto_barra_columna, (), { return Pagina.altoBarraColumna(); });
-EM_JS(void, pagina_columna, (const char* orden, int ancho, int fija), {
-  Pagina.columna(UTF8ToString(orden), ancho, fija !== 0);
+EM_JS(void, pagina_columna, (const char* orden, int ancho, int fija, const char* lado), {
+  Pagina.columna(UTF8ToString(orden), ancho, fija !== 0, UTF8ToString(lado));
 });
+EM_JS(void, pagina_escala, (double escala), { Pagina.escala(escala); });
 EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,
                                   const char* tinta, const char* familia, double puntos,
                                   int visible, int z, const char* nombreAccesible), {

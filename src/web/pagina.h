@@ -12,9 +12,12 @@ int pagina_grosor_barras();
 // The height the menu bar takes over a column, CSS pixels.
 int pagina_alto_barra_columna();
 // The page laid out as one column: the controls named in orden (comma-separated, top to
-// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view. An empty
-// orden: the controls where the program places them.
-void pagina_columna(const char* orden, int ancho, int fija);
+// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view; lado, the
+// control of orden that stands beside the column, in view ("" for none). An empty orden: the
+// controls where the program places them.
+void pagina_columna(const char* orden, int ancho, int fija, const char* lado);
+// The controls shown at escala (at most 1) of the size the program gives them.
+void pagina_escala(double escala);
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
                          const char* familia, double puntos, int visible, int z,
                          const char* nombreAccesible);
@@ -25,7 +28,8 @@ void pagina_muestra(int i, int visible);
 void pagina_limpia(int i);
 void pagina_agrega(int i, const char* texto);
 void pagina_habla(int i, int indice, const char* texto);
-// A line that keeps to one row where lines wrap: "fila" of a table, or "regla".
+// A line's form where lines wrap: "fila" of a table or "regla", which keep to one row, or
+// "sigue", which wraps on into the next line as one paragraph.
 void pagina_forma_linea(int i, int indice, const char* forma);
 void pagina_arriba(int i, int indice);
 void pagina_enfoca(int i, int indice);

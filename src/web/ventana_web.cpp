@@ -175,7 +175,14 @@ void VentanaWeb::setColumna(const std::optional<tk::Columna>& columna) {
     for (const std::string& nombre : columna ? columna->orden : std::vector<std::string>{})
         orden += (orden.empty() ? "" : ",") + nombre;
     pagina_columna(orden.c_str(), columna ? pixeles(columna->ancho) : 0,
-                   columna && columna->fija ? 1 : 0);
+                   columna && columna->fija ? 1 : 0, columna ? columna->lado.c_str() : "");
+}
+
+void VentanaWeb::setEscala(float escala) {
+    if (escala == escala_)
+        return;
+    escala_ = escala;
+    pagina_escala(escala);
 }
 
 void VentanaWeb::muestraError(const std::string& titulo, const std::string& texto) {

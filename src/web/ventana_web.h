@@ -27,6 +27,8 @@ public:
     float Height() const override { return alto_; }
     void setCaption(const std::string& texto) override;
     void setColumna(const std::optional<tk::Columna>& columna) override;
+    // The client area laid out at the size given and shown at escala of it.
+    void setEscala(float escala) override;
     // control: one of this window's.
     void setRespaldoFoco(tk::Enfocable& control) override;
     // Shows the message in a box on the page; the program ends when it is acknowledged.
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<RespuestaWeb> respuesta_; // the practice's, after the design's controls
     float alto_ = 0;                          // twips
     std::optional<tk::Columna> columna_;
+    float escala_ = 1;
     std::optional<int> fin_;
 };
 

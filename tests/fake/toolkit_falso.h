@@ -320,6 +320,8 @@ public:
     }
     // Not recorded as a call: kept as the window's layout.
     void setColumna(const std::optional<tk::Columna>& c) override { columna = c; }
+    // Not recorded as a call either: kept as the window's scale.
+    void setEscala(float e) override { escala = e; }
     // Not recorded as a call: kept for the tests.
     void setRespaldoFoco(tk::Enfocable& control) override { respaldo = &control; }
     void muestraError(const std::string& titulo, const std::string& texto) override {
@@ -339,6 +341,7 @@ public:
     float height = 0;
     std::string caption;
     std::optional<tk::Columna> columna; // the column the window is laid out in, if any
+    float escala = 1;                   // the part of their size the controls are shown at
     const tk::Enfocable* respaldo = nullptr;
     std::vector<std::string> errores;
     std::vector<int> fin;                          // every End, with its status

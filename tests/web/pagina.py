@@ -7,10 +7,14 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
 
   curso       a whole course at 1024 x 768 from file://: menu bar, panels and lines as a screen
               reader finds them, where the focus goes, the drawing, the information panels
-  vista       small viewports (phones and tablets with touch, driven by taps; small frames,
-              zoom from 50 to 400 % as a device scale factor): one column that scrolls up and
-              down only, a whole course with each step's first line and the whole drawing in
-              view, never covered, a phone's text, every command at hand and a finger's size
+  vista       small viewports (phones upright and turned and tablets with touch, driven by
+              taps; small frames, zoom from 50 to 400 % as a device scale factor): one column
+              that scrolls up and down only, or on a low, wide screen a column with the drawing
+              beside it, a whole course with each step's first line and the whole drawing in
+              view, never covered, a phone's text, the table whole, sentences as paragraphs,
+              the drawing's texts read and apart, every command at hand and a finger's size,
+              the panels closed by a finger, the end's box; laptops lower than the design, by
+              the mouse: the design scaled down to fit
   teclado     the commands' shortcuts said, Escape closing the panel on top, nothing covered by a
               panel taking the focus, the picture's changes said politely, rules said
   densidad    a density of 2: the picture painted in device pixels
@@ -44,6 +48,7 @@ sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 from navegador import (TITULO, Fallo, Navegador, comprueba, espera, navegador, paso,  # noqa: E402
                        servidor)
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
@@ -326,23 +331,35 @@ LETRA_MOVIL = 16
 # From this height (CSS pixels) a column keeps the menu bar and the drawing in view.
 ALTO_FIJO = 560
 # (what, viewport width and height in CSS pixels, device pixels to the CSS pixel, a phone's or
-# tablet's browser with a touch screen, driven by taps; otherwise by the keyboard)
+# tablet's browser with a touch screen, driven by taps; otherwise by the keyboard, or by the
+# mouse where the layout is the design's, scaled; the layout it gets: the design's at its size
+# ("escritorio") or scaled down to fit ("escalado"), one column ("columna"), or a column with
+# the drawing beside it ("lado"))
 VISTAS = [
-    ("teléfono vertical", 390, 844, 3, True),
-    ("teléfono pequeño", 320, 568, 2, True),
-    ("teléfono apaisado", 844, 390, 3, True),
-    ("tableta vertical", 768, 1024, 2, True),
-    ("tableta vertical grande", 800, 1280, 2, True),
-    ("marco de 800 x 600", 800, 600, 1, False),
-    ("1024 x 768 al 200 %", 512, 384, 2, False),
-    ("1366 x 768 al 200 %", 683, 384, 2, False),
-    ("1280 x 1024 al 400 %", 320, 256, 4, False),
-    ("1024 x 768 al 50 %", 2048, 1536, 0.5, False),
+    ("teléfono vertical", 390, 844, 3, True, "columna"),
+    ("teléfono pequeño", 320, 568, 2, True, "columna"),
+    ("teléfono de 360", 360, 740, 3, True, "columna"),
+    ("teléfono apaisado", 844, 390, 3, True, "lado"),
+    ("teléfono pequeño apaisado", 667, 375, 2, True, "lado"),
+    ("tableta vertical", 768, 1024, 2, True, "columna"),
+    ("tableta vertical grande", 800, 1280, 2, True, "columna"),
+    ("marco de 800 x 600", 800, 600, 1, False, "lado"),
+    ("1024 x 768 al 200 %", 512, 384, 2, False, "columna"),
+    ("1366 x 768 al 200 %", 683, 384, 2, False, "lado"),
+    ("1280 x 1024 al 400 %", 320, 256, 4, False, "columna"),
+    ("1024 x 768 al 50 %", 2048, 1536, 0.5, False, "escritorio"),
+    ("portátil de 1366 x 768, maximizado", 1366, 625, 1, False, "escalado"),
+    ("portátil de 1280 x 720, maximizado", 1280, 600, 1, False, "escalado"),
 ]
+# The smallest text of the statement and the steps in the design scaled down, CSS pixels.
+LETRA_ESCALADA = 12
+# The smallest text on the paper in a column, CSS pixels.
+LETRA_DIBUJO = 11
 
 
 def en_columna(ancho, alto):
-    """Whether a viewport gets the page's column: too small for the window as designed."""
+    """Whether a viewport far from every threshold gets the page's column: too small for the
+    window as designed, and too low or too narrow for it scaled down."""
     return not (ancho >= ANCHO_AVISO and alto >= ANCHO_AVISO * 3 / 4)
 
 
@@ -356,6 +373,119 @@ def comprueba_columna(n, que, tras_un_paso=False):
     faltas = n.js(f"return ({COMPRUEBA_COLUMNA})(...arguments)", LETRA_MOVIL, DEDO, ALTO_FIJO,
                   tras_un_paso)
     comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
+
+
+# Kept from the start on, before the program paints: every text painted on a picture, with its
+# box as the browser measures it in the picture's font, from its last repaint.
+ANOTA_ROTULOS = """
+    const empieza = Pagina.empieza, rotula = Pagina.rotula;
+    window.rotulos = [];
+    Pagina.empieza = function (i) {
+      window.rotulos = [];
+      return empieza.apply(this, arguments);
+    };
+    Pagina.rotula = function (x, y, texto, fuente) {
+      const c = Pagina.lienzo;
+      c.font = fuente;
+      const m = c.measureText(texto);
+      window.rotulos.push({texto, x, y, ancho: m.width,
+                           alto: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
+                           letra: parseFloat(c.font), lienzo: [Pagina.lienzoAncho, Pagina.lienzoAlto]});
+      return rotula.apply(this, arguments);
+    };"""
+
+
+def comprueba_rotulos(n, que):
+    """The texts on the paper: at least LETRA_DIBUJO pixels, each where the program put it,
+    inside the paper, none touching another."""
+    rotulos = n.js("return window.rotulos")
+    comprueba(any(r["texto"] == "Rentas (pesos)" for r in rotulos) and
+              any(r["texto"] == "frec" for r in rotulos),
+              f"{que}: los títulos de los ejes, entre {[r['texto'] for r in rotulos]}")
+    faltas = []
+    for k, r in enumerate(rotulos):
+        ancho, alto = r["lienzo"]
+        if r["letra"] < LETRA_DIBUJO - 0.01:
+            faltas.append(f"«{r['texto']}» de {r['letra']} pixeles")
+        if r["x"] < -0.5 or r["y"] < -0.5 or r["x"] + r["ancho"] > ancho + 0.5 or \
+           r["y"] + r["alto"] > alto + 0.5:
+            faltas.append(f"«{r['texto']}» fuera del papel")
+        for o in rotulos[k + 1:]:
+            if r["x"] < o["x"] + o["ancho"] and o["x"] < r["x"] + r["ancho"] and \
+               r["y"] < o["y"] + o["alto"] and o["y"] < r["y"] + r["alto"]:
+                faltas.append(f"«{r['texto']}» toca «{o['texto']}»")
+    comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
+
+
+def comprueba_escalado(n, que, tras_un_paso=False):
+    """The design scaled down to the viewport: the page does not scroll, every control shown
+    lies whole in it under the menu bar, the statement's and the steps' text at least
+    LETRA_ESCALADA pixels; after a step, the focused line in view."""
+    faltas = n.js("""
+        const faltas = [], h = document.documentElement, s = document.getElementById('superficie');
+        if (h.classList.contains('columna')) faltas.push('en columna');
+        if (!s.classList.contains('escalada')) faltas.push('sin escala');
+        if (h.scrollWidth > h.clientWidth || h.scrollHeight > h.clientHeight)
+          faltas.push(`la página se desplaza: ${h.scrollWidth} x ${h.scrollHeight}`);
+        const barra = document.getElementById('barra').getBoundingClientRect();
+        const escala = s.getBoundingClientRect().width / s.offsetWidth;
+        for (const id of ['List1', 'List2', 'List3', 'List4', 'Picture1', 'Label1']) {
+          const e = document.getElementById(id);
+          if (e.hidden) continue;
+          const r = e.getBoundingClientRect();
+          if (r.left < -1 || r.top < barra.bottom - 1 || r.right > h.clientWidth + 1 ||
+              r.bottom > h.clientHeight + 1)
+            faltas.push(`${id} fuera de la vista: ${[r.left, r.top, r.right, r.bottom]}`);
+          const letra = parseFloat(getComputedStyle(e).fontSize) * escala;
+          if ((id === 'List1' || id === 'List2') && letra < arguments[0])
+            faltas.push(`${id}: letra de ${letra}`);
+        }
+        if (arguments[1]) {
+          const r = document.activeElement.getBoundingClientRect();
+          if (r.top < barra.bottom - 1 || r.bottom > h.clientHeight + 1)
+            faltas.push(`la línea enfocada fuera de la vista: ${[r.top, r.bottom]}`);
+        }
+        return faltas;""", LETRA_ESCALADA, tras_un_paso)
+    comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
+
+
+def pulsa_orden(n, nombre):
+    """A click of the mouse on a command, once its command has run."""
+    e = n.js("""
+        const e = Array.from(document.querySelectorAll('#barra .item'))
+            .find(e => e.textContent === arguments[0]);
+        window.pulsada = false;
+        e.addEventListener('click', () => { window.pulsada = true; }, {once: true});
+        return e;""", nombre)
+    ActionChains(n.d).move_to_element(e).click().perform()
+    espera(lambda: n.js("return window.pulsada"), f"«{nombre}» pulsada")
+
+
+def cierra_con_el_dedo(n, que, lista, donde, y):
+    """The close control of an open information panel, a finger's size in view, tapped: the
+    panel closes, the focus goes back to donde and the page to where it was scrolled, y."""
+    caja = n.js("""
+        const b = document.getElementById('cierra'), r = b.getBoundingClientRect();
+        const h = document.documentElement;
+        return b.hidden ? null : [r.left, r.top, r.right, r.bottom, h.clientWidth, h.clientHeight,
+                                  document.getElementById('barra').getBoundingClientRect().top,
+                                  b.getAttribute('aria-label')];""")
+    comprueba(caja is not None, f"{que}: sin control para cerrar {lista}")
+    izq, arriba, der, abajo, ancho, alto, barra, nombre = caja
+    comprueba(der - izq >= DEDO and abajo - arriba >= DEDO, f"{que}: el control para cerrar mide "
+              f"{der - izq} x {abajo - arriba}")
+    comprueba(izq >= 0 and arriba >= 0 and der <= ancho and abajo <= min(alto, barra),
+              f"{que}: el control para cerrar, fuera de la vista: {caja[:4]}")
+    comprueba(nombre == f"Cerrar: {NOMBRES[lista]}", f"{que}: el control se llama «{nombre}»")
+    x, y_ = (izq + der) / 2, (arriba + abajo) / 2
+    comprueba(n.js("return document.elementFromPoint(arguments[0], arguments[1]).id", x, y_)
+              == "cierra", f"{que}: el control para cerrar se alcanza con el dedo")
+    n.toca(x, y_)
+    espera(lambda: not n.visible(lista), f"{que}: el control cierra {lista}")
+    espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+    espera(lambda: n.js("return document.getElementById('cierra').hidden"),
+           f"{que}: el control para cerrar se va con el panel")
+    comprueba(n.js("return scrollY") == y, f"{que}: la página vuelve a {y}: {n.js('return scrollY')}")
 
 
 def toca_orden(n, nombre):
@@ -518,12 +648,14 @@ def rutas(direccion, artefactos):
 
 
 def vista(direccion, artefactos):
-    for que, ancho, alto, razon, tactil in VISTAS:
+    for que, ancho, alto, razon, tactil, disposicion in VISTAS:
         with navegador(ancho=ancho, alto=alto, razon=razon, movil=tactil, tactil=tactil) as n:
             n.abre(direccion)
-            columna = en_columna(ancho, alto)
-            comprueba(n.js("return document.documentElement.classList.contains('columna')")
-                      == columna, f"{que}: en columna: {not columna}")
+            n.js(ANOTA_ROTULOS)
+            columna = disposicion in ("columna", "lado")
+            clases = n.js("return document.documentElement.className")
+            comprueba(("columna" in clases, "lado" in clases) == (columna, disposicion == "lado"),
+                      f"{que}: {clases}, no {disposicion}")
             comprueba(not n.visible("List5") and not n.visible("Picture2"), f"{que}: sin aviso")
             # Pinch-zoom stays the student's: the page never forbids enlarging or shrinking it.
             escala = n.js("return document.querySelector('meta[name=viewport]').content")
@@ -531,12 +663,21 @@ def vista(direccion, artefactos):
                       f"{que}: el viewport deja ampliar y reducir: {escala}")
             comprueba(disponibles(n) == ["Ejercicio", "Practicar", "Descripción", "Acerca de", "Salir"],
                       f"{que}: al arrancar: {items(n)}")
-            if not columna:
+            if disposicion == "escritorio":
                 medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
                 comprueba(medida == [ancho, alto], f"{que}: la página mide {medida}")
+                comprueba(not n.js("return document.getElementById('superficie').classList"
+                                   ".contains('escalada')"), f"{que}: a su tamaño")
                 paso(f"{que}: el programa como en el escritorio, a la medida de la vista")
                 continue
+            if disposicion == "escalado":
+                vista_escalada(n, que, artefactos)
+                continue
             comprueba_columna(n, que)
+            if disposicion == "lado":
+                tops = n.js("return Array.from(document.querySelectorAll('#barra .item'))"
+                            ".map(e => e.getBoundingClientRect().top)")
+                comprueba(len(set(tops)) == 1, f"{que}: las órdenes en una fila: {tops}")
 
             def elige(nombre, tecla):
                 if tactil:
@@ -558,6 +699,12 @@ def vista(direccion, artefactos):
                        f"{que}: paso {numero}, foco en {n.foco()}")
                 comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
+            # Painted as it is now: no repaint still asked for.
+            espera(lambda: n.js("return !document.getElementById('Picture1').pinturaPedida && "
+                                "window.rotulos.length > 0"), f"{que}: el dibujo pintado")
+            comprueba_rotulos(n, f"{que}: el dibujo terminado")
+            paso(f"{que}: los textos del dibujo, de {LETRA_DIBUJO} pixeles o más, dentro del papel y"
+                 " sin tocarse")
             if artefactos:
                 nombre = unicodedata.normalize("NFKD", que.replace("%", "por ciento").lower())
                 nombre = re.sub(r"[^a-z0-9]+", "_", nombre.encode("ascii", "ignore").decode())
@@ -568,23 +715,29 @@ def vista(direccion, artefactos):
             comprueba_columna(n, f"{que}: Inicio en los pasos", True)
             n.tecla(Keys.ARROW_DOWN)
             comprueba_columna(n, f"{que}: flecha abajo", True)
-            # The description and the credits in the column: in view, closed by their command or
-            # Escape, giving the focus back to the line the student was on.
-            donde = n.foco()
+            # The description and the credits in the column: in view, closed by their command,
+            # Escape or, on a touch screen, their close control, giving the focus back to the
+            # line the student was on and the page back to where it was.
+            donde, y = n.foco(), n.js("return scrollY")
             elige("Descripción", "d")
             foco_en_nuevas(n, "List4", 0, f"{que}: Descripción")
             comprueba_columna(n, f"{que}: la descripción", True)
-            n.tecla(Keys.ESCAPE)
-            espera(lambda: not n.visible("List4"), f"{que}: Esc cierra la descripción")
-            espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+            if tactil:
+                cierra_con_el_dedo(n, f"{que}: la descripción", "List4", donde, y)
+            else:
+                n.tecla(Keys.ESCAPE)
+                espera(lambda: not n.visible("List4"), f"{que}: Esc cierra la descripción")
+                espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+                comprueba(n.js("return scrollY") == y, f"{que}: la página vuelve a {y}")
             elige("Acerca de", "c")
             foco_en_nuevas(n, "List3", 0, f"{que}: Acerca de")
             comprueba_columna(n, f"{que}: los créditos", True)
             elige("Acerca de", "c")
             espera(lambda: not n.visible("List3"), f"{que}: Acerca de los cierra")
             espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+            comprueba(n.js("return scrollY") == y, f"{que}: la página vuelve a {y}")
             comprueba(n.errores_de_consola() == [], f"{que}: errores: {n.errores_de_consola()}")
-            paso(f"{que}: la descripción y los créditos, a la vista, y el foco de vuelta")
+            paso(f"{que}: la descripción y los créditos, a la vista, y el foco y la página de vuelta")
             if tactil:
                 # Pinched larger and back: the column stays as it is, and the course goes on.
                 lineas, donde = n.lineas("List2"), n.foco()
@@ -602,6 +755,41 @@ def vista(direccion, artefactos):
                 foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio tras ampliar")
                 comprueba_columna(n, f"{que}: el enunciado tras ampliar", True)
                 paso(f"{que}: ampliada con los dedos y de vuelta, nada se rompe")
+                # The end: read without pinching, its button a finger's size.
+                elige("Salir", "s")
+                espera(lambda: n.visible("fin"), f"{que}: el fin")
+                letra, boton = n.js("""
+                    const b = document.getElementById('fin-otra-vez');
+                    return [parseFloat(getComputedStyle(document.getElementById('fin-texto')).fontSize),
+                            b.getBoundingClientRect().height];""")
+                comprueba(letra >= LETRA_MOVIL and boton >= DEDO,
+                          f"{que}: el fin, letra de {letra} y botón de {boton} de alto")
+                paso(f"{que}: el fin, con letra de {letra} pixeles y un botón de {boton} de alto")
+
+
+def vista_escalada(n, que, artefactos):
+    """A laptop's browser maximised, lower than the design: the design scaled down to fit, a
+    whole course by the mouse."""
+    comprueba_escalado(n, que)
+    pulsa_orden(n, "Ejercicio")
+    foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio")
+    comprueba_escalado(n, f"{que}: el enunciado", True)
+    for numero in range(2, ULTIMO_PASO + 1):
+        antes = len(n.lineas("List2")) if n.visible("List2") else 0
+        pulsa_orden(n, "Ayuda")
+        foco_en_nuevas(n, "List2", antes, f"{que}: paso {numero}")
+        comprueba_escalado(n, f"{que}: paso {numero}", True)
+    espera(lambda: cuenta_color(n, "Picture1", AZUL) > 0, f"{que}: las barras dibujadas")
+    for orden, lista in (("Descripción", "List4"), ("Acerca de", "List3")):
+        pulsa_orden(n, orden)
+        foco_en_nuevas(n, lista, 0, f"{que}: {orden}")
+        comprueba_escalado(n, f"{que}: {orden}", True)
+    if artefactos:
+        nombre = re.sub(r"[^a-z0-9]+", "_", unicodedata.normalize("NFKD", que.lower())
+                        .encode("ascii", "ignore").decode())
+        n.captura(os.path.join(artefactos, f"pagina_vista_{nombre}.png"))
+    comprueba(n.errores_de_consola() == [], f"{que}: errores: {n.errores_de_consola()}")
+    paso(f"{que}: el diseño a escala, entero en la vista, los 16 pasos con el ratón")
 
 
 def densidad(direccion, artefactos):

@@ -84,11 +84,13 @@ Object.assign(Pagina, {
     }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
+    if (Pagina.controles[i] === Pagina.lado) Pagina.sigueLado();
   },
   letra(i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
   muestra(i, v) {
     const e = Pagina.controles[i];
     if (e.saliendo ? !v : v === !e.hidden) return;
+    if (Pagina.esInformacion(e)) Pagina.antesDeInformacion(v);
     const devuelve = !v && e.contains(document.activeElement);
     if (e.saliendo) Pagina.quedaSaliendo(e, false);
     if (devuelve) {
@@ -101,6 +103,43 @@ Object.assign(Pagina, {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
     }
+    if (Pagina.esInformacion(e)) Pagina.sigueCierre(e, v);
+  },
+  // The description and the credits, which open and close over the rest.
+  esInformacion(e) { return e.id === 'List3' || e.id === 'List4'; },
+  abiertas() {
+    return ['List3', 'List4'].filter((id) => {
+      const e = document.getElementById(id);
+      return !e.hidden && !e.saliendo;
+    });
+  },
+  // The first information panel to open notes where the page was; the last one to close
+  // takes it back there once the command has ended and the focus has gone back, so that the
+  // student finds the page exactly as they left it.
+  antesDeInformacion(abre) {
+    // A new layout shows again what was open: the page stays where the layout leaves it.
+    if (Pagina.reajustando) return;
+    const abiertas = Pagina.abiertas().length;
+    if (abre && abiertas === 0) {
+      Pagina.desplazamientoAntes = window.scrollY;
+    } else if (!abre && abiertas === 1 && Pagina.desplazamientoAntes !== null) {
+      const y = Pagina.desplazamientoAntes;
+      Pagina.desplazamientoAntes = null;
+      queueMicrotask(() => { window.scrollTo(window.scrollX, y); });
+    }
+  },
+  // On a touch screen, a finger's close control in view while an information panel is open,
+  // named by the one on top (opened last), which it closes as Escape does. e has just been
+  // shown (v) or hidden.
+  sigueCierre(e, v) {
+    const abiertas = Pagina.abiertas();
+    if (v) Pagina.panelArriba = e.id;
+    else if (Pagina.panelArriba === e.id) Pagina.panelArriba = abiertas[0] || null;
+    const boton = document.getElementById('cierra');
+    boton.hidden = abiertas.length === 0;
+    if (Pagina.panelArriba)
+      boton.setAttribute('aria-label', 'Cerrar: ' +
+                         document.getElementById(Pagina.panelArriba).getAttribute('aria-label'));
   },
   // Where the focus is and whether a control (or a menu item) could take it now, for the
   // program, which says where it goes; enfocaControl moves it there.
@@ -165,13 +204,30 @@ Object.assign(Pagina, {
     const o = Pagina.controles[i].children[indice];
     if (o) o.setAttribute('aria-label', texto);
   },
-  // A line that keeps to one row where lines wrap (in a column): a table's row ('fila') or a
-  // rule ('regla').
+  // A line's form where lines wrap (in a column): a table's row ('fila') or a rule ('regla'),
+  // which keep to one row, or a line that wraps on into the next as one paragraph ('sigue').
   formaLinea(i, indice, forma) {
-    const o = Pagina.controles[i].children[indice];
+    const e = Pagina.controles[i];
+    const o = e.children[indice];
     if (!o) return;
-    o.classList.remove('fila', 'regla');
+    o.classList.remove('fila', 'regla', 'sigue');
     o.classList.add(forma);
+    if (forma === 'fila') Pagina.sangraFilas(e);
+  },
+  // A table's rows, where lines wrap, set without the blanks all of them begin with: those
+  // blanks go into an element of their own, which the column's style sheet leaves out. The
+  // line's text stays whole.
+  sangraFilas(e) {
+    const filas = Array.prototype.filter.call(e.children, (o) => o.classList.contains('fila'));
+    let n = Infinity;
+    filas.forEach((o) => { n = Math.min(n, o.textContent.search(/[^ ]|$/)); });
+    filas.forEach((o) => {
+      const t = o.textContent;
+      const s = document.createElement('span');
+      s.className = 'sangria';
+      s.textContent = t.slice(0, n);
+      o.replaceChildren(s, t.slice(n));
+    });
   },
   arriba(i, indice) {
     const e = Pagina.controles[i];

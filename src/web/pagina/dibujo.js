@@ -29,7 +29,8 @@ Object.assign(Pagina, {
   // CSS pixels, and the whole box shows its background.
   empieza(i, fondo) {
     const e = Pagina.controles[i];
-    const razon = window.devicePixelRatio || 1;
+    // Scaled down (Pagina.escala), the canvas has the pixels it is shown on.
+    const razon = (window.devicePixelRatio || 1) * Pagina.escalaDisenio;
     let ancho = Math.max(1, Math.round(e.clientWidth * razon));
     let alto = Math.max(1, Math.round(e.clientHeight * razon));
     if (e.dispositivo && e.dispositivo[0] > 0 && e.dispositivo[1] > 0 &&

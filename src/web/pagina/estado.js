@@ -32,6 +32,13 @@ var Pagina = {
   cambioPedido: false, // a change of the screen waits for the next frame
   quieto: false,       // the focus is being moved without being brought into view
   delPrograma: false,  // the program is giving the focus to a line (brought to the top)
+  lado: null,          // the control beside the column, kept in view (the picture), if any
+  escalaDisenio: 1,    // the part of their size the controls are shown at
+  // Where the page was scrolled to when an information panel opened, to come back to when the
+  // last one closes; null while none is open.
+  desplazamientoAntes: null,
+  panelArriba: null,   // the id of the information panel opened last of those open
+  reajustando: false,  // the program is laying itself out for a new screen
 
   // The keys and the menu bar.
   altSolo: false, // Alt is held, with no other key pressed since

@@ -18,6 +18,13 @@ Object.assign(Pagina, {
       if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
     });
     document.addEventListener('pointerdown', () => { Pagina.sostenido = null; }, true);
+    // The close control closes the panel on top as Escape does, leaving the focus where it is
+    // until the program gives it back.
+    const cierra = document.getElementById('cierra');
+    cierra.addEventListener('mousedown', (ev) => { ev.preventDefault(); });
+    cierra.addEventListener('click', () => {
+      if (!Pagina.terminado && !Pagina.errorAbierto) Module._histograma_escapa();
+    });
     document.getElementById('fin-otra-vez').addEventListener('click', () => {
       location.reload();
     });

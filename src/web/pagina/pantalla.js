@@ -20,19 +20,34 @@ Object.assign(Pagina, {
     }
     return Pagina.grosor;
   },
-  // The page as one column, in the order and at the width the program gives; or, with no
-  // order, the controls where the program places them.
-  columna(orden, ancho, fija) {
+  // The page as one column, in the order and at the width the program gives, with the control
+  // named lado, if any, beside it; or, with no order, the controls where the program places
+  // them.
+  columna(orden, ancho, fija, lado) {
     const h = document.documentElement;
     const nombres = orden ? orden.split(',') : [];
     h.classList.toggle('columna', nombres.length > 0);
     h.classList.toggle('fija', nombres.length > 0 && fija);
+    Pagina.lado = nombres.length > 0 && lado ? document.getElementById(lado) : null;
+    h.classList.toggle('lado', Pagina.lado !== null);
+    if (Pagina.lado) Pagina.sigueLado();
     h.style.setProperty('--ancho-columna', ancho + 'px');
     Pagina.controles.forEach((e) => {
       const k = nombres.indexOf(e.id);
       e.style.order = k >= 0 ? String(k) : '';
     });
     Pagina.sigueBarra();
+  },
+  // The width of the control beside the column, for the style sheet to centre the two.
+  sigueLado() {
+    document.documentElement.style.setProperty('--ancho-lado',
+                                               (parseFloat(Pagina.lado.style.width) || 0) + 'px');
+  },
+  // The controls shown at s of the size the program gives them (1: as given).
+  escala(s) {
+    Pagina.escalaDisenio = s;
+    Pagina.superficie.classList.toggle('escalada', s < 1);
+    Pagina.superficie.style.setProperty('--escala', String(s));
   },
   // CSS pixels of the band under a drawing kept in view, which hides the text scrolling under
   // it (the style sheet's clip-path on #Picture1).
@@ -82,7 +97,8 @@ Object.assign(Pagina, {
     if (fija && !Pagina.barra.contains(e))
       y1 = Math.min(y1, Pagina.barra.getBoundingClientRect().top);
     const dibujo = document.getElementById('Picture1');
-    if (fija && dibujo && e !== dibujo && !dibujo.hidden)
+    // Beside the column, the drawing covers nothing.
+    if (fija && dibujo && e !== dibujo && !dibujo.hidden && Pagina.lado !== dibujo)
       y0 = Math.max(y0, dibujo.getBoundingClientRect().bottom + Pagina.bandaDibujo);
     const margen = 4; // CSS pixels between the line and what lies above it
     let dy = 0;
@@ -100,8 +116,15 @@ Object.assign(Pagina, {
     Pagina.cambioPedido = true;
     requestAnimationFrame(() => {
       Pagina.cambioPedido = false;
-      // The program keeps the focus where it was across its new layout.
-      if (!Pagina.terminado) Module._histograma_pantalla_cambia();
+      // The program keeps the focus where it was across its new layout; meanwhile what was
+      // open shows again in its new place, and the page stays where the layout leaves it.
+      if (Pagina.terminado) return;
+      Pagina.reajustando = true;
+      try {
+        Module._histograma_pantalla_cambia();
+      } finally {
+        Pagina.reajustando = false;
+      }
     });
   },
 
