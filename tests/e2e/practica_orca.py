@@ -63,17 +63,18 @@ def prueba(proceso):
     frec = tabla(ventana)
     if not frec:
         raise Fallo("no se leyó la tabla del enunciado")
-    # A wrong answer: its mistake is said once.
-    voz.marca()
+    # A wrong answer: its mistake is said once (by the time the right one is heard).
     escribe(str(sum(frec)))
     pulsa(voz, "Return", [HOGARES], "el error nombrado", proceso)
-    dichos = [t for t in voz.nuevo() if normal(HOGARES) in normal(t)]
-    if len(dichos) != 1:
-        raise Fallo(f"el error se dijo {len(dichos)} veces: {voz.nuevo()!r}")
+    desde = voz.desde
     # Right: confirmed, and the next question is heard.
     xdotool("key", "--clearmodifiers", "ctrl+a")
     escribe(respuestas(frec)[0])
     pulsa(voz, "Return", [CORRECTO, ALTO], "correcto, y la pregunta siguiente", proceso)
+    voz.desde = desde
+    dichos = [t for t in voz.nuevo() if normal(HOGARES) in normal(t)]
+    if len(dichos) != 1:
+        raise Fallo(f"el error se dijo {len(dichos)} veces: {voz.nuevo()!r}")
     # Each right answer confirmed, and the next question heard, also after steps shown between.
     siguientes = ["¿Cuántas unidades de ancho", "Cuente en la hoja", "¿Cuántos cuadritos por",
                   "Con esos cuadritos", "¿Cuántas filas y cuántas columnas de la hoja sobran",

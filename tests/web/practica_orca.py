@@ -13,7 +13,6 @@ The page is opened as #ejercicio=4711, whose table is fixed: frequencies 7, 7, 1
 import os
 import sys
 import tempfile
-import time
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -21,8 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lector import TITULO, Fallo, paso  # noqa: E402
 from lector_orca import ARRANQUE_ORCA, RESPUESTA  # noqa: E402
-from lector_web import (CALMA, PIE, chromium, con_orca, da_teclado, normal_voz,  # noqa: E402
-                        pulsa, xdotool)
+from lector_web import (PIE, chromium, con_orca, da_teclado, normal_voz, pulsa,  # noqa: E402
+                        xdotool)
 
 NUMERO = 4711
 FRECUENCIAS = [7, 7, 12, 13, 20, 9, 6, 6, 8, 7]
@@ -44,20 +43,19 @@ def prueba(pagina, voz):
             voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
             pulsa(voz, "alt+p", ["¿Cuál es la frecuencia máxima de la tabla?"],
                   "Alt+P: la caja, por su pregunta", proceso)
-            # A wrong answer: its mistake, once.
+            # A wrong answer: its mistake, once (by the time the next answer is heard right).
             xdotool("type", "--delay", "60", str(HOGARES))
             pulsa(voz, "Return", ["Ese es el número de hogares"], "el error nombrado", proceso)
-            time.sleep(CALMA)
-            veces = normal_voz(voz).count("ese es el número de hogares")
-            if veces != 1:
-                raise Fallo(f"el error, dicho {veces} veces: {voz.nuevo()!r}")
-            xdotool("key", "--clearmodifiers", "ctrl+a")
-            xdotool("type", "--delay", "60", "20")
+            desde = voz.desde
             for n, (valor, siguiente) in enumerate(RESPUESTAS):
-                if n:
-                    xdotool("key", "--clearmodifiers", "ctrl+a")
-                    xdotool("type", "--delay", "60", valor)
+                xdotool("key", "--clearmodifiers", "ctrl+a")
+                xdotool("type", "--delay", "60", valor)
                 pulsa(voz, "Return", ["¡Correcto!", siguiente], f"«{valor}», correcto", proceso)
+                if n == 0:
+                    voz.desde = desde
+                    veces = normal_voz(voz).count("ese es el número de hogares")
+                    if veces != 1:
+                        raise Fallo(f"el error, dicho {veces} veces: {voz.nuevo()!r}")
             # The bars: a slider, by class, limits and height.
             pulsa(voz, "Right", ["Rectángulo del intervalo", "altura"],
                   "un rectángulo, como deslizador", proceso)
