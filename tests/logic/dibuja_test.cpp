@@ -732,8 +732,8 @@ CajaTexto cajaDe(const Texto& t) {
 // and "frec" included, at every size an exercise can have; the description names the labels
 // the paper shows.
 TEST(DibujaLegible, LosTextosNoSeTocanNiSalenDelPapel) {
-    // ux of the drawing in a column: 320 x 180 (a page at 400 %), a phone turned sideways
-    // (844 x 390), a small phone upright (320 x 568), a phone upright (390 x 844).
+    // ux of the drawing in a column: a phone turned sideways (844 x 390), a small phone
+    // upright (320 x 568), a phone upright (390 x 844).
     for (const float ux : {7.08f, 7.74f, 11.45f})
         for (int nInt = 9; nInt <= 17; ++nInt)
             for (int frecMax = 8; frecMax <= 20; ++frecMax) {
@@ -791,6 +791,22 @@ TEST(DibujaLegible, LosTextosNoSeTocanNiSalenDelPapel) {
                     return c.texto == "Rentas (pesos)";
                 }));
             }
+}
+
+// On a paper too narrow for the title in the type asked for (a page at 400 % on a laptop of
+// 1280 x 720), the title alone takes the type that keeps it inside the paper.
+TEST(DibujaLegible, UnTituloQueNoCabeSeAchica) {
+    const Ejercicio ej = ejemplo();
+    Registro r;
+    falso::PictureBoxFalso hoja(r, "Picture1");
+    Papel papel;
+    dibuja(hoja, ej, papel, Byte(1), 4.06f, 4.06f * 0.7125f, 8.25f);
+    for (const auto& op : falso::dibujo(r))
+        if (const auto* t = std::get_if<Texto>(&op)) {
+            EXPECT_LT(t->puntos, 8.25);
+            EXPECT_GE(t->x, 0);
+            EXPECT_LE(cajaDe(*t).der, hoja.width + 0.5);
+        }
 }
 
 // Where no minimum is asked for, the design's texts where it puts them.

@@ -478,6 +478,12 @@ def cierra_con_el_dedo(n, que, lista, donde, y):
     comprueba(izq >= 0 and arriba >= 0 and der <= ancho and abajo <= min(alto, barra),
               f"{que}: el control para cerrar, fuera de la vista: {caja[:4]}")
     comprueba(nombre == f"Cerrar: {NOMBRES[lista]}", f"{que}: el control se llama «{nombre}»")
+    # Beside the column, the drawing stays whole in view.
+    dibujo = n.js("const r = document.getElementById('Picture1').getBoundingClientRect();"
+                  "return document.documentElement.classList.contains('lado') ? "
+                  "[r.left, r.top, r.right, r.bottom] : null")
+    comprueba(not dibujo or der <= dibujo[0] or izq >= dibujo[2] or abajo <= dibujo[1] or
+              arriba >= dibujo[3], f"{que}: el control para cerrar tapa el dibujo")
     x, y_ = (izq + der) / 2, (arriba + abajo) / 2
     comprueba(n.js("return document.elementFromPoint(arguments[0], arguments[1]).id", x, y_)
               == "cierra", f"{que}: el control para cerrar se alcanza con el dedo")
