@@ -145,11 +145,7 @@ Legible legible(const Ejercicio& ej, const Papel& p, float ux, float minima) {
     l.xTituloY = std::max(0.0, eje - anchoTituloY - hueco);
     // The paper's title, clear of "frec" where they share a height, and inside the paper;
     // where it cannot move far enough, "frec" goes right of the axis instead, between the
-    // title and the top of the tallest bar (3 units under the paper's top). On a paper too
-    // narrow for the title in that type (a page zoomed to 400 % on a small laptop), the title
-    // alone in the type that fits it.
-    if (const double ancho = anchoTexto(textoTitulo, l.emTitulo); ancho > W)
-        l.emTitulo *= W / ancho;
+    // title and the top of the tallest bar (3 units under the paper's top).
     const double altoTitulo = altoLinea * l.emTitulo;
     const double anchoTitulo = anchoTexto(textoTitulo, l.emTitulo);
     l.yTitulo = tituloY * p.altoUnidad;

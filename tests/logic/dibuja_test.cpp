@@ -793,22 +793,6 @@ TEST(DibujaLegible, LosTextosNoSeTocanNiSalenDelPapel) {
             }
 }
 
-// On a paper too narrow for the title in the type asked for (a page at 400 % on a laptop of
-// 1280 x 720), the title alone takes the type that keeps it inside the paper.
-TEST(DibujaLegible, UnTituloQueNoCabeSeAchica) {
-    const Ejercicio ej = ejemplo();
-    Registro r;
-    falso::PictureBoxFalso hoja(r, "Picture1");
-    Papel papel;
-    dibuja(hoja, ej, papel, Byte(1), 4.06f, 4.06f * 0.7125f, 8.25f);
-    for (const auto& op : falso::dibujo(r))
-        if (const auto* t = std::get_if<Texto>(&op)) {
-            EXPECT_LT(t->puntos, 8.25);
-            EXPECT_GE(t->x, 0);
-            EXPECT_LE(cajaDe(*t).der, hoja.width + 0.5);
-        }
-}
-
 // Where no minimum is asked for, the design's texts where it puts them.
 TEST(DibujaLegible, SinMinimoLosTextosDelDiseno) {
     const Ejercicio ej = ejemplo();
