@@ -3,11 +3,14 @@
 
 Measures the web page in headless Chromium (a benchmark, not a test):
   - its size, against the 360 kB it may take (400 kB with the practice);
-  - the time until it is ready (the program has started and Alt+E works), paired and
-    interleaved with the time Chromium takes to paint a plain HTML page with the same
-    photograph (the page's own WebP) and a menu bar of the same seven words, each load in a
-    browser of its own, at full CPU speed and with the CPU slowed 4 and 6 times as on a
-    low-end school laptop; medians of TIMES pairs each (default 10), with the main thread's
+  - the time until it is ready (the program has started and Alt+E works), in rotating triples
+    with the time Chromium takes to paint a plain HTML page with the same photograph (the
+    page's own WebP) and a menu bar of the same seven words, and with the floor: that plain
+    page that also decodes, compiles and instantiates the program's own WebAssembly with
+    imports that do nothing, running none of it; each load in a browser of its own, at full
+    CPU speed and with the CPU slowed 4 and 6 times as on a low-end school laptop or a cheap
+    phone, at 1024 x 768 and on a 390 x 844 phone at density 3 (touch: the column); medians of
+    TIMES triples each (default 10), with the main thread's
     tasks of 50 ms or more during start-up (the longest, and the total blocking time: what
     they take beyond 50 ms); and, where puppeteer-core is installed (NODE_PATH), the
     processor time each start costs, by where it runs (trabajo.cjs): on a shared machine the
@@ -17,6 +20,9 @@ Measures the web page in headless Chromium (a benchmark, not a test):
     speed and 4 x slower;
   - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
+  - each command of a course given by its keys with the CPU 4 times slower, at 1024 x 768 and
+    on the phone: whether it is painted at the next frame, or how long until it is (the
+    browser's event timing, which reports events of 16 ms or more);
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
     each after a full garbage collection;
   - where the environment names Lighthouse's command (LIGHTHOUSE), its total blocking time
@@ -46,9 +52,10 @@ MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", 
         "Salir"]
 TITULO = "Quillantar - Polvarin - Tembrali"
 
-# The moment a page is ready, in ms from the start of its navigation: for the program, the
-# frame after its start-up has run (its title is set last but one); for the plain page, the
-# frame after its load, when the photograph has been decoded and painted. Noted by the page
+# The moment a page is ready, in ms from the start of its navigation: the frame after its load
+# once its title is the exercise's: for the program, once its start-up has run (its title is set
+# last but one); for the plain page, whose title it is from the start, when the photograph has
+# been decoded and painted; for the floor, once its WebAssembly is instantiated. Noted by the page
 # itself, so that nothing from outside runs in it while it starts: the driver's waiting and
 # asking would cost the longer start the more.
 LISTO = """
@@ -57,8 +64,7 @@ window.listoEn = null;
   const titulo = %s;
   let visto = false;
   const mira = function () {
-    if (visto || document.readyState !== 'complete' || (window.Pagina && document.title !== titulo))
-      return;
+    if (visto || document.readyState !== 'complete' || document.title !== titulo) return;
     visto = true;
     requestAnimationFrame(function () {
       setTimeout(function () { window.listoEn = performance.now(); }, 0);
@@ -73,18 +79,69 @@ window.listoEn = null;
 """ % json.dumps(TITULO)
 
 
+def simple_html(foto, titulo, script=""):
+    """A plain page: the photograph foto (a data: address) and a menu bar of the program's
+    words, titled titulo, with script at its end."""
+    items = "".join(f'<span style="padding:3px 8px">{m}</span>' for m in MENU)
+    return (f'<!doctype html><html lang="es"><meta charset="utf-8"><title>{titulo}</title>'
+            '<body style="margin:0;background:#26344a">'
+            f'<div style="display:flex;background:#efefef;font:8.25pt Verdana,sans-serif">{items}</div>'
+            f'<div style="height:768px;background:url({foto}) no-repeat"></div>{script}')
+
+
+def foto_de(html):
+    return re.search(r"url\((data:image/[a-z]+;base64,[A-Za-z0-9+/=]+)\)", html).group(1)
+
+
 def pagina_simple(pagina, carpeta):
-    """A plain page: the page's own photograph and a menu bar of the same seven words, nothing
+    """The plain page: the page's own photograph and a menu bar of the same words, nothing
     else."""
     with open(pagina, encoding="utf-8") as f:
-        foto = re.search(r"url\((data:image/[a-z]+;base64,[A-Za-z0-9+/=]+)\)", f.read()).group(1)
-    items = "".join(f'<span style="padding:3px 8px">{m}</span>' for m in MENU)
+        foto = foto_de(f.read())
     ruta = os.path.join(carpeta, "simple.html")
     with open(ruta, "w", encoding="utf-8") as f:
-        f.write(f'<!doctype html><html lang="es"><meta charset="utf-8"><title>{TITULO}</title>'
-                '<body style="margin:0;background:#26344a">'
-                f'<div style="display:flex;background:#efefef;font:8.25pt Verdana,sans-serif">{items}</div>'
-                f'<div style="height:768px;background:url({foto}) no-repeat"></div>')
+        f.write(simple_html(foto, TITULO))
+    return ruta
+
+
+# The floor's script: the program's WebAssembly, as the page holds it (base64 in a script),
+# decoded, compiled and instantiated with imports that do nothing; none of it is run. Then the
+# exercise's title, which tells that the floor is ready.
+SUELO = """<script>
+(function () {
+  var texto = '%s';
+  var bytes;
+  if (typeof Uint8Array.fromBase64 === 'function') {
+    bytes = Uint8Array.fromBase64(texto);
+  } else {
+    var cadena = atob(texto);
+    bytes = new Uint8Array(cadena.length);
+    for (var i = 0; i < cadena.length; i++) bytes[i] = cadena.charCodeAt(i);
+  }
+  WebAssembly.compile(bytes).then(function (modulo) {
+    var importaciones = {};
+    WebAssembly.Module.imports(modulo).forEach(function (i) {
+      if (i.kind !== 'function') throw new Error('importación ' + i.kind);
+      (importaciones[i.module] = importaciones[i.module] || {})[i.name] = function () { return 0; };
+    });
+    return WebAssembly.instantiate(modulo, importaciones);
+  }).then(function () { document.title = %s; });
+})();
+</script>"""
+
+
+def pagina_suelo(pagina, carpeta):
+    """The floor: the plain page, with the same photograph and menu, that also decodes, compiles
+    and instantiates the program's own WebAssembly, taken from the page's bytes, and runs none
+    of it: what no start of the program can do without."""
+    with open(pagina, encoding="utf-8") as f:
+        html = f.read()
+    inicio = html.index("AGFzbQ")  # "\0asm" in base64: the program's first bytes
+    fin = re.compile(r"[^A-Za-z0-9+/=]").search(html, inicio).start()
+    ruta = os.path.join(carpeta, "suelo.html")
+    with open(ruta, "w", encoding="utf-8") as f:
+        f.write(simple_html(foto_de(html), "Histograma",
+                            SUELO % (html[inicio:fin], json.dumps(TITULO))))
     return ruta
 
 
@@ -132,26 +189,46 @@ def una_carga(direccion, lento, programa, vista=ESCRITORIO):
     return listo, max(largas, default=0), sum(d - 50 for d in largas)
 
 
+def ternas(paginas, lento, vista, veces):
+    """veces loads of each page of paginas ({name: (address, is the program)}), in turns, the
+    order rotated from one round to the next so that none always goes first: {name: [(ms to
+    ready, longest task, total blocking time)]}."""
+    nombres = list(paginas)
+    medidas = {n: [] for n in nombres}
+    for k in range(veces):
+        for nombre in nombres[k % len(nombres):] + nombres[:k % len(nombres)]:
+            direccion, programa = paginas[nombre]
+            medidas[nombre].append(una_carga(direccion, lento, programa, vista))
+    return medidas
+
+
 def arranque(pagina, carpeta, veces):
+    """The start-up of the program (P) against the plain page (S) and the floor (F), in rotating
+    triples, at full speed and with the CPU 4 and 6 times slower, at 1024 x 768 and on a phone:
+    medians of veces triples."""
     simple = pagina_simple(pagina, carpeta)
+    suelo = pagina_suelo(pagina, carpeta)
     if shutil.which("node"):
         sys.stdout.flush()  # its lines after this script's own
         subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                              "trabajo.cjs"), str(veces), pagina, simple, LISTO],
                        check=False)
+    paginas = {"la página": (f"file://{pagina}", True), "la página simple": (f"file://{simple}", False),
+               "el suelo": (f"file://{suelo}", False)}
     for lento in (1, 4, 6):
-        programa, plana = [], []
-        for _ in range(veces):
-            programa.append(una_carga(f"file://{pagina}", lento, True))
-            plana.append(una_carga(f"file://{simple}", lento, False))
-        p, s = (statistics.median(m[0] for m in medidas) for medidas in (programa, plana))
-        print(f"CPU {lento} x más lenta: lista (Alt+E funciona) en {p:.0f} ms; página simple "
-              f"pintada en {s:.0f} ms; {p / s:.2f} x (objetivo: 1.2 x como mucho)")
-        for nombre, medidas in (("la página", programa), ("la página simple", plana)):
-            larga = statistics.median(m[1] for m in medidas)
-            bloqueo = statistics.median(m[2] for m in medidas)
-            print(f"    {nombre}: tarea más larga {larga:.0f} ms, tiempo bloqueado {bloqueo:.0f} ms "
-                  f"(medianas; tareas de 50 ms o más antes de estar lista)")
+        for nombre_vista, vista in (("1024 x 768", ESCRITORIO), ("teléfono de 390 x 844", TELEFONO)):
+            medidas = ternas(paginas, lento, vista, veces)
+            p, s, f = (statistics.median(m[0] for m in medidas[n]) for n in paginas)
+            pf = statistics.median(a[0] / b[0] for a, b in zip(medidas["la página"], medidas["el suelo"]))
+            print(f"CPU {lento} x más lenta, {nombre_vista}: lista (Alt+E funciona) en {p:.0f} ms; "
+                  f"suelo en {f:.0f} ms, página simple pintada en {s:.0f} ms; P / F {p / f:.2f} x "
+                  f"(objetivo: 1.15 x como mucho; mediana de las ternas {pf:.2f} x), P / S "
+                  f"{p / s:.2f} x, F / S {f / s:.2f} x (medianas de {veces} ternas)")
+            for nombre in paginas:
+                larga = statistics.median(m[1] for m in medidas[nombre])
+                bloqueo = statistics.median(m[2] for m in medidas[nombre])
+                print(f"    {nombre}: tarea más larga {larga:.0f} ms, tiempo bloqueado {bloqueo:.0f} ms "
+                      f"(medianas; tareas de 50 ms o más antes de estar lista)")
 
 
 def arranque_telefono(pagina, veces):
@@ -210,6 +287,65 @@ def comandos(pagina):
             print(f"{nombre:16} {ms:6.2f} ms con su repintado (objetivo: menos de 16 ms)")
     finally:
         n.cierra()
+
+
+# The main thread's events of 16 ms or more (the least the browser reports), each with the time
+# from the key to the frame that shows what it did: a command that takes none of them is
+# painted at the next frame.
+EVENTOS = """
+window.eventosLargos = [];
+new PerformanceObserver(function (l) {
+  for (const e of l.getEntries()) window.eventosLargos.push([e.name, e.startTime, e.duration]);
+}).observe({type: 'event', durationThreshold: 16, buffered: true});
+"""
+
+# ms from an event to the next frame, at most: a screen's 60 frames a second, as the browser
+# reports it (to 8 ms).
+CUADRO = 16
+
+# Each command by its keys, as the student gives it (Alt and its letter), in a course's order;
+# Escape closes what the two information commands open.
+CURSO = ([("Ejercicio", "e")] + [("Ayuda", "a")] * 15 + [("Rehacer", "r"), ("Borrar", "b"),
+         ("Practicar", "p"), ("Descripción", "d"), (None, "\ue00c"), ("Acerca de", "c"),
+         (None, "\ue00c")])
+
+
+def comandos_al_cuadro(pagina, lento, vista, veces):
+    """Each command of a course, from its keys to the frame that shows it, with the CPU lento
+    times slower: for each, the median over veces courses (each in a browser of its own) of the
+    longest event it caused, 0 where none took 16 ms; up to CUADRO, painted at the next frame."""
+    ancho, alto, razon, movil = vista
+    tiempos = {}
+    for _ in range(veces):
+        n = Navegador(ancho=ancho, alto=alto, razon=razon, movil=movil, tactil=movil,
+                      accesible=False, registros=False, antes=EVENTOS)
+        try:
+            n.abre(f"file://{pagina}")
+            n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
+            pasos = 0
+            for nombre, tecla in CURSO:
+                desde = n.js("return performance.now()")
+                if tecla == "\ue00c":
+                    n.tecla(tecla)
+                else:
+                    n.alt(tecla)
+                # Two frames later, the frame that showed the command has been reported.
+                n.d.execute_async_script("const listo = arguments[0]; requestAnimationFrame("
+                                         "() => requestAnimationFrame(() => setTimeout(listo, 50)));")
+                if nombre is None:
+                    continue
+                if nombre == "Ayuda":
+                    pasos += 1
+                    nombre = "Ayuda, la primera (dibuja el papel)" if pasos == 1 else "Ayuda, las demás"
+                largos = [d for e, t, d in n.js("return window.eventosLargos") if t >= desde]
+                tiempos.setdefault(nombre, []).append(max(largos, default=0))
+        finally:
+            n.cierra()
+    for nombre, ms in tiempos.items():
+        m = statistics.median(ms)
+        # The browser reports to 8 ms; a frame is 16.7 ms.
+        cuando = "al cuadro siguiente" if m <= CUADRO else f"{m:.0f} ms hasta pintarse"
+        print(f"    {nombre}: {cuando} (mediana de {len(ms)}; la peor {max(ms):.0f} ms)")
 
 
 def memoria_tras(n):
@@ -292,6 +428,10 @@ def main():
         with tempfile.TemporaryDirectory() as carpeta:
             lighthouse(os.environ["LIGHTHOUSE"], pagina, carpeta)
     comandos(pagina)
+    for nombre_vista, vista in (("1024 x 768", ESCRITORIO), ("teléfono de 390 x 844", TELEFONO)):
+        print(f"Cada orden con la CPU 4 x más lenta, {nombre_vista}, de sus teclas al cuadro que "
+              f"la muestra (objetivo: al cuadro siguiente):")
+        comandos_al_cuadro(pagina, 4, vista, min(veces, 5))
     memoria(pagina)
 
 

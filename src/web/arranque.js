@@ -13,8 +13,16 @@ var Arranque = {
   programa: '@PROGRAMA@',
   huella: '@HUELLA_PROGRAMA@',
   suma: '@SUMA_PROGRAMA@',
+  // The CRC-32 in WebAssembly (suma_crc32.wat), base64, which the build writes here.
+  sumador: '@SUMADOR@',
+  // The page's font, DejaVu Sans cut down to the characters the program shows (WOFF2), base64,
+  // which the build writes here (see creaFuente).
+  fuente: '@FUENTE@',
   binario: null, // its bytes, decoded
-  comprobado: null, // a promise of whether they are the build's (compruebaPrograma)
+  // Whether they are the build's: true or false where the program starts at once (inmediato),
+  // else a promise of it (compruebaPrograma).
+  comprobado: null,
+  inmediato: false, // the program starts within the page's script (creaFuente)
   pedido: false, // the start has asked for the WebAssembly
   sinGancho: false, // the start ran on without asking for it (see arranque_fin.js)
   iniciado: false, // the program's run-time has started
@@ -108,8 +116,31 @@ var Arranque = {
   },
 };
 
-// The CRC-32 (as zlib computes it) of bytes, as eight hexadecimal digits.
+// The CRC-32 (as zlib computes it) of bytes, as eight hexadecimal digits: in WebAssembly, where
+// it runs at once in a few hundredths of the time of the same loop in script that has not run
+// before (a millisecond against 36 at CPU / 4), else in script.
 function sumaCrc32(bytes) {
+  var suma = sumaCrc32Wasm(bytes);
+  if (suma === null) suma = sumaCrc32Script(bytes);
+  return ('0000000' + (suma >>> 0).toString(16)).slice(-8);
+}
+
+// The CRC-32 of bytes by suma_crc32.wat, which takes them at 1024 bytes into a memory of its
+// own; null where that WebAssembly cannot run (a policy that forbids compiling it, a browser
+// that refuses it).
+function sumaCrc32Wasm(bytes) {
+  try {
+    var memoria = new WebAssembly.Memory({initial: Math.ceil((bytes.length + 1024) / 65536)});
+    var modulo = new WebAssembly.Module(desdeBase64(Arranque.sumador));
+    var sumador = new WebAssembly.Instance(modulo, {m: {memoria: memoria}});
+    new Uint8Array(memoria.buffer, 1024, bytes.length).set(bytes);
+    return sumador.exports.suma(bytes.length);
+  } catch (e) {
+    return null;
+  }
+}
+
+function sumaCrc32Script(bytes) {
   var tabla = new Int32Array(256);
   for (var n = 0; n < 256; n++) {
     var c = n;
@@ -118,7 +149,7 @@ function sumaCrc32(bytes) {
   }
   var crc = -1;
   for (var i = 0; i < bytes.length; i++) crc = tabla[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
-  return ('0000000' + ((crc ^ -1) >>> 0).toString(16)).slice(-8);
+  return crc ^ -1;
 }
 
 // The lowercase hexadecimal digits of bytes.
@@ -189,7 +220,9 @@ function desdeBase64(texto) {
   // leave a WebAssembly that still compiles and then does something else.
   var binario = desdeBase64(Arranque.programa);
   Arranque.programa = null; // the text is not needed again
-  Arranque.comprobado = binario && compruebaPrograma(binario);
+  Arranque.inmediato = creaFuente() && !!binario;
+  Arranque.comprobado = binario &&
+      (Arranque.inmediato ? sumaCrc32(binario) === Arranque.suma : compruebaPrograma(binario));
   if (!Arranque.comprobado) {
     Arranque.falla('danado');
     return;
@@ -198,6 +231,25 @@ function desdeBase64(texto) {
   Module.wasmBinary = binario;
   Arranque.reloj = setTimeout(Arranque.tarda, Arranque.limiteMs);
 })();
+
+// The page's own font, "Histograma Sans" for its style sheets (for systems without Verdana),
+// made from its bytes. Whether the browser made it at once (Chromium): then the program lays its
+// text out in its font at once, and so starts within the page's script, before the page's
+// first frame, with no frame painted before its own and no wait between tasks; elsewhere
+// (Firefox) the font loads while the WebAssembly compiles (fuenteCargada).
+function creaFuente() {
+  var bytes = desdeBase64(Arranque.fuente);
+  Arranque.fuente = null; // the text is not needed again
+  try {
+    if (!bytes || typeof FontFace !== 'function' || !document.fonts || !document.fonts.add)
+      return false;
+    var cara = new FontFace('Histograma Sans', bytes);
+    document.fonts.add(cara);
+    return cara.status === 'loaded';
+  } catch (e) {
+    return false;
+  }
+}
 
 // The page's own font (for systems without Verdana), decoded while the WebAssembly compiles, so
 // that the program lays its text out once, in its font, instead of once more when the font comes
@@ -214,6 +266,7 @@ function fuenteCargada() {
 Module.instantiateWasm = function (importaciones, recibe) {
   Arranque.pedido = true;
   if (Arranque.fallido) return {};
+  if (Arranque.inmediato) return instanciaInmediata(importaciones, recibe);
   // The program starts inside recibe: what goes wrong there is the program's, not the start's.
   var instancia = function (modulo) {
     try {
@@ -236,6 +289,25 @@ Module.instantiateWasm = function (importaciones, recibe) {
   }
   return {};
 };
+// The program, checked above, compiled and instantiated at once, and handed to the start, which
+// then runs it within the page's script. Its exports, or nothing where it could not be had.
+function instanciaInmediata(importaciones, recibe) {
+  var modulo, instancia;
+  try {
+    modulo = new WebAssembly.Module(Arranque.binario);
+    instancia = new WebAssembly.Instance(modulo, importaciones);
+  } catch (e) {
+    // Refused by the WebAssembly's own errors (a policy, the lack of memory...); anything else
+    // is a WebAssembly that does not work.
+    var suyo = e instanceof RangeError || e instanceof WebAssembly.CompileError ||
+               e instanceof WebAssembly.LinkError || e instanceof WebAssembly.RuntimeError;
+    if (suyo) Arranque.fallaWasm(e);
+    else Arranque.falla('wasmRoto');
+    return {};
+  }
+  recibe(instancia, modulo);
+  return instancia.exports;
+}
 Module.onRuntimeInitialized = Arranque.listo;
 // Whatever else stops the start before the program runs.
 Module.onAbort = function (que) {

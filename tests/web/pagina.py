@@ -44,6 +44,7 @@ import sys
 import tempfile
 import time
 import unicodedata
+import zlib
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
@@ -1251,6 +1252,12 @@ ERRORES_AJENOS = {"su script dañado", "cortado en el programa", "sin ningún ga
 SIN_GANCHOS = ("window.Module = {{}}; for (const g of {}) Object.defineProperty(Module, g, "
                "{{get() {{ return undefined; }}, set(v) {{}}}});")
 ARMADO = "se armó de una forma que su propio arranque no reconoce"
+# A browser that makes a font face from its bytes only later (Firefox): the start waits for it,
+# and for the program's compiling, between tasks, and checks the program meanwhile. (The face
+# made from its data: address instead, as Chromium makes one only later.)
+SIN_INMEDIATA = ("const CaraAlMomento = FontFace; window.FontFace = function (familia, bytes) { "
+                 "let b = ''; for (const x of bytes) b += String.fromCharCode(x); "
+                 "return new CaraAlMomento(familia, `url(data:font/woff2;base64,${btoa(b)})`); };")
 # What a page that is no secure context lacks (a page over plain http from another machine).
 SIN_SUTIL = "Object.defineProperty(Crypto.prototype, 'subtle', {get() { return undefined; }});"
 # The browser's SHA-256 asked for, counted in window.digestos.
@@ -1261,10 +1268,11 @@ CUENTA_DIGESTOS = ("window.digestos = 0; if (window.crypto && crypto.subtle) { c
 
 # Opened straight from the file, with no server.
 ARCHIVO = None
-# A WebAssembly.instantiate that never settles (a browser under memory pressure, an extension).
-NUNCA = "WebAssembly.instantiate = function () { return new Promise(function () {}); }"
+# A WebAssembly.instantiate that never settles (a browser under memory pressure, an extension),
+# where the start waits for it: a start within the page's script cannot hang.
+NUNCA = SIN_INMEDIATA + "WebAssembly.instantiate = function () { return new Promise(function () {}); }"
 # One that settles only after the start's time limit (ten seconds).
-TARDE = ("const original = WebAssembly.instantiate; WebAssembly.instantiate = function () {"
+TARDE = (SIN_INMEDIATA + "const original = WebAssembly.instantiate; WebAssembly.instantiate = function () {"
          " const a = arguments; return new Promise(function (r) { setTimeout(r, 12000); })"
          ".then(function () { return original.apply(WebAssembly, a); }); };")
 
@@ -1312,18 +1320,47 @@ def arranque(direccion, artefactos):
         comprueba(n.errores_de_consola() == [], f"nada bloqueado: {n.errores_de_consola()}")
         paso("servida con la cabecera del README: funciona y la política no bloquea nada")
 
+    # Chromium runs the program within the page's script, checked by the CRC-32 at once: it has
+    # started before the page has been parsed whole (and so before the browser tells a screen
+    # reader that the page has loaded, with the exercise's title).
+    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
+            navegador(antes="document.addEventListener('DOMContentLoaded', function () { "
+                            "window.tituloAlAnalizar = document.title; });") as n:
+        n.abre(f"{base}/histograma.html")
+        titulo = n.js("return window.tituloAlAnalizar")
+        comprueba(titulo == TITULO, f"el programa, en marcha al acabar de analizar la página: «{titulo}»")
+        paso("el programa arranca dentro del script de la página, antes de acabar de analizarla")
+
+    # Both CRC-32s, in WebAssembly and in script, compute zlib's, for the program (the build's
+    # sum) and for lengths of every remainder.
+    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, navegador() as n:
+        n.abre(f"{base}/histograma.html")
+        sumas = n.js("""
+            const hex = s => ('0000000' + (s >>> 0).toString(16)).slice(-8);
+            const casos = [Arranque.binario, ...[0, 1, 2, 3, 4, 5, 1000, 70001].map(
+                n => Uint8Array.from({length: n}, (_, i) => (i * 7919 + 13) & 255))];
+            return casos.map(b => [hex(sumaCrc32Wasm(b)), hex(sumaCrc32Script(b))]);""")
+        esperadas = [n.js("return Arranque.suma")] + [
+            f"{zlib.crc32(bytes((i * 7919 + 13) & 255 for i in range(largo))):08x}"
+            for largo in (0, 1, 2, 3, 4, 5, 1000, 70001)]
+        comprueba(sumas == [[e, e] for e in esperadas], f"los CRC-32: {sumas}, no {esperadas}")
+        paso("el CRC-32 en WebAssembly y en script: el de zlib")
+
     # Browsers that lack what the start uses where they have it start the same: (what is
-    # missing, a script before the page's, how many times the start asks the browser's digest).
-    for que, antes, digestos in (
+    # missing, a script before the page's, how many times the start asks the browser's digest,
+    # whether the program starts within the page's script).
+    for que, antes, digestos, inmediato in (
             # Before 2025: no decoding of base64 into bytes by the browser itself.
-            ("sin Uint8Array.fromBase64", "delete Uint8Array.fromBase64", 1),
+            ("sin Uint8Array.fromBase64", "delete Uint8Array.fromBase64", 0, True),
+            # Checked by the browser's SHA-256 while the program compiles.
+            ("sin una fuente hecha al momento, como en Firefox", SIN_INMEDIATA, 1, False),
             # A page over plain http from another machine, or a frame in one: no crypto.subtle,
             # so the program is checked by its CRC-32.
-            ("sin crypto.subtle, como en una página http que no es segura",
-             SIN_SUTIL, 0),
-            ("con un crypto.subtle.digest que falla",
-             "crypto.subtle.digest = function () { ++window.digestos; "
-             "return Promise.reject(new Error('no')); };", 1)):
+            ("sin una fuente hecha al momento ni crypto.subtle, como en una página http que no "
+             "es segura", SIN_INMEDIATA + SIN_SUTIL, 0, False),
+            ("sin una fuente hecha al momento y con un crypto.subtle.digest que falla",
+             SIN_INMEDIATA + "crypto.subtle.digest = function () { ++window.digestos; "
+             "return Promise.reject(new Error('no')); };", 1, False)):
         with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
                 navegador(antes=CUENTA_DIGESTOS + antes) as n:
             n.abre(f"{base}/histograma.html")
@@ -1332,6 +1369,8 @@ def arranque(direccion, artefactos):
             comprueba(legible(n, "#arranque") is None, f"{que}: ningún mensaje")
             pedidos = n.js("return window.digestos")
             comprueba(pedidos == digestos, f"{que}: el digesto del navegador, pedido {pedidos} veces")
+            comprueba(n.js("return Arranque.inmediato") == inmediato,
+                      f"{que}: el programa {'no ' if inmediato else ''}arranca en otra tarea")
             paso(f"{que}: funciona")
 
     # Without the hook that takes the program from the start, the start still runs from the
@@ -1393,22 +1432,30 @@ def arranque(direccion, artefactos):
          html, SIN_JS, ".sin-script"),
         ("WebAssembly roto", {}, "globalThis.WebAssembly = {}", None, html, WASM_ROTO,
          "#arranque"),
-        ("WebAssembly.instantiate que falla al momento", {},
-         "WebAssembly.instantiate = function () { throw new TypeError('roto'); }", None, html,
-         WASM_ROTO, "#arranque"),
+        # Both where the program starts within the page's script and where it starts later.
+        *[(f"WebAssembly.instantiate que falla al momento{cual}", {}, antes +
+           "WebAssembly.instantiate = WebAssembly.Instance = function () { "
+           "throw new TypeError('roto'); }", None, html, WASM_ROTO, "#arranque")
+          for cual, antes in (("", ""), (", más tarde", SIN_INMEDIATA))],
         # Chromium's refusal where it cannot reserve the program's memory.
-        ("sin memoria", {},
-         "WebAssembly.instantiate = function () { return Promise.reject(new RangeError("
-         "'WebAssembly.instantiate(): Out of memory: Cannot allocate Wasm memory for new "
-         "instance')); }", None, html, SIN_MEMORIA, "#arranque"),
+        *[(f"sin memoria{cual}", {}, antes +
+           "const sinMemoria = () => new RangeError('WebAssembly.instantiate(): Out of memory: "
+           "Cannot allocate Wasm memory for new instance');"
+           "WebAssembly.instantiate = function () { return Promise.reject(sinMemoria()); };"
+           "WebAssembly.Instance = function () { throw sinMemoria(); };", None, html,
+           SIN_MEMORIA, "#arranque")
+          for cual, antes in (("", ""), (", más tarde", SIN_INMEDIATA))],
         ("su WebAssembly dañado", {}, None, None, html[:wasm] + "AGFzbR" + html[wasm + 6:], DANADO,
          "#arranque"),
         # A program that passed the page's check and that the browser then refuses: the file is
         # whole, and copying it again would not help.
-        *[(f"un {error} tras la comprobación", {},
+        *[(f"un {error} tras la comprobación{cual}", {}, antes +
            f"WebAssembly.instantiate = function () {{ return Promise.reject("
-           f"new WebAssembly.{error}('rechazado')); }}", None, html, RECHAZADO, "#arranque")
-          for error in ("CompileError", "LinkError", "RuntimeError")],
+           f"new WebAssembly.{error}('rechazado')); }};"
+           f"WebAssembly.Instance = function () {{ throw new WebAssembly.{error}('rechazado'); }};",
+           None, html, RECHAZADO, "#arranque")
+          for error in ("CompileError", "LinkError", "RuntimeError")
+          for cual, antes in (("", ""), (", más tarde", SIN_INMEDIATA))],
         # A server's sandbox without scripts runs none, as where JavaScript is switched off.
         ("una política «sandbox»", {"Content-Security-Policy": "sandbox"}, None, None, html, SIN_JS,
          ".sin-script"),
@@ -1420,12 +1467,14 @@ def arranque(direccion, artefactos):
         *[(f"un carácter cambiado en el programa, al {p} %", {}, None, None,
            cambiado(wasm + 8 + (fin_wasm - wasm - 16) * p // 100), DANADO, "#arranque")
           for p in (0, 10, 30, 50, 70, 90, 100)],
-        # Checked by its CRC-32 where the page may not use the browser's digest, and where the
-        # start, without its hook, compiles the program by itself without waiting for one.
+        # Checked by the browser's digest where the program starts later, by its CRC-32 where
+        # that digest may not be used, and where the start, without its hook, compiles the
+        # program by itself without waiting for one.
         *[(f"un carácter cambiado en el programa, al {p} %, {donde}", {}, antes, None,
            cambiado(wasm + 8 + (fin_wasm - wasm - 16) * p // 100), DANADO, "#arranque")
           for p in (0, 50, 100)
-          for donde, antes in (("sin crypto.subtle", SIN_SUTIL),
+          for donde, antes in (("más tarde", SIN_INMEDIATA),
+                               ("más tarde y sin crypto.subtle", SIN_INMEDIATA + SIN_SUTIL),
                                ("sin Module.instantiateWasm",
                                 SIN_GANCHOS.format('["instantiateWasm"]')))],
         *[(f"cortado a los {c} bytes", {}, None, None, html[:c],
