@@ -22,8 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from lector import Fallo, paso  # noqa: E402
 from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA  # noqa: E402
-from lector_web import (CALMA, CARGADA, PIE, con_orca, da_teclado, navegacion,  # noqa: E402
-                        normal_voz, orden_chromium, pulsa, teclea)
+from lector_web import (CARGADA, PIE, con_orca, da_teclado, dicho_antes_de,  # noqa: E402
+                        navegacion, normal_voz, orden_chromium, pulsa, teclea)
 
 # The caption's description, said after its text.
 PIE_QUE = "Pie de la fotografía"
@@ -73,10 +73,10 @@ def prueba(navegador, pagina, voz):
             # once, not said to be "no seleccionado".
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
             pulsa(voz, "Down", [ENUNCIADO_2], "flecha abajo: la línea siguiente", proceso)
-            time.sleep(CALMA)
-            dicho = normal_voz(voz)
+            # Up, back to the first line: whatever Orca still had to say of the Down comes first.
+            dicho = dicho_antes_de(voz, "Up", ENUNCIADO, "flecha arriba: la primera", proceso)
             if dicho.count(ENUNCIADO_2.casefold()) != 1 or "seleccionado" in dicho:
-                raise Fallo(f"flecha abajo en el enunciado: {voz.nuevo()!r}")
+                raise Fallo(f"flecha abajo en el enunciado: {dicho!r}")
             # "Borrar" closes the statement, which has the focus, and the caption takes it: heard
             # as when Tab reaches it.
             pulsa(voz, "alt+b", [PIE, PIE_QUE], "el pie de foto tras Alt+B", proceso)
