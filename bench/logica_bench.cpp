@@ -51,10 +51,20 @@ struct DibujoNulo : ControlNulo<tk::PictureBox> {
     void setCurrentY(float) override {}
     void Print(const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
     void anunciaCambio(const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
+    void setBarras(const std::vector<tk::BarraAjustable>& b) override {
+        benchmark::DoNotOptimize(b.data());
+    }
     void setDescripcion(const std::string& s, const std::vector<std::string>& partes) override {
         benchmark::DoNotOptimize(s.data());
         benchmark::DoNotOptimize(partes.data());
     }
+};
+
+struct RespuestaNula : ControlNulo<tk::PanelRespuesta> {
+    void pregunta(const std::string& s, bool) override { benchmark::DoNotOptimize(s.data()); }
+    std::string respuesta() const override { return escrita; }
+    void veredicto(const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
+    std::string escrita;
 };
 
 struct EtiquetaNula : tk::Label {
@@ -84,11 +94,14 @@ struct VentanaNula : tk::Ventana {
     float Height() const override { return h; }
     void setCaption(const std::string&) override {}
     void setColumna(const std::optional<tk::Columna>&) override {}
+    void setEscala(float) override {}
     void setRespaldoFoco(tk::Enfocable&) override {}
     void muestraError(const std::string&, const std::string&) override {}
     void End(int) override {}
     void muestraNumero(std::int32_t) override {}
     void solucionCompleta() override {}
+    void respuestaPractica(const tk::RespuestaPractica&) override {}
+    void puntajePractica(int) override {}
     void avisa(const std::string&) override {}
     float h = 0;
 };
@@ -105,12 +118,13 @@ void CursoCompleto(benchmark::State& state) {
     ListaNula l1, l2, l3, l4, l5;
     DibujoNulo p1, p2;
     EtiquetaNula etiqueta;
-    ItemNulo m[7];
+    RespuestaNula respuesta;
+    ItemNulo m[8];
     // Every exercise has a number of its own, as for a student who asks for none.
     std::uint32_t bits = 12345;
     tk::Azar azar{[&bits] { return bits += 7919; }};
-    Form1 form(Controles{pantalla, ventana, l1, l2, l3, l4, l5, p1, p2, etiqueta, m[0], m[1], m[2],
-                         m[3], m[4], m[5], m[6], azar});
+    Form1 form(Controles{pantalla,  ventana, l1,   l2,   l3,   l4,   l5,   p1,   p2,   etiqueta,
+                         respuesta, m[0],    m[1], m[2], m[3], m[4], m[5], m[6], m[7], azar});
     form.Form_Load();
     for (auto _ : state) {
         form.mEJER_Click();

@@ -48,8 +48,10 @@ PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpk
 
 # What the web page's build adds: emscripten with Debian's acorn for its optimizer, Python and
 # fontTools to put the photograph and a cut-down DejaVu Sans inside the page (the font as WOFF2,
-# with Brotli), and cwebp (webp) for the photograph as WebP.
-PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools python3-brotli fonts-dejavu-core webp)
+# with Brotli), cwebp (webp) for the photograph as WebP, and binaryen's wasm-as for the start's
+# CRC-32 in WebAssembly.
+PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools python3-brotli fonts-dejavu-core webp
+    binaryen)
 # What its tests add: Chromium driven through its driver by Selenium, and Firefox (driven by
 # puppeteer-core, from the npm registry).
 PAQUETES_PRUEBAS_WEB=(chromium chromium-driver python3-selenium firefox-esr)
@@ -59,8 +61,10 @@ NUCLEOS="$(nproc 2>/dev/null || echo 2)"
 
 # What the page's tests take from the npm registry: puppeteer-core drives Firefox; scorm-again is a
 # SCORM 1.2 run-time as course platforms embed it, for the test of the page's package; axe-core
-# checks the page against WCAG.
-PAQUETES_NPM=(puppeteer-core@26.1.0 scorm-again@3.4.3 axe-core@4.14.1)
+# checks the page against WCAG; ESLint, with its recommended rules and the browser's globals,
+# checks the page's scripts.
+PAQUETES_NPM=(puppeteer-core@26.1.0 scorm-again@3.4.3 axe-core@4.14.1 eslint@10.15.0 @eslint/js@10.0.1
+    globals@17.14.0)
 
 # instala_npm DIRECTORIO: installs them into DIRECTORIO/node_modules when one is not there yet;
 # all together, as npm removes from that folder what it is not told to install.

@@ -3,11 +3,14 @@
 
 Measures the web page in headless Chromium (a benchmark, not a test):
   - its size, against the 360 kB it may take (400 kB with the practice);
-  - the time until it is ready (the program has started and Alt+E works), paired and
-    interleaved with the time Chromium takes to paint a plain HTML page with the same
-    photograph (the page's own WebP) and a menu bar of the same seven words, each load in a
-    browser of its own, at full CPU speed and with the CPU slowed 4 and 6 times as on a
-    low-end school laptop; medians of TIMES pairs each (default 10), with the main thread's
+  - the time until it is ready (the program has started and Alt+E works), in rotating triples
+    with the time Chromium takes to paint a plain HTML page with the same photograph (the
+    page's own WebP) and a menu bar of the same seven words, and with the floor: that plain
+    page that also decodes, compiles and instantiates the program's own WebAssembly with
+    imports that do nothing, running none of it; each load in a browser of its own, at full
+    CPU speed and with the CPU slowed 4 and 6 times as on a low-end school laptop or a cheap
+    phone, at 1024 x 768 and on a 390 x 844 phone at density 3 (touch: the column); medians of
+    TIMES triples each (default 10), with the main thread's
     tasks of 50 ms or more during start-up (the longest, and the total blocking time: what
     they take beyond 50 ms); and, where puppeteer-core is installed (NODE_PATH), the
     processor time each start costs, by where it runs (trabajo.cjs): on a shared machine the
@@ -40,14 +43,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from navegador import Navegador, espera  # noqa: E402
 
-# 400 kB with the practice's questions and code, which take up to 40 kB.
-LIMITE_TAMANO = 360 * 1000
-MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
+# 400 kB, the practice's questions, answer panel and bars included.
+LIMITE_TAMANO = 400 * 1000
+MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+        "Salir"]
 TITULO = "Quillantar - Polvarin - Tembrali"
 
-# The moment a page is ready, in ms from the start of its navigation: for the program, the
-# frame after its start-up has run (its title is set last but one); for the plain page, the
-# frame after its load, when the photograph has been decoded and painted. Noted by the page
+# The moment a page is ready, in ms from the start of its navigation: the frame after its load
+# once its title is the exercise's: for the program, once its start-up has run (its title is set
+# last but one); for the plain page, whose title it is from the start, when the photograph has
+# been decoded and painted; for the floor, once its WebAssembly is instantiated. Noted by the page
 # itself, so that nothing from outside runs in it while it starts: the driver's waiting and
 # asking would cost the longer start the more.
 LISTO = """
@@ -56,8 +61,7 @@ window.listoEn = null;
   const titulo = %s;
   let visto = false;
   const mira = function () {
-    if (visto || document.readyState !== 'complete' || (window.Pagina && document.title !== titulo))
-      return;
+    if (visto || document.readyState !== 'complete' || document.title !== titulo) return;
     visto = true;
     requestAnimationFrame(function () {
       setTimeout(function () { window.listoEn = performance.now(); }, 0);
@@ -72,18 +76,69 @@ window.listoEn = null;
 """ % json.dumps(TITULO)
 
 
+def simple_html(foto, titulo, script=""):
+    """A plain page: the photograph foto (a data: address) and a menu bar of the program's
+    words, titled titulo, with script at its end."""
+    items = "".join(f'<span style="padding:3px 8px">{m}</span>' for m in MENU)
+    return (f'<!doctype html><html lang="es"><meta charset="utf-8"><title>{titulo}</title>'
+            '<body style="margin:0;background:#26344a">'
+            f'<div style="display:flex;background:#efefef;font:8.25pt Verdana,sans-serif">{items}</div>'
+            f'<div style="height:768px;background:url({foto}) no-repeat"></div>{script}')
+
+
+def foto_de(html):
+    return re.search(r"url\((data:image/[a-z]+;base64,[A-Za-z0-9+/=]+)\)", html).group(1)
+
+
 def pagina_simple(pagina, carpeta):
-    """A plain page: the page's own photograph and a menu bar of the same seven words, nothing
+    """The plain page: the page's own photograph and a menu bar of the same words, nothing
     else."""
     with open(pagina, encoding="utf-8") as f:
-        foto = re.search(r"url\((data:image/[a-z]+;base64,[A-Za-z0-9+/=]+)\)", f.read()).group(1)
-    items = "".join(f'<span style="padding:3px 8px">{m}</span>' for m in MENU)
+        foto = foto_de(f.read())
     ruta = os.path.join(carpeta, "simple.html")
     with open(ruta, "w", encoding="utf-8") as f:
-        f.write(f'<!doctype html><html lang="es"><meta charset="utf-8"><title>{TITULO}</title>'
-                '<body style="margin:0;background:#26344a">'
-                f'<div style="display:flex;background:#efefef;font:8.25pt Verdana,sans-serif">{items}</div>'
-                f'<div style="height:768px;background:url({foto}) no-repeat"></div>')
+        f.write(simple_html(foto, TITULO))
+    return ruta
+
+
+# The floor's script: the program's WebAssembly, as the page holds it (base64 in a script),
+# decoded, compiled and instantiated with imports that do nothing; none of it is run. Then the
+# exercise's title, which tells that the floor is ready.
+SUELO = """<script>
+(function () {
+  var texto = '%s';
+  var bytes;
+  if (typeof Uint8Array.fromBase64 === 'function') {
+    bytes = Uint8Array.fromBase64(texto);
+  } else {
+    var cadena = atob(texto);
+    bytes = new Uint8Array(cadena.length);
+    for (var i = 0; i < cadena.length; i++) bytes[i] = cadena.charCodeAt(i);
+  }
+  WebAssembly.compile(bytes).then(function (modulo) {
+    var importaciones = {};
+    WebAssembly.Module.imports(modulo).forEach(function (i) {
+      if (i.kind !== 'function') throw new Error('importación ' + i.kind);
+      (importaciones[i.module] = importaciones[i.module] || {})[i.name] = function () { return 0; };
+    });
+    return WebAssembly.instantiate(modulo, importaciones);
+  }).then(function () { document.title = %s; });
+})();
+</script>"""
+
+
+def pagina_suelo(pagina, carpeta):
+    """The floor: the plain page, with the same photograph and menu, that also decodes, compiles
+    and instantiates the program's own WebAssembly, taken from the page's bytes, and runs none
+    of it: what no start of the program can do without."""
+    with open(pagina, encoding="utf-8") as f:
+        html = f.read()
+    inicio = html.index("AGFzbQ")  # "\0asm" in base64: the program's first bytes
+    fin = re.compile(r"[^A-Za-z0-9+/=]").search(html, inicio).start()
+    ruta = os.path.join(carpeta, "suelo.html")
+    with open(ruta, "w", encoding="utf-8") as f:
+        f.write(simple_html(foto_de(html), "Histograma",
+                            SUELO % (html[inicio:fin], json.dumps(TITULO))))
     return ruta
 
 
@@ -131,26 +186,46 @@ def una_carga(direccion, lento, programa, vista=ESCRITORIO):
     return listo, max(largas, default=0), sum(d - 50 for d in largas)
 
 
+def ternas(paginas, lento, vista, veces):
+    """veces loads of each page of paginas ({name: (address, is the program)}), in turns, the
+    order rotated from one round to the next so that none always goes first: {name: [(ms to
+    ready, longest task, total blocking time)]}."""
+    nombres = list(paginas)
+    medidas = {n: [] for n in nombres}
+    for k in range(veces):
+        for nombre in nombres[k % len(nombres):] + nombres[:k % len(nombres)]:
+            direccion, programa = paginas[nombre]
+            medidas[nombre].append(una_carga(direccion, lento, programa, vista))
+    return medidas
+
+
 def arranque(pagina, carpeta, veces):
+    """The start-up of the program (P) against the plain page (S) and the floor (F), in rotating
+    triples, at full speed and with the CPU 4 and 6 times slower, at 1024 x 768 and on a phone:
+    medians of veces triples."""
     simple = pagina_simple(pagina, carpeta)
+    suelo = pagina_suelo(pagina, carpeta)
     if shutil.which("node"):
         sys.stdout.flush()  # its lines after this script's own
         subprocess.run(["node", os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                              "trabajo.cjs"), str(veces), pagina, simple, LISTO],
                        check=False)
+    paginas = {"la página": (f"file://{pagina}", True), "la página simple": (f"file://{simple}", False),
+               "el suelo": (f"file://{suelo}", False)}
     for lento in (1, 4, 6):
-        programa, plana = [], []
-        for _ in range(veces):
-            programa.append(una_carga(f"file://{pagina}", lento, True))
-            plana.append(una_carga(f"file://{simple}", lento, False))
-        p, s = (statistics.median(m[0] for m in medidas) for medidas in (programa, plana))
-        print(f"CPU {lento} x más lenta: lista (Alt+E funciona) en {p:.0f} ms; página simple "
-              f"pintada en {s:.0f} ms; {p / s:.2f} x (objetivo: 1.2 x como mucho)")
-        for nombre, medidas in (("la página", programa), ("la página simple", plana)):
-            larga = statistics.median(m[1] for m in medidas)
-            bloqueo = statistics.median(m[2] for m in medidas)
-            print(f"    {nombre}: tarea más larga {larga:.0f} ms, tiempo bloqueado {bloqueo:.0f} ms "
-                  f"(medianas; tareas de 50 ms o más antes de estar lista)")
+        for nombre_vista, vista in (("1024 x 768", ESCRITORIO), ("teléfono de 390 x 844", TELEFONO)):
+            medidas = ternas(paginas, lento, vista, veces)
+            p, s, f = (statistics.median(m[0] for m in medidas[n]) for n in paginas)
+            pf = statistics.median(a[0] / b[0] for a, b in zip(medidas["la página"], medidas["el suelo"]))
+            print(f"CPU {lento} x más lenta, {nombre_vista}: lista (Alt+E funciona) en {p:.0f} ms; "
+                  f"suelo en {f:.0f} ms, página simple pintada en {s:.0f} ms; P / F {p / f:.2f} x "
+                  f"(objetivo: 1.15 x como mucho; mediana de las ternas {pf:.2f} x), P / S "
+                  f"{p / s:.2f} x, F / S {f / s:.2f} x (medianas de {veces} ternas)")
+            for nombre in paginas:
+                larga = statistics.median(m[1] for m in medidas[nombre])
+                bloqueo = statistics.median(m[2] for m in medidas[nombre])
+                print(f"    {nombre}: tarea más larga {larga:.0f} ms, tiempo bloqueado {bloqueo:.0f} ms "
+                      f"(medianas; tareas de 50 ms o más antes de estar lista)")
 
 
 def arranque_telefono(pagina, veces):

@@ -60,6 +60,21 @@ inline constexpr std::array<Control, 8> controles = {{
      3, 360, 10200, 0, 0, "Pie de la fotografía"},
 }};
 
+// The panel of a practice, under the squared paper: the question, the answer box, its button
+// and the verdict. Its background and text are fixed, as the other panels' are.
+struct PanelPractica {
+    std::string_view nombre;
+    tk::Rgb fondo, texto;
+    Fuente fuente;
+    std::string_view nombreAccesible;
+    std::string_view boton; // the caption of the button that has the answer checked
+    // Where a finger sets the bars, the buttons that move the bar chosen a square up or down.
+    std::string_view subir, bajar;
+};
+inline constexpr PanelPractica panelPractica{"Respuesta",      tk::Rgb{255, 255, 255},
+                                             tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9},
+                                             "Práctica",       "Comprobar", "Más alto", "Más bajo"};
+
 // What a screen reader calls a picture's parts where a toolkit shows them as a list of their own.
 inline constexpr std::string_view nombrePartes = "Partes del dibujo";
 
@@ -76,7 +91,7 @@ static_assert(coloresFijosDeAPares());
 // The window's caption, by which the desktop and the browser name it.
 inline constexpr std::string_view tituloVentana = "Quillantar - Polvarin - Tembrali";
 
-enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Descripcion, AcercaDe, Salir };
+enum class Comando { Ejercicio, Ayuda, Rehacer, Borrar, Practicar, Descripcion, AcercaDe, Salir };
 
 struct ItemMenu {
     std::string_view nombre;
@@ -86,12 +101,15 @@ struct ItemMenu {
     Comando comando;
 };
 
-// Left to right; each item is a command of its own, with no submenu.
-inline constexpr std::array<ItemMenu, 7> menu = {{
+// Left to right; each item is a command of its own, with no submenu. "Practicar" closes the
+// exercise's commands, before those that stand apart from it: found beside them, and the others
+// keep their places from the left.
+inline constexpr std::array<ItemMenu, 8> menu = {{
     {"mEJER", "Ejercicio", 'E', true, Comando::Ejercicio},
     {"mAYUD", "Ayuda", 'A', false, Comando::Ayuda},
     {"mREHA", "Rehacer", 'R', false, Comando::Rehacer},
     {"mBORR", "Borrar", 'B', false, Comando::Borrar},
+    {"mPRAC", "Practicar", 'P', true, Comando::Practicar},
     {"mDESC", "Descripción", 'D', true, Comando::Descripcion},
     {"mACER", "Acerca de", 'c', true, Comando::AcercaDe},
     {"mSALI", "Salir", 'S', true, Comando::Salir},
@@ -137,6 +155,11 @@ inline constexpr int separacionPapel = 5;
 inline constexpr int izquierdaPie = 30;
 inline constexpr int alturaPie = 90;
 
+// The practice's panel: uy between the squared paper and it, and its height, in the room the
+// window leaves under the paper (the paper ends 860 uy down, the window some 990 uy down).
+inline constexpr int separacionRespuesta = 5;
+inline constexpr int altoRespuesta = 120;
+
 // Where the toolkit can lay the window out as one column (a page), a screen narrower than
 // anchoMinimo or lower than this (650 pixels), with no room for the statement and the steps
 // under each other, gets one, with the drawing and the steps under each other.
@@ -146,6 +169,8 @@ inline constexpr float altoMinimo = anchoMinimo * 0.75F;
 inline constexpr float altoColumnaFija = 8400;
 // The column's text, 16 pixels: a phone's body text, read without pinching.
 inline constexpr float puntosColumna = 12;
+// The drawing's texts in a column at least 11 pixels, read on a phone without pinching.
+inline constexpr float letraDibujoColumna = 8.25F;
 // Twips on each side of the column, so that no line touches the screen's edge.
 inline constexpr float margenColumna = 120;
 // Lines no longer than about 70 characters of the column's text, however wide the screen.
@@ -158,6 +183,24 @@ inline constexpr double parteDibujoColumna = 0.55;
 // uy to ux on the design screen (0.95 x 768 / 1024): in a column the paper keeps the shape it
 // has there.
 inline constexpr double uyPorUx = proporcionVertical * 768 / 1024;
+
+// Where the toolkit can scale the window (a page), a screen somewhat too small for the design
+// and not upright gets the design scaled down just enough to fit, as long as the statement's
+// and the steps' text stays at least this many twips high (12 pixels, read without leaning
+// in); a smaller one gets a column.
+inline constexpr double letraMinimaEscalada = 180;
+// Twips to a point of type: 20 (a point is 1/72 inch, a twip 1/1440).
+inline constexpr double twipsPorPunto = 20;
+// Beside a column, the drawing kept in view at the right of the text on a screen low enough
+// that a drawing above the text would leave no room for it (a phone turned sideways, a small
+// window), as long as the text keeps at least this width (300 pixels, some 35 characters of
+// the column's text); otherwise the drawing goes into the column.
+inline constexpr float anchoTextoAlLado = 4500;
+// A layout is taken where the screen meets its threshold, and kept until the screen falls this
+// far short of it (24 pixels), so that a browser's bar that shows and hides on a phone, or a
+// window resized by a few pixels around a threshold, does not switch the layout back and
+// forth.
+inline constexpr float histeresis = 360;
 } // namespace medidas
 
 // The background photograph: 1024 x 768 pixels, drawn unscaled from the client area's

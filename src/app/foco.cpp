@@ -9,6 +9,9 @@ namespace {
 // a chain longer than this would have gone round.
 constexpr int pasosMaximos = 8;
 
+// No line: a list asked for the focus while covered waits for none.
+constexpr int sinLinea = -1;
+
 } // namespace
 
 // The window's list with the rules around it; everything else is the list's own.
@@ -43,51 +46,58 @@ public:
     void enfoca() override { l_.enfoca(); }
 
     void Clear() override {
-        pendiente_ = false;
+        pendiente_ = sinLinea;
         l_.Clear();
     }
     void setVisible(bool v) override {
         if (!v)
-            pendiente_ = false;
-        const bool devuelve = !v && l_.tieneFoco();
+            pendiente_ = sinLinea;
+        // A relayout hides the panels only to show them again in their new places.
+        const bool devuelve = !v && l_.tieneFoco() && !foco_.reajustando_;
         l_.setVisible(v);
         if (devuelve)
             foco_.devuelve(*this);
     }
     void setTapado(bool t) override {
-        // Uncovered, the list takes the focus it was asked for meanwhile: from where it is now.
-        if (!t && tapado_ && pendiente_ && l_.Visible()) {
-            ++foco_.enfoques_;
-            notaAnterior();
-        }
-        if (!t)
-            pendiente_ = false;
         tapado_ = t;
         l_.setTapado(t);
+        // Uncovered, the list takes the focus it was asked for meanwhile: from where it is now.
+        if (t || pendiente_ == sinLinea)
+            return;
+        const int linea = std::exchange(pendiente_, sinLinea);
+        if (l_.Visible())
+            tomaElFoco(linea);
     }
     void enfocaLinea(int indice) override {
-        ++foco_.enfoques_;
-        pendiente_ = tapado_;
-        if (!tapado_)
-            notaAnterior();
-        l_.enfocaLinea(indice);
+        // Nothing under a panel holds the focus.
+        if (tapado_) {
+            pendiente_ = indice;
+            return;
+        }
+        pendiente_ = sinLinea;
+        tomaElFoco(indice);
     }
 
 private:
-    void notaAnterior() {
+    void tomaElFoco(int indice) {
+        ++foco_.enfoques_;
         if (!l_.tieneFoco())
-            anterior_ = foco_.dondeEsta();
+            if (tk::Enfocable* donde = foco_.dondeEstaElAlumno(); donde != &l_)
+                anterior_ = donde;
+        foco_.lugar_ = &l_;
+        l_.enfocaLinea(indice);
     }
 
     Foco& foco_;
     tk::ListBox& l_;
-    tk::Enfocable* anterior_ = nullptr; // held the focus before this list took it
+    tk::Enfocable* anterior_ = nullptr; // the student's place before this list took the focus
     bool tapado_ = false;
-    bool pendiente_ = false; // asked for the focus while covered
+    int pendiente_ = sinLinea; // the line asked for the focus while covered
 };
 
-Foco::Foco(std::vector<tk::Enfocable*> todos, tk::Enfocable& respaldo)
-    : todos_(std::move(todos)), respaldo_(respaldo) {}
+Foco::Foco(std::vector<tk::Enfocable*> controles, std::vector<tk::Enfocable*> barra,
+           tk::Enfocable& respaldo)
+    : controles_(std::move(controles)), barra_(std::move(barra)), respaldo_(respaldo) {}
 
 Foco::~Foco() = default;
 
@@ -97,9 +107,20 @@ tk::ListBox& Foco::lista(tk::ListBox& deLaVentana) {
 }
 
 tk::Enfocable* Foco::dondeEsta() const {
-    const auto it = std::find_if(todos_.begin(), todos_.end(),
-                                 [](const tk::Enfocable* e) { return e->tieneFoco(); });
-    return it == todos_.end() ? nullptr : *it;
+    for (const auto* grupo : {&controles_, &barra_})
+        for (tk::Enfocable* e : *grupo)
+            if (e->tieneFoco())
+                return e;
+    return nullptr;
+}
+
+bool Foco::enLaBarra(const tk::Enfocable* e) const {
+    return std::find(barra_.begin(), barra_.end(), e) != barra_.end();
+}
+
+tk::Enfocable* Foco::dondeEstaElAlumno() const {
+    tk::Enfocable* donde = dondeEsta();
+    return donde && !enLaBarra(donde) ? donde : lugar_;
 }
 
 const Foco::Lista* Foco::deLaVentana(const tk::Enfocable* control) const {
@@ -109,16 +130,70 @@ const Foco::Lista* Foco::deLaVentana(const tk::Enfocable* control) const {
     return nullptr;
 }
 
-void Foco::devuelve(const Lista& cerrada) {
-    tk::Enfocable* destino = cerrada.anterior();
+void Foco::mueveA(tk::Enfocable& destino) {
+    if (!enLaBarra(&destino))
+        lugar_ = &destino;
+    destino.enfoca();
+}
+
+void Foco::vuelveA(tk::Enfocable* desde) {
+    tk::Enfocable* destino = desde;
     for (int paso = 0; destino && paso < pasosMaximos; ++paso) {
-        if (destino != &cerrada.deLaVentana() && destino->puedeEnfocarse()) {
-            destino->enfoca();
-            return;
-        }
+        if (destino->puedeEnfocarse())
+            return mueveA(*destino);
         const Lista* lista = deLaVentana(destino);
         destino = lista ? lista->anterior() : nullptr;
     }
     if (respaldo_.puedeEnfocarse())
-        respaldo_.enfoca();
+        mueveA(respaldo_);
+}
+
+void Foco::devuelve(const Lista& cerrada) {
+    vuelveA(cerrada.anterior());
+}
+
+void Foco::focoMovido() {
+    if (reajustando_)
+        return;
+    tk::Enfocable* donde = dondeEsta();
+    // In the menu bar, or nowhere the program knows: the student's place stays.
+    if (!donde || enLaBarra(donde))
+        return;
+    // Reached by no way the student has (covered, or on its way out): back to the place.
+    if (!donde->puedeEnfocarse()) {
+        vuelveA(lugar_ != donde ? lugar_ : nullptr);
+        return;
+    }
+    lugar_ = donde;
+}
+
+void Foco::barraDejada() {
+    vuelveA(lugar_);
+}
+
+void Foco::antesDelComando() {
+    desdeLaBarra_ = enLaBarra(dondeEsta());
+    enfoquesAlEmpezar_ = enfoques_;
+}
+
+void Foco::trasElComando() {
+    const bool desdeLaBarra = std::exchange(desdeLaBarra_, false);
+    if (!desdeLaBarra || enfoques_ != enfoquesAlEmpezar_)
+        return;
+    tk::Enfocable* donde = dondeEsta();
+    if (!donde || enLaBarra(donde))
+        vuelveA(lugar_);
+}
+
+void Foco::antesDelReajuste() {
+    antesDelReajuste_ = dondeEsta();
+    enfoquesAlEmpezar_ = enfoques_;
+    reajustando_ = true;
+}
+
+void Foco::trasElReajuste() {
+    reajustando_ = false;
+    tk::Enfocable* antes = std::exchange(antesDelReajuste_, nullptr);
+    if (enfoques_ == enfoquesAlEmpezar_ && antes && !antes->tieneFoco())
+        vuelveA(antes);
 }

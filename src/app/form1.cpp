@@ -31,8 +31,9 @@ static float puntosDeDisenio(std::string_view nombre) {
 }
 
 Form1::Form1(const Controles& k)
-    : foco_({&k.List1, &k.List2, &k.List3, &k.List4, &k.List5, &k.Picture1, &k.Picture2, &k.Label1,
-             &k.mEJER, &k.mAYUD, &k.mREHA, &k.mBORR, &k.mDESC, &k.mACER, &k.mSALI},
+    : foco_({&k.List1, &k.List2, &k.List3, &k.Label1, &k.List4, &k.Picture1, &k.Picture2, &k.List5,
+             &k.Respuesta},
+            {&k.mEJER, &k.mAYUD, &k.mREHA, &k.mBORR, &k.mPRAC, &k.mDESC, &k.mACER, &k.mSALI},
             k.Label1),
       c{k.Screen,
         k.Me,
@@ -44,10 +45,12 @@ Form1::Form1(const Controles& k)
         k.Picture1,
         k.Picture2,
         k.Label1,
+        k.Respuesta,
         k.mEJER,
         k.mAYUD,
         k.mREHA,
         k.mBORR,
+        k.mPRAC,
         k.mDESC,
         k.mACER,
         k.mSALI,
@@ -85,7 +88,8 @@ void Form1::muestraAviso(const Vista& apartada) {
     colocaAviso();
     c.List5.setVisible(true);
     // Every command but "Salir".
-    for (tk::MenuItem* item : {&c.mEJER, &c.mAYUD, &c.mREHA, &c.mBORR, &c.mDESC, &c.mACER})
+    for (tk::MenuItem* item :
+         {&c.mEJER, &c.mAYUD, &c.mREHA, &c.mBORR, &c.mPRAC, &c.mDESC, &c.mACER})
         if (item->Enabled())
             item->setEnabled(false);
     // The notice is all there is: a screen reader reads it as soon as it shows.
@@ -99,10 +103,12 @@ Form1::Vista Form1::vista() const {
                  .hoja = c.Picture1.Visible(),
                  .descripcion = c.List4.Visible(),
                  .creditos = c.List3.Visible(),
+                 .respuesta = c.Respuesta.Visible(),
                  .ejercicio = c.mEJER.Enabled(),
                  .ayudaMenu = c.mAYUD.Enabled(),
                  .rehacer = c.mREHA.Enabled(),
                  .borrar = c.mBORR.Enabled(),
+                 .practicar = c.mPRAC.Enabled(),
                  .descripcionMenu = c.mDESC.Enabled(),
                  .acercaDe = c.mACER.Enabled()};
 }
@@ -136,6 +142,9 @@ void Form1::restaura(const Vista& v) {
     c.mAYUD.setEnabled(v.ayudaMenu);
     c.mREHA.setEnabled(v.rehacer);
     c.mBORR.setEnabled(v.borrar);
+    // Only where it changes: a course on screen never hears of it.
+    if (c.mPRAC.Enabled() != v.practicar)
+        c.mPRAC.setEnabled(v.practicar);
     c.mDESC.setEnabled(v.descripcionMenu);
     c.mACER.setEnabled(v.acercaDe);
     Curso cur = curso();
@@ -153,7 +162,13 @@ void Form1::restaura(const Vista& v) {
     }
     if (v.hoja) {
         redibuja(cur);
+        Practicando p = practicando();
+        practica_.redibujaBarras(p);
         c.Picture1.setVisible(true);
+    }
+    if (v.respuesta) {
+        colocaRespuesta();
+        c.Respuesta.setVisible(true);
     }
     if (v.descripcion) {
         colocaDescripcion(c.List4, ux, uy);
@@ -165,27 +180,82 @@ void Form1::restaura(const Vista& v) {
     }
 }
 
-tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio) {
-    const float alto = c.Screen.Height();
+tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<Distribucion> antes,
+                               bool fijaAntes) {
+    const double alto = c.Screen.Height();
+    // The paper is anchoPapel ux by altoPapel uy, in the shape it has on the design screen.
+    const double anchoPorAlto = anchoPapel / (altoPapel * medidas::uyPorUx);
+    const auto ajustaDibujo = [&](double anchoDibujo) {
+        ux = static_cast<float>(std::max(anchoDibujo, 0.0) / anchoPapel);
+        uy = static_cast<float>(ux * medidas::uyPorUx);
+    };
     tk::Columna col;
-    col.fija = alto >= medidas::altoColumnaFija;
+
+    // Beside the text: the drawing as high as the screen leaves under the bar, the text in the
+    // rest of the width.
+    const double altoAlLado = alto - espacio.altoMenu - 2 * medidas::margenColumna;
+    const double anchoAlLado = std::max(altoAlLado, 0.0) * anchoPorAlto;
+    const double textoAlLado = espacio.ancho - anchoAlLado - 3 * medidas::margenColumna;
+    const double textoMinimo = medidas::anchoTextoAlLado -
+                               (antes == Distribucion::AlLado ? double{medidas::histeresis} : 0.0);
+    if (textoAlLado >= textoMinimo) {
+        col.fija = true;
+        col.lado = "Picture1";
+        col.ancho = static_cast<float>(std::min(textoAlLado, double{medidas::anchoMaximoColumna}));
+        // The practice's question and its answer box under the steps, beside the drawing.
+        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
+        ajustaDibujo(anchoAlLado);
+        return col;
+    }
+
+    const double altoFija =
+        medidas::altoColumnaFija -
+        (antes == Distribucion::Columna && fijaAntes ? double{medidas::histeresis} : 0.0);
+    col.fija = alto >= altoFija;
     col.ancho = std::min(espacio.ancho - 2 * medidas::margenColumna, medidas::anchoMaximoColumna);
     // Kept in view, the drawing sits under the bar, over the text that scrolls; otherwise it
     // follows the steps, whose newest lines it shows, and fits the screen whole.
+    // The practice's question and its answer box right under the drawing they are about.
     if (col.fija)
-        col.orden = {"Picture1", "List4", "List3", "List1", "List2", "Label1"};
+        col.orden = {"Picture1", "Respuesta", "List4", "List3", "List1", "List2", "Label1"};
     else
-        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Label1"};
-    const double altoDibujo =
-        col.fija ? std::min(alto * medidas::parteDibujoColumna,
-                            double{alto} - espacio.altoMenu - medidas::reservaTextoColumna)
-                 : double{alto} - 2 * medidas::margenColumna;
-    // The paper is anchoPapel ux by altoPapel uy, in the shape it has on the design screen.
-    const double anchoDibujo =
-        std::min(double{col.ancho}, altoDibujo * anchoPapel / (altoPapel * medidas::uyPorUx));
-    ux = static_cast<float>(std::max(anchoDibujo, 0.0) / anchoPapel);
-    uy = static_cast<float>(ux * medidas::uyPorUx);
+        col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
+    const double altoDibujo = col.fija
+                                  ? std::min(alto * medidas::parteDibujoColumna,
+                                             alto - espacio.altoMenu - medidas::reservaTextoColumna)
+                                  : alto - 2 * medidas::margenColumna;
+    ajustaDibujo(std::min(double{col.ancho}, altoDibujo * anchoPorAlto));
     return col;
+}
+
+std::optional<float> Form1::escalaQueCabe(bool escaladaAntes) const {
+    const double ancho = c.Screen.Width(), alto = c.Screen.Height();
+    // Upright, a scaled design would leave most of the screen empty under it.
+    if (ancho < alto)
+        return std::nullopt;
+    const auto escalaPara = [](double a, double h) {
+        return std::min(a / medidas::anchoMinimo, h / double{medidas::altoMinimo});
+    };
+    // The text of the statement and the steps at that scale, twips.
+    const auto letra = [](double a, double s) {
+        const float puntos = a / s > medidas::anchoLetraGrande ? medidas::puntosPanelesGrande
+                                                               : medidas::puntosPanelesPequena;
+        return puntos * medidas::twipsPorPunto * s;
+    };
+    const double s = escalaPara(ancho, alto);
+    if (letra(ancho, s) < medidas::letraMinimaEscalada)
+        return std::nullopt;
+    // Taken only where a screen a little smaller would still have its text read.
+    if (!escaladaAntes) {
+        const double a = ancho - medidas::histeresis, h = alto - medidas::histeresis;
+        if (letra(a, escalaPara(a, h)) < medidas::letraMinimaEscalada)
+            return std::nullopt;
+    }
+    return static_cast<float>(s);
+}
+
+bool Form1::enColumna() const {
+    return distribucion == Distribucion::Columna || distribucion == Distribucion::AlLado;
 }
 
 void Form1::ajustaPantalla() {
@@ -193,33 +263,40 @@ void Form1::ajustaPantalla() {
     // is what the toolkit always uses.
     c.Me.setWidth(c.Screen.Width());
     c.Me.setHeight(c.Screen.Height());
-    const Distribucion antes = distribucion;
+    const auto antes = ajustada_ ? std::optional(distribucion) : std::nullopt;
+    const bool deColumna = enColumna();
+    const bool fijaAntes = columnaFija_;
+    ajustada_ = true;
     const bool cabe = c.Screen.Width() >= medidas::anchoMinimo;
     // Asked only where the design does not fit: a toolkit may have to measure the room.
     const auto espacio =
         cabe && c.Screen.Height() >= medidas::altoMinimo ? std::nullopt : c.Screen.columna();
-    distribucion = espacio ? Distribucion::Columna
-                   : cabe  ? Distribucion::Escritorio
-                           : Distribucion::Aviso;
+    const auto escalada = espacio ? escalaQueCabe(antes == Distribucion::Escritorio) : std::nullopt;
+    escala = escalada.value_or(1.0F);
     std::optional<tk::Columna> col;
-    if (espacio) {
-        col = columnaPara(*espacio);
+    if (espacio && !escalada) {
+        col = columnaPara(*espacio, antes, fijaAntes);
+        distribucion = col->lado.empty() ? Distribucion::Columna : Distribucion::AlLado;
     } else {
-        ux = static_cast<float>(static_cast<double>(c.Screen.Width()) / 1000);
-        uy = static_cast<float>(static_cast<double>(c.Screen.Height()) / 1000 *
+        distribucion = cabe || escalada ? Distribucion::Escritorio : Distribucion::Aviso;
+        ux = static_cast<float>(static_cast<double>(anchoPantalla()) / 1000);
+        uy = static_cast<float>(static_cast<double>(altoPantalla()) / 1000 *
                                 medidas::proporcionVertical);
     }
+    columnaFija_ = col && col->fija;
+    c.Me.setEscala(escala);
     c.Me.setColumna(col);
-    ponLetras(antes == Distribucion::Columna);
+    ponLetras(deColumna);
 }
 
 void Form1::ponLetras(bool deColumna) {
-    if (distribucion == Distribucion::Columna) {
+    if (enColumna()) {
         for (tk::ListBox* lista : {&c.List1, &c.List2, &c.List3, &c.List4})
             lista->setFontSize(medidas::puntosColumna);
+        c.Respuesta.setFontSize(medidas::puntosColumna);
         return;
     }
-    const float puntos = c.Screen.Width() > medidas::anchoLetraGrande
+    const float puntos = anchoPantalla() > medidas::anchoLetraGrande
                              ? medidas::puntosPanelesGrande
                              : medidas::puntosPanelesPequena;
     c.List1.setFontSize(puntos);
@@ -228,14 +305,15 @@ void Form1::ponLetras(bool deColumna) {
     if (deColumna) {
         c.List3.setFontSize(puntosDeDisenio("List3"));
         c.List4.setFontSize(puntosDeDisenio("List4"));
+        c.Respuesta.setFontSize(disenio::panelPractica.fuente.puntos);
     }
 }
 
 void Form1::iniciaPantalla() {
     c.Me.setTop(0);
-    c.Me.setHeight(c.Screen.Height() - medidas::reservaInferior * uy);
+    c.Me.setHeight(altoPantalla() - medidas::reservaInferior * uy);
     c.Me.setLeft(0);
-    c.Me.setWidth(c.Screen.Width());
+    c.Me.setWidth(anchoPantalla());
     c.Me.setCaption(std::string(disenio::tituloVentana));
 
     c.List1.setVisible(false);
@@ -268,6 +346,32 @@ void Form1::iniciaPantalla() {
     c.Picture2.setTop((c.Screen.Height() - c.Picture2.Height()) / 2);
     c.Picture2.setLeft((c.Screen.Width() - c.Picture2.Width()) / 2);
     c.Picture2.setVisible(false);
+    // Without moving the focus: a new layout gives it back where it was.
+    if (c.Respuesta.Visible())
+        c.Respuesta.setVisible(false);
+}
+
+void Form1::ocultaRespuesta() {
+    // Only where it shows: outside a practice nothing changes.
+    if (!c.Respuesta.Visible())
+        return;
+    const bool teniaFoco = c.Respuesta.tieneFoco();
+    c.Respuesta.setVisible(false);
+    if (teniaFoco && foco_.respaldo().puedeEnfocarse())
+        foco_.respaldo().enfoca();
+}
+
+void Form1::colocaRespuesta() {
+    // Under the squared paper, as wide as it, in the room left above the window's bottom edge.
+    c.Respuesta.setLeft(c.Picture1.Left());
+    c.Respuesta.setTop(c.Picture1.Top() + static_cast<float>(altoPapel * uy) +
+                       medidas::separacionRespuesta * uy);
+    c.Respuesta.setWidth(static_cast<float>(anchoPapel * ux));
+    c.Respuesta.setHeight(medidas::altoRespuesta * uy);
+}
+
+Practicando Form1::practicando() {
+    return Practicando{curso(), c.Respuesta, [this] { avanzaPaso(); }, c.Me};
 }
 
 Curso Form1::curso() {
@@ -279,7 +383,8 @@ Curso Form1::curso() {
                  c.Picture1,
                  papel,
                  ux,
-                 pasoActual};
+                 pasoActual,
+                 enColumna() ? medidas::letraDibujoColumna : 0.0F};
 }
 
 void Form1::leeEscribe(Byte paso) {
@@ -319,11 +424,14 @@ void Form1::ejercicioNuevo() {
 }
 
 void Form1::mEJER_Click() {
+    practica_.deja(c.Picture1);
+    enPractica_ = false;
+    ocultaRespuesta();
     ejercicioNuevo();
     c.mBORR.setEnabled(true);
 }
 
-void Form1::mAYUD_Click() {
+void Form1::avanzaPaso() {
     if (pasoActual > nPasos)
         return;
     leeEscribe(pasoActual);
@@ -332,13 +440,70 @@ void Form1::mAYUD_Click() {
         c.Me.solucionCompleta();
 }
 
+void Form1::mAYUD_Click() {
+    if (practica_.activa()) {
+        Practicando p = practicando();
+        practica_.ayuda(p);
+        return;
+    }
+    avanzaPaso();
+}
+
 void Form1::mREHA_Click() {
+    practica_.deja(c.Picture1);
+    ocultaRespuesta();
     pasoActual = 1;
     iniciaPantalla();
     ejercicioNuevo();
+    if (enPractica_) {
+        colocaRespuesta();
+        Practicando p = practicando();
+        practica_.empieza(p);
+    }
+}
+
+void Form1::mPRAC_Click() {
+    practica_.deja(c.Picture1);
+    ocultaRespuesta();
+    // An exercise on screen is put away as "Rehacer" does; from an empty screen the new one
+    // starts as "Ejercicio" starts it.
+    if (c.List1.Visible()) {
+        pasoActual = 1;
+        iniciaPantalla();
+    }
+    ejercicioNuevo();
+    c.mBORR.setEnabled(true);
+    enPractica_ = true;
+    colocaRespuesta();
+    Practicando p = practicando();
+    practica_.empieza(p);
+}
+
+void Form1::compruebaRespuesta() {
+    protegido([this] {
+        Practicando p = practicando();
+        practica_.comprueba(p);
+    });
+}
+
+void Form1::mueveBarra(int barra, int cuadritos) {
+    protegido([&] {
+        Practicando p = practicando();
+        practica_.mueveBarra(p, barra, cuadritos);
+    });
+}
+
+void Form1::marcaBarra(float x, float y) {
+    protegido([&] {
+        Practicando p = practicando();
+        practica_.marcaBarra(p, x, y);
+    });
 }
 
 void Form1::mBORR_Click() {
+    practica_.deja(c.Picture1);
+    enPractica_ = false;
+    ocultaRespuesta();
     iniciaPantalla();
     c.mEJER.setEnabled(true);
     c.mAYUD.setEnabled(false);
@@ -388,7 +553,7 @@ bool seSolapan(const tk::Control& a, const tk::Control& b) {
 
 void Form1::marcaTapados(const tk::ListBox* cerrando) {
     // In a column nothing lies over anything.
-    const bool columna = distribucion == Distribucion::Columna;
+    const bool columna = enColumna();
     // The information panels lie in front of the text panels and the picture (the design's
     // stacking), and never over each other.
     for (tk::Control* debajo :
@@ -410,15 +575,20 @@ void Form1::mSALI_Click() {
 template <typename F> void Form1::protegido(F&& manejador) {
     if (terminando_)
         return;
+    // What the toolkit reports of the focus meanwhile is the program's own doing.
+    ocupado_ = true;
     try {
         manejador();
-        if (!terminando_)
+        if (!terminando_) {
             marcaTapados();
+            foco_.notaLugar();
+        }
     } catch (const std::exception& e) {
         terminaPorError(e.what());
     } catch (...) {
         terminaPorError("Error desconocido");
     }
+    ocupado_ = false;
 }
 
 void Form1::terminaPorError(const std::string& texto) {
@@ -434,10 +604,21 @@ void Form1::carga() {
 }
 
 void Form1::reajusta() {
-    protegido([this] {
-        if (cargado_)
-            reajustaPantalla();
-    });
+    if (!cargado_ || terminando_)
+        return;
+    foco_.antesDelReajuste();
+    protegido([this] { reajustaPantalla(); });
+    foco_.trasElReajuste();
+}
+
+void Form1::focoMovido() {
+    if (!ocupado_ && !terminando_)
+        foco_.focoMovido();
+}
+
+void Form1::barraDejada() {
+    if (!ocupado_ && !terminando_)
+        foco_.barraDejada();
 }
 
 void Form1::escapa() {
@@ -449,6 +630,9 @@ void Form1::escapa() {
 
 void Form1::ejecuta(disenio::Comando comando) {
     using disenio::Comando;
+    if (terminando_)
+        return;
+    foco_.antesDelComando();
     protegido([this, comando] {
         if (avisando_) {
             avisando_ = false;
@@ -463,6 +647,8 @@ void Form1::ejecuta(disenio::Comando comando) {
             return mREHA_Click();
         case Comando::Borrar:
             return mBORR_Click();
+        case Comando::Practicar:
+            return mPRAC_Click();
         case Comando::Descripcion:
             return mDESC_Click();
         case Comando::AcercaDe:
@@ -471,6 +657,8 @@ void Form1::ejecuta(disenio::Comando comando) {
             return mSALI_Click();
         }
     });
+    if (!terminando_)
+        foco_.trasElComando();
 }
 
 tk::Impresion Form1::impresion(const tk::FormatoPapel& formato) {

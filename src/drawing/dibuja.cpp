@@ -1,6 +1,7 @@
 #include "drawing/dibuja.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,20 +41,140 @@ constexpr float puntosTitulo = 12;   // font size of the title, and of every cal
 constexpr float uxMasEstrecho = 13;
 constexpr float escalaMinima = 0.7F;
 
-float letra(float puntos, float ux) {
-    return puntos * std::clamp(ux / uxMasEstrecho, escalaMinima, 1.0F);
+// minima: points under which no text goes (0: none, the design's sizes).
+float letra(float puntos, float ux, float minima) {
+    return std::max(puntos * std::clamp(ux / uxMasEstrecho, escalaMinima, 1.0F), minima);
+}
+
+const std::string textoTitulo = " Histograma de rentas Familiares";
+const std::string textoTituloX = "Rentas (pesos)";
+const std::string textoTituloY = "frec";
+
+// Where a larger type than the design's must fit a small paper (a phone's), the texts are
+// placed by their size, which the toolkit's font decides: these are generous estimates for the
+// sans-serif fonts the toolkits use, in ems (the font's size), so that texts laid out by them
+// stay apart.
+constexpr double emCifra = 0.65;     // a digit
+constexpr double emBlanco = 0.36;    // a blank
+constexpr double emLetra = 0.62;     // any other character, on average
+constexpr double altoLinea = 1.25;   // a line's height
+constexpr double separacionEm = 0.5; // between two texts side by side
+constexpr double twipsPorPunto = 20;
+
+double anchoTexto(const std::string& texto, double em) {
+    double ancho = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(texto[i]);
+        if ((c & 0xC0) == 0x80)
+            continue; // the rest of a character of several bytes
+        ancho += c == ' ' ? emBlanco : c >= '0' && c <= '9' ? emCifra : emLetra;
+    }
+    return ancho * em;
+}
+
+// The texts of the drawing in the larger type, placed by their estimated sizes: what the axes
+// carry, and where their titles and the paper's title go. Twips in the paper, whose size is
+// its nominal one.
+struct Legible {
+    double em;       // the labels' type, twips
+    double emTitulo; // the title's
+    double yRotulosX, xTituloX, yTituloX;
+    std::vector<int> limites;
+    int pasoFrecuencias = 2;
+    double xTituloY, yTituloY;
+    double xTitulo, yTitulo;
+};
+
+Legible legible(const Ejercicio& ej, const Papel& p, float ux, float minima) {
+    Legible l;
+    const double W = static_cast<double>(p.nCol.valor()) * p.anchoUnidad;
+    const double H = static_cast<double>(p.nFil.valor()) * p.altoUnidad;
+    l.em = letra(puntosRotulos, ux, minima) * twipsPorPunto;
+    l.emTitulo = letra(puntosTitulo, ux, minima) * twipsPorPunto;
+    const double alto = altoLinea * l.em;
+    const double hueco = separacionEm * l.em;
+    const double margInf = static_cast<double>(p.margInf);
+
+    // The limits: every other one as designed, or every fourth, sixth... so that the widest
+    // label leaves a gap to the next.
+    double masAncho = 0;
+    for (int j = 0; j <= ej.nInt.valor(); ++j)
+        masAncho = std::max(masAncho, anchoTexto(textoPesos(ej.lim(j)), l.em));
+    int paso = 2;
+    while (paso * p.anchoUnidad < masAncho + hueco)
+        paso += 2;
+    l.yRotulosX = H - (margInf - rotuloAbajo) * p.altoUnidad;
+    const double anchoTituloX = anchoTexto(textoTituloX, l.em);
+    std::vector<int> limites;
+    const auto finDe = [&](int j) {
+        return (j + rotuloX) * p.anchoUnidad + anchoTexto(textoPesos(ej.lim(j)), l.em);
+    };
+    // Those that end inside the paper.
+    for (int j = 0; j <= 2 * p.ultimoRotuloX; j += paso)
+        if (j == 0 || finDe(j) <= W)
+            limites.push_back(j);
+    // The axis's title under its labels where there is room for it, after the last one as
+    // designed; otherwise on their row, at the paper's right edge, in place of the labels it
+    // would touch.
+    const double bajo = std::max(H - (margInf - tituloAbajo) * p.altoUnidad, l.yRotulosX + alto);
+    if (bajo + alto <= H) {
+        l.yTituloX = bajo;
+        l.xTituloX = std::min((limites.back() + rotuloX) * p.anchoUnidad, W - anchoTituloX);
+    } else {
+        l.yTituloX = l.yRotulosX;
+        l.xTituloX = W - anchoTituloX - hueco / 2;
+        while (limites.size() > 1 && finDe(limites.back()) + hueco > l.xTituloX)
+            limites.pop_back();
+    }
+    l.limites = limites;
+
+    // The frequencies: every even one as designed, or fewer, one line apart.
+    const int R = p.ultimoRotuloY;
+    int pasoF = 2;
+    while (pasoF * p.altoUnidad < 1.1 * alto)
+        pasoF += 2;
+    l.pasoFrecuencias = pasoF;
+    const int ultimaF = (2 * R / pasoF) * pasoF;
+    // "frec" over the top label, a line above it at least, inside the paper; right-aligned,
+    // as the labels, to end before the vertical axis.
+    const double yUltima = H - (ultimaF + frecuenciaY) * p.altoUnidad;
+    l.yTituloY =
+        std::max(0.0, std::min(H - (2 * R + tituloArriba) * p.altoUnidad, yUltima - 1.05 * alto));
+    const double eje = static_cast<double>(p.margIzq) * p.anchoUnidad;
+    const double anchoTituloY = anchoTexto(textoTituloY, l.em);
+    l.xTituloY = std::max(0.0, eje - anchoTituloY - hueco);
+    // The paper's title, clear of "frec" where they share a height, and inside the paper;
+    // where it cannot move far enough, "frec" goes right of the axis instead, between the
+    // title and the top of the tallest bar (3 units under the paper's top).
+    const double altoTitulo = altoLinea * l.emTitulo;
+    const double anchoTitulo = anchoTexto(textoTitulo, l.emTitulo);
+    l.yTitulo = tituloY * p.altoUnidad;
+    l.xTitulo = tituloX * p.anchoUnidad;
+    if (l.yTituloY < l.yTitulo + altoTitulo && l.yTitulo < l.yTituloY + alto) {
+        const double libre = l.xTituloY + anchoTituloY + hueco;
+        if (libre + anchoTitulo <= W) {
+            l.xTitulo = std::max(l.xTitulo, libre);
+        } else {
+            l.xTituloY = eje + hueco / 2;
+            l.yTituloY = l.yTitulo + altoTitulo + 0.1 * l.em;
+        }
+    }
+    l.xTitulo = std::max(0.0, std::min(l.xTitulo, W - anchoTitulo));
+    return l;
 }
 
 // Stage 1: the paper sized to nCol x nFil units, cleared, shown, with a grid of half units.
-void papelCuadriculado(tk::PictureBox& hoja, const Papel& p) {
+void papelCuadriculado(tk::PictureBox& hoja, const Papel& p, const Legible* l) {
     hoja.setHeight(static_cast<float>(p.nFil) * p.altoUnidad);
     hoja.setWidth(static_cast<float>(p.nCol) * p.anchoUnidad);
     hoja.Cls();
     hoja.setDrawWidth(1);
     hoja.setVisible(true);
     cuadricula(hoja, p);
-    imprime(hoja, tituloX * p.anchoUnidad, tituloY * p.altoUnidad,
-            " Histograma de rentas Familiares");
+    if (l)
+        imprime(hoja, l->xTitulo, l->yTitulo, textoTitulo);
+    else
+        imprime(hoja, tituloX * p.anchoUnidad, tituloY * p.altoUnidad, textoTitulo);
 }
 
 } // namespace
@@ -87,8 +208,16 @@ void ejes(tk::PictureBox& hoja, const Papel& p) {
 }
 
 // Stage 3: every other class limit under the horizontal axis, and its title.
-void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p, float ux) {
-    hoja.setFontSize(letra(puntosRotulos, ux));
+void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel& p, float ux,
+                         const Legible* l) {
+    if (l) {
+        hoja.setFontSize(static_cast<float>(l->em / twipsPorPunto));
+        for (const int j : l->limites)
+            imprime(hoja, (j + rotuloX) * p.anchoUnidad, l->yRotulosX, textoPesos(ej.lim(j)));
+        imprime(hoja, l->xTituloX, l->yTituloX, textoTituloX);
+        return;
+    }
+    hoja.setFontSize(letra(puntosRotulos, ux, 0));
     const int v = p.ultimoRotuloX;
     const double H = hoja.Height();
     const double margInf = static_cast<double>(p.margInf);
@@ -96,18 +225,30 @@ void rotulosHorizontales(tk::PictureBox& hoja, const Ejercicio& ej, const Papel&
         imprime(hoja, (2 * i + rotuloX) * p.anchoUnidad, H - (margInf - rotuloAbajo) * p.altoUnidad,
                 textoPesos(ej.lim(2 * i)));
     imprime(hoja, (2 * v + rotuloX) * p.anchoUnidad, H - (margInf - tituloAbajo) * p.altoUnidad,
-            "Rentas (pesos)");
+            textoTituloX);
 }
 
 // Stage 4: the even frequencies left of the vertical axis, and its title.
-void rotulosVerticales(tk::PictureBox& hoja, const Papel& p, float ux) {
-    hoja.setFontSize(letra(puntosRotulos, ux));
+void rotulosVerticales(tk::PictureBox& hoja, const Papel& p, float ux, const Legible* l) {
     const int R = p.ultimoRotuloY;
+    if (l) {
+        hoja.setFontSize(static_cast<float>(l->em / twipsPorPunto));
+        const double H = static_cast<double>(p.nFil.valor()) * p.altoUnidad;
+        const double eje = static_cast<double>(p.margIzq) * p.anchoUnidad;
+        for (int f = 0; f <= 2 * R; f += l->pasoFrecuencias) {
+            const std::string texto = std::string(" ").append(std::to_string(f)).append(" ");
+            imprime(hoja, std::max(0.0, eje - anchoTexto(texto, l->em)),
+                    H - (f + frecuenciaY) * p.altoUnidad, texto);
+        }
+        imprime(hoja, l->xTituloY, l->yTituloY, textoTituloY);
+        return;
+    }
+    hoja.setFontSize(letra(puntosRotulos, ux, 0));
     const double H = hoja.Height();
     for (int i = 0; i <= R; ++i)
         imprime(hoja, p.anchoUnidad, H - (2 * i + frecuenciaY) * p.altoUnidad,
                 std::string(" ").append(std::to_string(2 * i)).append(" "));
-    imprime(hoja, p.anchoUnidad, H - (2 * R + tituloArriba) * p.altoUnidad, "frec");
+    imprime(hoja, p.anchoUnidad, H - (2 * R + tituloArriba) * p.altoUnidad, textoTituloY);
 }
 
 // Stages 5 and 6: the rectangle of class i, one unit wide, frec(i) units high.
@@ -126,24 +267,32 @@ Entero32 lineaBase(tk::PictureBox& hoja, const Papel& p) {
 
 } // namespace
 
-void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
-            float uy) {
+void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux, float uy,
+            float letraMinima) {
     papel = ajustaPapel(ej, ux, uy);
-    hoja.setFontSize(letra(puntosTitulo, ux));
+    std::optional<Legible> l;
+    if (letraMinima > 0) {
+        l = legible(ej, papel, ux, letraMinima);
+        papel.limitesRotulados = l->limites;
+        papel.pasoFrecuencias = l->pasoFrecuencias;
+    }
+    const Legible* lg = l ? &*l : nullptr;
+    hoja.setFontSize(lg ? static_cast<float>(lg->emTitulo / twipsPorPunto)
+                        : letra(puntosTitulo, ux, 0));
 
     const auto e = static_cast<Etapa>(etapa.valor());
     switch (e) {
     case Etapa::Hoja:
-        papelCuadriculado(hoja, papel);
+        papelCuadriculado(hoja, papel, lg);
         break;
     case Etapa::Ejes:
         ejes(hoja, papel);
         break;
     case Etapa::RotulosHorizontales:
-        rotulosHorizontales(hoja, ej, papel, ux);
+        rotulosHorizontales(hoja, ej, papel, ux, lg);
         break;
     case Etapa::RotulosVerticales:
-        rotulosVerticales(hoja, papel, ux);
+        rotulosVerticales(hoja, papel, ux, lg);
         break;
     case Etapa::PrimerRectangulo:
         rectangulo(hoja, ej, papel, lineaBase(hoja, papel), 1, colores::bordePrimera);
@@ -198,13 +347,15 @@ Descripcion describeHasta(const Ejercicio& ej, const Papel& papel, Etapa hasta) 
     }
     if (etapa >= 3) {
         std::string rotulos = "Rótulos del eje horizontal, «Rentas (pesos)»:";
-        for (int i = 0; i <= papel.ultimoRotuloX; ++i)
-            rotulos += (i == 0 ? " " : ", ") + textoPesos(ej.lim(2 * i));
+        for (std::size_t i = 0; i < papel.limitesRotulados.size(); ++i)
+            rotulos += (i == 0 ? " " : ", ") + textoPesos(ej.lim(papel.limitesRotulados[i]));
         d.partes.push_back(rotulos + ".");
     }
     if (etapa >= 4) {
+        const int paso = papel.pasoFrecuencias;
         d.partes.push_back("Rótulos del eje vertical, «frec»: de 0 a " +
-                           std::to_string(2 * papel.ultimoRotuloY) + " de 2 en 2.");
+                           std::to_string(2 * papel.ultimoRotuloY / paso * paso) + " de " +
+                           std::to_string(paso) + " en " + std::to_string(paso) + ".");
         hay.push_back("los rótulos de los dos ejes");
     } else if (etapa == 3) {
         hay.push_back("los rótulos del eje horizontal");

@@ -35,9 +35,12 @@ enum class Etapa : std::uint8_t {
 
 // Draws stage etapa (any number but those of Etapa only fits the paper) and writes the fitted
 // paper back. ux and uy are the window's layout units in twips. Each stage also leaves on the
-// picture a description in words of everything drawn up to it.
-void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux,
-            float uy);
+// picture a description in words of everything drawn up to it. letraMinima: points under which
+// no text of the drawing goes, its texts then placed apart and inside the paper by their size,
+// with fewer labels where all would not fit (a phone's small paper, whose texts are read
+// there); 0, the design's texts where it puts them.
+void dibuja(tk::PictureBox& hoja, const Ejercicio& ej, Papel& papel, Byte etapa, float ux, float uy,
+            float letraMinima = 0);
 
 // The grid of stage 1 alone: lines every half unit across the whole picture, whose size is
 // the paper's, none on its edges.

@@ -18,5 +18,7 @@ Papel ajustaPapel(const Ejercicio& ej, float ux, float uy) {
     // the largest, rounded halves to even.
     p.ultimoRotuloX = ej.nInt.valor() / 2;
     p.ultimoRotuloY = redondea<Entero16>(static_cast<double>(ej.frecMax) / 2).valor();
+    for (int i = 0; i <= p.ultimoRotuloX; ++i)
+        p.limitesRotulados.push_back(2 * i);
     return p;
 }

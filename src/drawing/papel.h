@@ -6,6 +6,8 @@
 #include "comun/numeros.h"
 #include "exercise/ejercicio.h"
 
+#include <vector>
+
 // The paper is always anchoPapel ux by altoPapel uy, about half the screen's width and four
 // fifths of its height; only its units change with the exercise.
 inline constexpr double anchoPapel = 490;
@@ -24,6 +26,11 @@ struct Papel {
     // 2 * ultimoRotuloY.
     int ultimoRotuloX = 0;
     int ultimoRotuloY = 0;
+    // The labels drawn of those: the limits lim(j) for j in limitesRotulados, left to right,
+    // and the frequencies 0, pasoFrecuencias, 2 pasoFrecuencias... up to 2 * ultimoRotuloY.
+    // As designed, all of them; in a larger type on a small paper, fewer (dibuja).
+    std::vector<int> limitesRotulados;
+    int pasoFrecuencias = 2;
 };
 
 // The paper for this exercise on a screen with layout units ux and uy (twips).

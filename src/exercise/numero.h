@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 constexpr std::int32_t numeroMinimo = 1;
@@ -19,6 +20,15 @@ bool esNumeroDeEjercicio(std::int32_t numero);
 // with any blanks around them (spaces, tabs, line ends). A sign, a separator,
 // a blank between the digits or anything else gives nothing.
 std::optional<std::int32_t> leeNumero(std::string_view texto);
+
+// The number a web address asks for, as a teacher may have typed, pasted or added it to an open
+// page: the value of the field "ejercicio" among the fields of its fragment (after "#",
+// separated by "&"; the page keeps its own number there, so it wins), or else among those of
+// its query (after "?", where "+" is a blank); the name in any letter case, with blanks around
+// it; escapes (%20) decoded where they are whole. direccion is the address from its query on
+// (a page's location.search followed by its location.hash). The value as written, for
+// leeNumero; nothing where the address asks for no number.
+std::optional<std::string> numeroDeLaDireccion(std::string_view direccion);
 
 // A number for an exercise asked for without one, from the system's entropy: every number
 // from 1 to 999 999 as likely as any other.

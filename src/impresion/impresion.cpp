@@ -83,6 +83,7 @@ public:
             descripcion_ += " " + parte;
     }
     void anunciaCambio(const std::string&) override {}
+    void setBarras(const std::vector<tk::BarraAjustable>&) override {}
     const std::string& descripcion() const { return descripcion_; }
 
 private:

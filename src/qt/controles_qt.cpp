@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -119,7 +121,6 @@ ListaQt::ListaQt(QWidget* padre) : ControlQt(padre) {
 
 void ListaQt::Clear() {
     clear();
-    focoPendiente_ = false;
     static_cast<DelegadoLineas*>(delegado_)->olvida();
     topPendiente_ = -1;
 }
@@ -149,11 +150,6 @@ void ListaQt::enfocaLinea(int indice) {
     // The line first, so that a list that already has the focus announces it; one that gets
     // the focus now announces it on entering (focusInEvent).
     haceActual(indice);
-    if (tapado()) {
-        focoPendiente_ = true; // taken once uncovered: nothing under a panel holds the focus
-        return;
-    }
-    focoPendiente_ = false;
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -163,18 +159,7 @@ void ListaQt::setLineaHablada(int indice, const std::string& texto) {
         linea->setData(Qt::AccessibleTextRole, QString::fromStdString(texto));
 }
 
-void ListaQt::setTapado(bool t) {
-    ControlQt::setTapado(t);
-    if (t || !focoPendiente_)
-        return;
-    focoPendiente_ = false;
-    if (isVisible() && currentIndex().isValid())
-        enfocaLinea(currentIndex().row());
-}
-
 void ListaQt::setVisible(bool v) {
-    if (!v)
-        focoPendiente_ = false;
     const bool cierra = !v && isVisible();
     const bool teniaFoco = hasFocus();
     ControlQt::setVisible(v);
@@ -237,9 +222,32 @@ namespace {
 
 // One part of the picture as screen readers see it: a text of its own, read alone when the
 // arrow keys reach it.
-class ParteAccesible : public QAccessibleInterface {
+class ParteAccesible : public QAccessibleInterface, public QAccessibleValueInterface {
 public:
     ParteAccesible(DibujoQt* dibujo, int indice) : dibujo_(dibujo), indice_(indice) {}
+
+    // A bar the student sets is a slider: its value the height on the frequency axis.
+    const tk::BarraAjustable* barra() const {
+        if (!dibujo_ || indice_ < 0 || indice_ >= static_cast<int>(dibujo_->barras().size()))
+            return nullptr;
+        return &dibujo_->barras()[static_cast<std::size_t>(indice_)];
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface && barra())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
+    }
+    QVariant currentValue() const override {
+        const auto* b = barra();
+        return b ? QVariant(b->cuadritos / 2.0) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override {
+        const auto* b = barra();
+        return b ? QVariant(b->maximo / 2.0) : QVariant();
+    }
+    QVariant minimumValue() const override { return barra() ? QVariant(0.0) : QVariant(); }
+    QVariant minimumStepSize() const override { return barra() ? QVariant(0.5) : QVariant(); }
 
     bool isValid() const override { return dibujo_ && indice_ < dibujo_->partes().size(); }
     QObject* object() const override { return nullptr; }
@@ -254,9 +262,13 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid())
+        if (!isValid())
             return {};
-        return dibujo_->partes().at(indice_);
+        if (t == QAccessible::Name)
+            return dibujo_->partes().at(indice_);
+        if ((t == QAccessible::Value || t == QAccessible::Description) && barra())
+            return QString::fromStdString(barra()->valor);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     // The whole picture: the parts are told apart by their words, not by where they lie.
@@ -265,11 +277,13 @@ public:
             return {};
         return QRect(dibujo_->mapToGlobal(QPoint(0, 0)), dibujo_->size());
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override {
+        return barra() ? QAccessible::Slider : QAccessible::StaticText;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
-        s.readOnly = true;
+        s.readOnly = !barra();
         s.focused = dibujo_ && dibujo_->hasFocus() && dibujo_->parteActual() == indice_;
         s.invisible = !dibujo_ || !dibujo_->isVisible();
         return s;
@@ -319,10 +333,9 @@ private:
     mutable std::vector<ParteAccesible*> partes_;
 };
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Where the picture's changes are said, on a Qt without announcements of its own: a
-// notification, seen by nobody (a pixel, painted with nothing, that takes no click and no
-// focus), which Orca speaks each time it shows.
+// Where the picture's changes and the practice's verdicts are said, on a Qt without
+// announcements of its own: a notification, seen by nobody (a pixel, painted with nothing, that
+// takes no click and no focus), which Orca speaks each time it shows.
 class Anuncio : public QWidget {
 public:
     explicit Anuncio(QWidget* padre) : QWidget(padre) {
@@ -333,27 +346,16 @@ public:
         hide();
     }
 };
-#endif
 
 QAccessibleInterface* fabricaAccesible(const QString&, QObject* objeto) {
     if (auto* dibujo = dynamic_cast<DibujoQt*>(objeto))
         return new DibujoAccesible(dibujo);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto* anuncio = dynamic_cast<Anuncio*>(objeto))
         return new QAccessibleWidget(anuncio, QAccessible::Notification);
-#endif
     return nullptr;
 }
 
-} // namespace
-
-DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
-    : ControlQt(padre), fondo_(fondo), tinta_(tinta) {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    anuncio_ = new Anuncio(padre);
-#endif
-    // Every repaint covers the whole box with its background first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+void instalaFabrica() {
     static const bool instalada = [] {
         QAccessible::installFactory(fabricaAccesible);
         return true;
@@ -361,55 +363,171 @@ DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
     (void)instalada;
 }
 
-void DibujoQt::Cls() {
-    dibujo_.clear();
-    dibujo_.shrink_to_fit();
-    update();
+} // namespace
+
+QWidget* creaAnuncio(QWidget* padre) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    instalaFabrica();
+    return new Anuncio(padre);
+#else
+    (void)padre;
+    return nullptr;
+#endif
 }
 
-void DibujoQt::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb rgb,
-                    tk::Relleno relleno) {
-    dibujo_.emplace_back(Trazo{x1, y1, x2, y2, color(rgb), relleno, grosor_});
-    update();
-}
-
-void DibujoQt::Print(const std::string& texto) {
-    const QString t = QString::fromStdString(texto);
-    const QFont f = font();
-    dibujo_.emplace_back(
-        Rotulo{actualX_, actualY_, t, f, QFontMetricsF(f, this).size(Qt::TextSingleLine, t)});
-    update();
-}
-
-void DibujoQt::setDescripcion(const std::string& resumen, const std::vector<std::string>& partes) {
-    partes_.clear();
-    for (const std::string& parte : partes)
-        partes_.push_back(QString::fromStdString(parte));
-    parteActual_ = -1;
-    setAccessibleDescription(QString::fromStdString(resumen));
-}
-
-void DibujoQt::anunciaCambio(const std::string& texto) {
-    // Once the events in hand have run: the step's first line, which has just taken the focus,
-    // is read first (a list tells its line once the focus has settled).
+void anuncia(QWidget* emisor, QWidget* anuncio, const QString& texto) {
+    // Once the events in hand have run: what has just taken the focus is read first.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    (void)anuncio;
     // Said politely, after what the screen reader is saying.
-    QTimer::singleShot(0, this, [this, t = QString::fromStdString(texto)] {
-        QAccessibleAnnouncementEvent anuncio(this, t);
-        QAccessible::updateAccessibility(&anuncio);
+    QTimer::singleShot(0, emisor, [emisor, texto] {
+        QAccessibleAnnouncementEvent a(emisor, texto);
+        QAccessible::updateAccessibility(&a);
     });
 #else
+    (void)emisor;
     // Shown again, the notification is a new one, heard even when its words are the same.
-    QTimer::singleShot(0, anuncio_, [anuncio = anuncio_, t = QString::fromStdString(texto)] {
+    QTimer::singleShot(0, anuncio, [anuncio, texto] {
         anuncio->hide();
-        anuncio->setAccessibleName(t);
+        anuncio->setAccessibleName(texto);
         anuncio->show();
     });
 #endif
 }
 
+DibujoQt::DibujoQt(QWidget* padre, QColor fondo, QColor tinta)
+    : ControlQt(padre), fondo_(fondo), tinta_(tinta) {
+    anuncio_ = creaAnuncio(padre);
+    // Every repaint covers the whole box with its background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    instalaFabrica();
+}
+
+void DibujoQt::Cls() {
+    dibujo_.Cls();
+    update();
+}
+
+void DibujoQt::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb rgb,
+                    tk::Relleno relleno) {
+    dibujo_.Line(x1, y1, x2, y2, rgb, relleno);
+    update();
+}
+
+void DibujoQt::Print(const std::string& texto) {
+    dibujo_.Print(texto, static_cast<float>(font().pointSizeF()));
+    update();
+}
+
+void DibujoQt::setDescripcion(const std::string& resumen, const std::vector<std::string>& partes) {
+    QStringList nuevas;
+    for (const std::string& parte : partes)
+        nuevas.push_back(QString::fromStdString(parte));
+    setAccessibleDescription(QString::fromStdString(resumen));
+    // While the student sets the bars, they stay the parts, and the one chosen stays chosen.
+    if (!barras_.empty()) {
+        descripcion_ = nuevas;
+        return;
+    }
+    partes_ = nuevas;
+    parteActual_ = -1;
+}
+
+void DibujoQt::anunciaCambio(const std::string& texto) {
+    // The step's first line, which has just taken the focus, is read first (a list tells its
+    // line once the focus has settled).
+    anuncia(this, anuncio_, QString::fromStdString(texto));
+}
+
+void DibujoQt::setBarras(const std::vector<tk::BarraAjustable>& barras) {
+    const bool antes = !barras_.empty();
+    const std::vector<tk::BarraAjustable> anteriores = barras_;
+    barras_ = barras;
+    if (barras_.empty()) {
+        if (antes) {
+            partes_ = descripcion_;
+            parteActual_ = -1;
+        }
+        update();
+        return;
+    }
+    if (!antes)
+        descripcion_ = partes_;
+    partes_.clear();
+    for (const tk::BarraAjustable& b : barras_)
+        partes_.push_back(QString::fromStdString(b.nombre));
+    if (!antes || parteActual_ >= partes_.size())
+        parteActual_ = -1;
+    // The chosen bar's new height is heard as a slider's new value.
+    if (antes && parteActual_ >= 0 && anteriores.size() == barras_.size() &&
+        anteriores[static_cast<std::size_t>(parteActual_)] !=
+            barras_[static_cast<std::size_t>(parteActual_)]) {
+        QAccessibleValueChangeEvent evento(
+            this, barras_[static_cast<std::size_t>(parteActual_)].cuadritos / 2.0);
+        evento.setChild(parteActual_);
+        QAccessible::updateAccessibility(&evento);
+    }
+    update();
+}
+
+void DibujoQt::mousePressEvent(QMouseEvent* e) {
+    if (!barras_.empty() && e->button() == Qt::LeftButton)
+        marca(e->position());
+    ControlQt::mousePressEvent(e);
+}
+
+void DibujoQt::mouseMoveEvent(QMouseEvent* e) {
+    if (!barras_.empty() && (e->buttons() & Qt::LeftButton))
+        marca(e->position());
+    ControlQt::mouseMoveEvent(e);
+}
+
+void DibujoQt::marca(QPointF punto) {
+    const double x = punto.x() * twipsPorPixel;
+    const double y = punto.y() * twipsPorPixel;
+    for (std::size_t i = 0; i < barras_.size(); ++i)
+        if (x >= barras_[i].izquierda && x < barras_[i].derecha && parteActual_ != int(i))
+            vaAParte(static_cast<int>(i));
+    if (alMarcar_)
+        alMarcar_(static_cast<float>(x), static_cast<float>(y));
+}
+
 void DibujoQt::keyPressEvent(QKeyEvent* e) {
     const int ultima = static_cast<int>(partes_.size()) - 1;
+    if (!barras_.empty()) {
+        // Left and right choose the bar, up and down set it: a square, or a unit with the page
+        // keys.
+        int cuadritos = 0;
+        switch (e->key()) {
+        case Qt::Key_Up:
+            cuadritos = 1;
+            break;
+        case Qt::Key_Down:
+            cuadritos = -1;
+            break;
+        case Qt::Key_PageUp:
+            cuadritos = 2;
+            break;
+        case Qt::Key_PageDown:
+            cuadritos = -2;
+            break;
+        case Qt::Key_Right:
+            return vaAParte(std::min(parteActual_ + 1, ultima));
+        case Qt::Key_Left:
+            return vaAParte(std::max(parteActual_ - 1, 0));
+        case Qt::Key_Home:
+            return vaAParte(0);
+        case Qt::Key_End:
+            return vaAParte(ultima);
+        default:
+            return ControlQt::keyPressEvent(e);
+        }
+        if (parteActual_ < 0)
+            vaAParte(0);
+        if (alMover_)
+            alMover_(parteActual_ + 1, cuadritos);
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
@@ -431,6 +549,7 @@ void DibujoQt::vaAParte(int parte) {
         return;
     // At either end the same part is read again: the student hears there is no more.
     parteActual_ = parte;
+    update(); // the chosen bar's frame
     QAccessibleEvent evento(this, QAccessible::Focus);
     evento.setChild(parte);
     QAccessible::updateAccessibility(&evento);
@@ -450,22 +569,139 @@ void DibujoQt::focusOutEvent(QFocusEvent* e) {
 void DibujoQt::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), fondo_);
-    for (const auto& operacion : dibujo_)
+    for (const auto& operacion : dibujo_.operaciones())
         std::visit([&](const auto& o) { pinta(p, o); }, operacion);
-    if (hasFocus())
-        pintaMarcoFoco(p, rect());
+    if (!hasFocus())
+        return;
+    // On the bars, the frame marks the column of the one chosen.
+    if (!barras_.empty() && parteActual_ >= 0) {
+        const tk::BarraAjustable& b = barras_[static_cast<std::size_t>(parteActual_)];
+        const int x1 = pixeles(static_cast<float>(b.izquierda));
+        const int x2 = pixeles(static_cast<float>(b.derecha));
+        pintaMarcoFoco(p,
+                       QRect(x1 - 2 * anchoMarcoFoco, 0, x2 - x1 + 4 * anchoMarcoFoco, height()));
+        return;
+    }
+    pintaMarcoFoco(p, rect());
 }
 
-void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
+// --- The practice's panel -------------------------------------------------------------------
+
+PanelRespuestaQt::PanelRespuestaQt(QWidget* padre)
+    : ControlQt(padre), pregunta_(new QLabel(this)), caja_(new QLineEdit(this)),
+      boton_(new QPushButton(this)), veredicto_(new QLabel(this)), anuncio_(creaAnuncio(padre)) {
+    pregunta_->setWordWrap(true);
+    pregunta_->setBuddy(caja_);
+    veredicto_->setWordWrap(true);
+    veredicto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Numbers only, a few: a keyboard on the screen offers its numbers.
+    caja_->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
+    caja_->setMaxLength(20);
+    // Enter on the button presses it, as Space does.
+    boton_->setAutoDefault(true);
+    setFocusPolicy(Qt::NoFocus);
+    caja_->setFocusPolicy(Qt::StrongFocus);
+    boton_->setFocusPolicy(Qt::StrongFocus);
+    // The question and the answer on the left, the verdict on the right, as high as the panel.
+    auto* fila = new QHBoxLayout;
+    // Room between the box and the button for their focus frames.
+    fila->setSpacing(3 * anchoMarcoFoco);
+    fila->setContentsMargins(2 * anchoMarcoFoco, 2 * anchoMarcoFoco, 2 * anchoMarcoFoco,
+                             2 * anchoMarcoFoco);
+    fila->addWidget(caja_, 1);
+    fila->addWidget(boton_);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(pregunta_);
+    izquierda->addLayout(fila);
+    izquierda->addStretch(1);
+    auto* todo = new QHBoxLayout(this);
+    todo->setContentsMargins(4, 2, 4, 2);
+    todo->addLayout(izquierda, 1);
+    todo->addWidget(veredicto_, 1);
+    const auto comprueba = [this] {
+        if (alComprobar_)
+            alComprobar_();
+    };
+    caja_->installEventFilter(this);
+    boton_->installEventFilter(this);
+    connect(caja_, &QLineEdit::returnPressed, this, comprueba);
+    connect(boton_, &QPushButton::clicked, this, comprueba);
+}
+
+bool PanelRespuestaQt::eventFilter(QObject* objeto, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        update();
+    return ControlQt::eventFilter(objeto, e);
+}
+
+void PanelRespuestaQt::paintEvent(QPaintEvent* e) {
+    ControlQt::paintEvent(e);
+    QPainter p(this);
+    for (QWidget* w : {static_cast<QWidget*>(caja_), static_cast<QWidget*>(boton_)})
+        if (w->hasFocus() && w->isVisible()) {
+            const int m = 2 * anchoMarcoFoco;
+            pintaMarcoFoco(p, w->geometry().adjusted(-m, -m, m, m));
+        }
+}
+
+void PanelRespuestaQt::pregunta(const std::string& texto, bool conCaja) {
+    const QString t = QString::fromStdString(texto);
+    pregunta_->setText(t);
+    caja_->clear();
+    caja_->setVisible(conCaja);
+    caja_->setAccessibleName(t);
+    // Without a box, the button says what it checks.
+    boton_->setAccessibleDescription(conCaja ? QString() : t);
+}
+
+void PanelRespuestaQt::veredicto(const std::string& texto) {
+    const QString t = QString::fromStdString(texto);
+    veredicto_->setText(t);
+    if (t.isEmpty())
+        return;
+    // Ready to be written over.
+    caja_->selectAll();
+    anuncia(this, anuncio_, t);
+}
+
+void PanelRespuestaQt::enfoca() {
+    if (caja_->isVisibleTo(this))
+        caja_->setFocus(Qt::OtherFocusReason);
+    else
+        boton_->setFocus(Qt::OtherFocusReason);
+}
+
+bool PanelRespuestaQt::tieneFoco() const {
+    return caja_->hasFocus() || boton_->hasFocus();
+}
+
+bool PanelRespuestaQt::puedeEnfocarse() const {
+    return puedeEnfocarseQt(*caja_) || puedeEnfocarseQt(*boton_);
+}
+
+void PanelRespuestaQt::setTapado(bool t) {
+    ControlQt::setTapado(t);
+    setFocusPolicy(Qt::NoFocus);
+    caja_->setFocusPolicy(t ? Qt::NoFocus : Qt::StrongFocus);
+    boton_->setFocusPolicy(t ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void PanelRespuestaQt::setFontSize(float puntos) {
+    ControlQt::setFontSize(puntos);
+    // The children follow the panel's font, which they have not set themselves.
+}
+
+void DibujoQt::pinta(QPainter& p, const tk::Trazo& t) const {
     const QPointF a(pixelesF(t.x1), pixelesF(t.y1));
     const QPointF b(pixelesF(t.x2), pixelesF(t.y2));
     const QRectF caja = QRectF(a, b).normalized();
+    const QColor c = color(t.color);
     if (t.relleno == tk::Relleno::Lleno) {
-        p.fillRect(caja, t.color);
+        p.fillRect(caja, c);
         return;
     }
     // The draw width counts pixels of the layout, twipsPorPixelDiseno twips each.
-    p.setPen(QPen(t.color, pixelesF(t.grosor * twipsPorPixelDiseno), Qt::SolidLine, Qt::SquareCap,
+    p.setPen(QPen(c, pixelesF(t.grosor * twipsPorPixelDiseno), Qt::SolidLine, Qt::SquareCap,
                   Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     if (t.x1 == t.x2 || t.y1 == t.y2)
@@ -474,15 +710,25 @@ void DibujoQt::pinta(QPainter& p, const Trazo& t) const {
         p.drawRect(caja);
 }
 
-void DibujoQt::pinta(QPainter& p, const Rotulo& r) const {
+void DibujoQt::pinta(QPainter& p, const tk::Rotulo& r) const {
+    QFont fuente = font();
+    fuente.setPointSizeF(r.puntos);
+    const QString texto = QString::fromStdString(r.texto);
+    const QSizeF medida = QFontMetricsF(fuente, this).size(Qt::TextSingleLine, texto);
     // A text that would run past the right or bottom edge is moved in just enough to be read
     // whole (this font may be wider than the one the positions were made for).
     QPointF esquina(pixelesF(r.x), pixelesF(r.y));
-    esquina.setX(std::max(0.0, std::min(esquina.x(), width() - r.medida.width())));
-    esquina.setY(std::max(0.0, std::min(esquina.y(), height() - r.medida.height())));
-    p.setFont(r.fuente);
+    esquina.setX(std::max(0.0, std::min(esquina.x(), width() - medida.width())));
+    esquina.setY(std::max(0.0, std::min(esquina.y(), height() - medida.height())));
+    p.setFont(fuente);
     p.setPen(tinta_);
-    p.drawText(QRectF(esquina, r.medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, r.texto);
+    p.drawText(QRectF(esquina, medida), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
+}
+
+// --- Menu item ----------------------------------------------------------------------------
+
+bool ItemMenuQt::tieneFoco() const {
+    return barra_.window()->focusWidget() == &barra_ && barra_.activeAction() == &accion_;
 }
 
 // --- Label ----------------------------------------------------------------------------------

@@ -3,16 +3,20 @@
 #pragma once
 
 #include "app/disenio.h"
+#include "toolkit/dibujo_grabado.h"
 #include "toolkit/toolkit.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
 
-#include <variant>
+#include <functional>
 #include <vector>
 
 namespace tkqt {
@@ -114,7 +118,8 @@ public:
         this->setFocusPolicy(t ? Qt::NoFocus : Qt::StrongFocus);
     }
     bool tapado() const { return tapado_; }
-    bool tieneFoco() const override { return this->hasFocus(); }
+    // The window's own focus, which it keeps while it is not the active window too.
+    bool tieneFoco() const override { return this->window()->focusWidget() == this; }
     // Only to a control that Tab reaches: covered, it is out of Tab's reach.
     bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
     void enfoca() override { this->setFocus(Qt::OtherFocusReason); }
@@ -142,8 +147,6 @@ public:
     void setFormaLinea(int, tk::FormaLinea) override {}
     // A panel closed behind the one the student is in has the line there read again.
     void setVisible(bool v) override;
-    // Uncovered, a list that was asked for the focus while covered takes it now.
-    void setTapado(bool t) override;
 
 protected:
     // A top line asked for while the list is hidden is applied when it is shown, once its
@@ -157,26 +160,23 @@ private:
     void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
-    bool anunciando_ = false;    // a reading of the current line is on its way
-    int topPendiente_ = -1;      // asked for while hidden; -1: none
-    bool focoPendiente_ = false; // asked for the focus while covered
+    bool anunciando_ = false; // a reading of the current line is on its way
+    int topPendiente_ = -1;   // asked for while hidden; -1: none
     QAbstractItemDelegate* delegado_;
 };
 
-// A picture box. What is drawn is kept as the list of drawing operations in twips, which Cls
-// empties and every repaint draws again at the screen's density: memory follows what is drawn
-// rather than the size of the box or the screen, the drawing is sharp at any scale, and
-// nothing is copied when the box changes size.
+// A picture box: what is drawn is the recorded drawing (tk::DibujoGrabado), which every
+// repaint paints again at the screen's density; nothing is copied when the box changes size.
 class DibujoQt : public ControlQt<QWidget, tk::PictureBox> {
 public:
     DibujoQt(QWidget* padre, QColor fondo, QColor tinta);
 
     void Cls() override;
-    void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
+    void setDrawWidth(int pixeles) override { dibujo_.setDrawWidth(pixeles); }
     void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb color,
               tk::Relleno relleno) override;
-    void setCurrentX(float t) override { actualX_ = t; }
-    void setCurrentY(float t) override { actualY_ = t; }
+    void setCurrentX(float t) override { dibujo_.setCurrentX(t); }
+    void setCurrentY(float t) override { dibujo_.setCurrentY(t); }
     void Print(const std::string& texto) override;
     // The summary is the picture's accessible description; the parts are its accessible
     // children, which the arrow keys walk.
@@ -185,6 +185,14 @@ public:
     // Said to screen readers after what they are saying: by Qt's announcement event from Qt
     // 6.8, before it through a notification that shows for screen readers only.
     void anunciaCambio(const std::string& texto) override;
+    // The bars are the parts while the student sets them: Left, Right, Home and End choose one,
+    // Up and Down are reported for it, and so are a click and a drag in a bar's column.
+    void setBarras(const std::vector<tk::BarraAjustable>& barras) override;
+    // Where the keys and the mouse on the bars are reported: class (from 1) and squares; a
+    // point in twips of the picture.
+    void alMoverBarra(std::function<void(int, int)> f) { alMover_ = std::move(f); }
+    void alMarcarBarra(std::function<void(float, float)> f) { alMarcar_ = std::move(f); }
+    const std::vector<tk::BarraAjustable>& barras() const { return barras_; }
 
     // How many drawing operations the picture holds.
     std::size_t operaciones() const { return dibujo_.size(); }
@@ -199,40 +207,72 @@ protected:
     // Entering the picture takes it as a whole again: its summary is read first.
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // On the bars the student sets: the bar under the pointer is chosen and its top set there.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    // A line or box, corners in twips; its pen width in pixels of the layout.
-    struct Trazo {
-        std::int32_t x1, y1, x2, y2;
-        QColor color;
-        tk::Relleno relleno;
-        int grosor;
-    };
-    // A text with its top-left corner in twips, in the font in force when it was printed;
-    // its size in logical pixels is measured once.
-    struct Rotulo {
-        float x, y;
-        QString texto;
-        QFont fuente;
-        QSizeF medida;
-    };
+    void marca(QPointF punto);
 
     // Every length of the drawing goes through pixelesF: twips to logical pixels, which the
     // painter maps to device pixels.
-    void pinta(QPainter& p, const Trazo& t) const;
-    void pinta(QPainter& p, const Rotulo& r) const;
+    void pinta(QPainter& p, const tk::Trazo& t) const;
+    void pinta(QPainter& p, const tk::Rotulo& r) const;
 
-    std::vector<std::variant<Trazo, Rotulo>> dibujo_;
+    tk::DibujoGrabado dibujo_;
     void vaAParte(int parte);
 
-    QStringList partes_; // what is drawn, in words, part by part
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QWidget* anuncio_ = nullptr; // the notification that says what the picture gained
-#endif
+    QStringList partes_;      // what is drawn, in words, part by part
+    QStringList descripcion_; // the parts of the drawing, kept while the bars are the parts
+    std::vector<tk::BarraAjustable> barras_;
+    std::function<void(int, int)> alMover_;
+    std::function<void(float, float)> alMarcar_;
+    QWidget* anuncio_ = nullptr; // says what the picture gained
     int parteActual_ = -1;
     QColor fondo_, tinta_;
-    int grosor_ = 1;                  // pixels of the layout
-    float actualX_ = 0, actualY_ = 0; // twips
+};
+
+// Says texto once to screen readers, politely, after what they are saying, on behalf of
+// emisor; through anuncio, a notification seen by nobody, on a Qt without announcements.
+void anuncia(QWidget* emisor, QWidget* anuncio, const QString& texto);
+// A notification for anuncia, child of padre.
+QWidget* creaAnuncio(QWidget* padre);
+
+// The practice's panel: the question over the answer box, the button and the verdict beside
+// them. The box is named by the question; the verdict is said once as it comes.
+class PanelRespuestaQt : public ControlQt<QWidget, tk::PanelRespuesta> {
+public:
+    explicit PanelRespuestaQt(QWidget* padre);
+    void pregunta(const std::string& texto, bool conCaja) override;
+    std::string respuesta() const override { return caja_->text().toStdString(); }
+    void veredicto(const std::string& texto) override;
+    // Into the box, or onto the button where there is none.
+    void enfoca() override;
+    bool tieneFoco() const override;
+    bool puedeEnfocarse() const override;
+    // Covered, neither the box nor the button takes the focus.
+    void setTapado(bool t) override;
+    void setFontSize(float puntos) override;
+    // Where the button and Enter in the box are reported.
+    void alComprobar(std::function<void()> f) { alComprobar_ = std::move(f); }
+
+    QLabel& textoPregunta() const { return *pregunta_; }
+    QLineEdit& caja() const { return *caja_; }
+    QPushButton& boton() const { return *boton_; }
+    QLabel& textoVeredicto() const { return *veredicto_; }
+
+protected:
+    // The focus frame of the box or the button, around it, as every control's.
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    QLabel* pregunta_;
+    QLineEdit* caja_;
+    QPushButton* boton_;
+    QLabel* veredicto_;
+    QWidget* anuncio_;
+    std::function<void()> alComprobar_;
 };
 
 class EtiquetaQt : public QLabel, public tk::Label {
@@ -246,7 +286,7 @@ public:
     float Height() const override { return text().isEmpty() ? 0 : twips(height()); }
     // The focus frame shown before the focus comes, for a window about to be activated.
     void muestraMarco();
-    bool tieneFoco() const override { return hasFocus(); }
+    bool tieneFoco() const override { return window()->focusWidget() == this; }
     bool puedeEnfocarse() const override { return puedeEnfocarseQt(*this); }
     void enfoca() override { setFocus(Qt::OtherFocusReason); }
 
@@ -266,16 +306,18 @@ private:
 
 class ItemMenuQt : public tk::MenuItem {
 public:
-    explicit ItemMenuQt(QAction& accion) : accion_(accion) {}
+    ItemMenuQt(QAction& accion, QMenuBar& barra) : accion_(accion), barra_(barra) {}
     void setEnabled(bool enabled) override { accion_.setEnabled(enabled); }
     bool Enabled() const override { return accion_.isEnabled(); }
-    // The desktop's menu bar is no control that Tab reaches: it is never where the student was.
-    bool tieneFoco() const override { return false; }
+    // While the bar has the keyboard, on this command.
+    bool tieneFoco() const override;
+    // The desktop's menu bar is no control that Tab reaches; the program sends no focus there.
     bool puedeEnfocarse() const override { return false; }
     void enfoca() override {}
 
 private:
     QAction& accion_;
+    QMenuBar& barra_;
 };
 
 // "The screen" of the layout: the primary screen's work area, the part the desktop gives to

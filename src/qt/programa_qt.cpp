@@ -55,7 +55,8 @@ struct Aviso {
     QByteArray categoria;
     QString texto;
 };
-QtMessageHandler anterior = nullptr;
+// The handler Qt had before the program put its own in: what writes its messages out.
+QtMessageHandler manejadorDeQt = nullptr;
 std::vector<Aviso> retenidos;
 
 constexpr const char* sinPantalla =
@@ -133,9 +134,9 @@ std::optional<double> factorDeLaEscalaGuardada() {
 // no screen.
 std::unique_ptr<QApplication> creaAplicacion(int& argc, char** argv) {
     retenidos.clear();
-    anterior = qInstallMessageHandler(retiene);
+    manejadorDeQt = qInstallMessageHandler(retiene);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(anterior);
+    qInstallMessageHandler(manejadorDeQt);
     // A plugin may also come up without a single screen (linuxfb without a framebuffer): the
     // layout needs one.
     if (QGuiApplication::screens().isEmpty() || !QGuiApplication::primaryScreen()) {
@@ -158,7 +159,7 @@ void vigilaConexion(QtMsgType tipo, const QMessageLogContext& contexto, const QS
         std::fputs(sinServidorX, stderr);
         std::_Exit(EXIT_FAILURE); // nothing is left to tidy on a screen that is gone
     }
-    anterior(tipo, contexto, texto);
+    manejadorDeQt(tipo, contexto, texto);
 }
 
 } // namespace
@@ -216,11 +217,12 @@ std::unique_ptr<QApplication> abreAplicacion(int& argc, char** argv) {
             << QGuiApplication::primaryScreen()->availableGeometry();
     }
     for (const Aviso& a : retenidos)
-        anterior(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()), a.texto);
+        manejadorDeQt(a.tipo, QMessageLogContext(nullptr, 0, nullptr, a.categoria.constData()),
+                      a.texto);
     retenidos.clear();
     if (auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>()) {
         conexionX = x11->connection();
-        anterior = qInstallMessageHandler(vigilaConexion);
+        manejadorDeQt = qInstallMessageHandler(vigilaConexion);
     }
     return app;
 }
@@ -437,6 +439,16 @@ ProgramaQt::ProgramaQt()
     : ventana_(cargaFoto()), form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {
     ventana_.alElegir([this](Comando c) { form_.ejecuta(c); });
     ventana_.alEscapar([this] { form_.escapa(); });
+    ventana_.alDejarLaBarra([this] { form_.barraDejada(); });
+    // Every move of the focus reaches the program, which says where it goes when it must.
+    QObject::connect(qApp, &QApplication::focusChanged, &sigueFoco_,
+                     [this](QWidget*, QWidget*) { form_.focoMovido(); });
+    // What the student does in a practice goes to the logic, which judges it.
+    ventana_.respuesta().alComprobar([this] { form_.compruebaRespuesta(); });
+    ventana_.dibujo("Picture1").alMoverBarra([this](int barra, int cuadritos) {
+        form_.mueveBarra(barra, cuadritos);
+    });
+    ventana_.dibujo("Picture1").alMarcarBarra([this](float x, float y) { form_.marcaBarra(x, y); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());
     // Printing is a shortcut of the window, as in any program; the menu keeps its commands.
     auto* imprimir = new QShortcut(QKeySequence::Print, &ventana_);
@@ -587,10 +599,6 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
                                            << "; ventana" << ventana_.size();
     }
     ventana_.colocaEn(colocacion, area);
-    // The window's own focus, which it keeps also while inactive (no window manager gives it
-    // the keyboard), taken before the window may be hidden below and the panels are.
-    const QPointer<QWidget> foco = ventana_.focusWidget();
-    const int enfoques = form_.enfoques();
 
     if (colocacion == Colocacion::Maximizada) {
         // Maximised again on the primary screen: a screen that has gone may have left it on
@@ -610,10 +618,6 @@ void ProgramaQt::reajustaEn(Colocacion colocacion, QRect area) {
 
     ventana_.aplicaDisenio();
     form_.reajusta();
-    // Back where it was, unless the layout gave the focus to a line itself (the notice of a
-    // narrow screen, which a screen reader must read).
-    if (form_.enfoques() == enfoques && foco && foco->isVisible() && foco->window() == &ventana_)
-        foco->setFocus(Qt::OtherFocusReason);
     ventana_.update();
     tamanoReajustado_ = ventana_.size();
     if (llegaGestor)

@@ -124,6 +124,9 @@ private:
     std::unique_ptr<VigiaEscritorio> vigia_;
     std::unique_ptr<QSocketNotifier> senales_; // the signals' pipe, read in the event loop
     QSize tamanoReajustado_; // the window's size at the last layout, logical pixels
+    // What the focus' moves are told to the program through: made after the program's logic
+    // and gone before it, as the window's own end moves the focus.
+    QObject sigueFoco_;
 };
 
 } // namespace tkqt

@@ -146,7 +146,9 @@ protected:
 
 class TecladoBarra : public QObject {
 public:
-    explicit TecladoBarra(QMenuBar* barra) : QObject(barra), barra_(barra) {
+    // deja: where the focus goes as Escape leaves the bar.
+    TecladoBarra(QMenuBar* barra, std::function<void()> deja)
+        : QObject(barra), barra_(barra), deja_(std::move(deja)) {
         barra->installEventFilter(this);
     }
     void toma() {
@@ -156,8 +158,6 @@ public:
     }
     // The bar taken by the keyboard, on this command.
     void toma(QAction* accion) {
-        if (QApplication::focusWidget() != barra_)
-            anterior_ = QApplication::focusWidget();
         barra_->setFocus(Qt::MenuBarFocusReason);
         barra_->setActiveAction(accion);
         muestraDeshabilitada(*barra_);
@@ -177,9 +177,8 @@ protected:
             return true;
         if (tecla == Qt::Key_Escape) {
             barra_->setActiveAction(nullptr);
-            if (anterior_ && anterior_ != barra_)
-                anterior_->setFocus(Qt::OtherFocusReason);
-            else
+            deja_();
+            if (barra_->hasFocus())
                 barra_->clearFocus();
             return true;
         }
@@ -199,7 +198,7 @@ private:
     }
 
     QMenuBar* barra_;
-    QPointer<QWidget> anterior_;
+    std::function<void()> deja_;
 };
 
 // With a screen reader running, Qt's accessibility bridge holds every key event back until the
@@ -299,6 +298,8 @@ void VentanaQt::aplicaDisenio() {
     setFont(aLaEscala(QApplication::font(this)));
     menuBar()->setFont(aLaEscala(QApplication::font(menuBar())));
     superficie_->setFont(fuente(disenio::fuenteVentana));
+    if (respuesta_)
+        respuesta_->setFont(fuente(disenio::panelPractica.fuente));
     for (const disenio::Control& d : disenio::controles) {
         QWidget& w = control(d.nombre);
         if (d.fuente)
@@ -359,6 +360,8 @@ void VentanaQt::creaControles() {
         controles_.emplace_back(d.nombre, w);
     }
 
+    creaRespuesta();
+
     std::vector<const disenio::Control*> porFoco;
     for (const auto& d : disenio::controles)
         porFoco.push_back(&d);
@@ -369,8 +372,35 @@ void VentanaQt::creaControles() {
     // come first: Qt leaves a widget that takes no focus out of the order it is given.
     for (auto* d : porFoco)
         control(d->nombre).setFocusPolicy(Qt::StrongFocus);
-    for (std::size_t i = 0; i + 1 < porFoco.size(); ++i)
+    for (std::size_t i = 0; i + 1 < porFoco.size(); ++i) {
         setTabOrder(&control(porFoco[i]->nombre), &control(porFoco[i + 1]->nombre));
+        // The answer box and its button come right after the picture they are about.
+        if (porFoco[i]->nombre == "Picture1") {
+            setTabOrder(&control("Picture1"), &respuesta_->caja());
+            setTabOrder(&respuesta_->caja(), &respuesta_->boton());
+            setTabOrder(&respuesta_->boton(), &control(porFoco[i + 1]->nombre));
+        }
+    }
+}
+
+void VentanaQt::creaRespuesta() {
+    const auto& d = disenio::panelPractica;
+    respuesta_ = new PanelRespuestaQt(superficie_);
+    respuesta_->setObjectName(qtexto(d.nombre));
+    respuesta_->caja().setObjectName(qtexto(d.nombre) + "Caja");
+    respuesta_->boton().setObjectName(qtexto(d.nombre) + "Boton");
+    respuesta_->setAccessibleName(qtexto(d.nombreAccesible));
+    respuesta_->boton().setText(qtexto(d.boton));
+    // Its colours are its own, as the other panels', under any colour scheme.
+    QPalette pal = respuesta_->style()->standardPalette();
+    pal.setResolveMask(~QPalette::ResolveMask{0});
+    pal.setColor(QPalette::Window, color(d.fondo));
+    pal.setColor(QPalette::WindowText, color(d.texto));
+    pal.setColor(QPalette::Text, color(d.texto));
+    respuesta_->setPalette(pal);
+    respuesta_->setAutoFillBackground(true);
+    respuesta_->setFont(fuente(d.fuente));
+    respuesta_->setVisible(false);
 }
 
 void VentanaQt::anticipaFoco() {
@@ -389,7 +419,10 @@ void VentanaQt::creaMenu() {
     auto* estilo = new EstiloBarra;
     estilo->setParent(menuBar());
     menuBar()->setStyle(estilo);
-    auto* teclado = new TecladoBarra(menuBar());
+    auto* teclado = new TecladoBarra(menuBar(), [this] {
+        if (dejaBarra_ && !fin_)
+            dejaBarra_();
+    });
     new AltRepetido(menuBar());
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, teclado, qOverload<>(&TecladoBarra::toma));
@@ -403,7 +436,7 @@ void VentanaQt::creaMenu() {
                 manejador_(comando);
         });
         acciones_.push_back(a);
-        items_.push_back(std::make_unique<ItemMenuQt>(*a));
+        items_.push_back(std::make_unique<ItemMenuQt>(*a, *menuBar()));
     }
 }
 
@@ -413,6 +446,10 @@ void VentanaQt::alElegir(std::function<void(disenio::Comando)> manejador) {
 
 void VentanaQt::alEscapar(std::function<void()> manejador) {
     escape_ = std::move(manejador);
+}
+
+void VentanaQt::alDejarLaBarra(std::function<void()> manejador) {
+    dejaBarra_ = std::move(manejador);
 }
 
 void VentanaQt::keyPressEvent(QKeyEvent* e) {

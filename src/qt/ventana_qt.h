@@ -78,6 +78,9 @@ public:
     void setCaption(const std::string& texto) override;
     // Its screen offers no column (PantallaQt::columna), so none is ever asked for.
     void setColumna(const std::optional<tk::Columna>&) override {}
+    // Nothing but 1 is asked for, for the same reason: the desktop's scale fits the design to
+    // the work area.
+    void setEscala(float) override {}
     // Qt's own moves of the focus (a window activated, the menu bar left) go along the Tab
     // order, which starts at the caption: nothing to note.
     void setRespaldoFoco(tk::Enfocable&) override {}
@@ -85,8 +88,10 @@ public:
     void End(int estado) override;
     // A desktop window has no address to keep it in: the number goes on the printed sheet.
     void muestraNumero(std::int32_t) override {}
-    // Nobody records completion on the desktop.
+    // Nobody records completion on the desktop, nor a practice's answers.
     void solucionCompleta() override {}
+    void respuestaPractica(const tk::RespuestaPractica&) override {}
+    void puntajePractica(int) override {}
     // In a message box that leaves the window free, which screen readers read as it opens.
     void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }
@@ -94,6 +99,7 @@ public:
     ListaQt& lista(std::string_view nombre) const;
     DibujoQt& dibujo(std::string_view nombre) const;
     EtiquetaQt& etiqueta(std::string_view nombre) const;
+    PanelRespuestaQt& respuesta() const { return *respuesta_; }
     QAction& accion(disenio::Comando comando) const;
     tk::MenuItem& item(disenio::Comando comando) const;
     Superficie& superficie() const { return *superficie_; }
@@ -103,6 +109,8 @@ public:
     // Escape, wherever the focus is in the window but on the menu bar (which it leaves), goes to
     // this handler.
     void alEscapar(std::function<void()> manejador);
+    // Escape on the menu bar, which the bar leaves: where the focus goes is this handler's.
+    void alDejarLaBarra(std::function<void()> manejador);
 
 protected:
     // Escape, which no control takes for itself, comes up to the window.
@@ -110,6 +118,7 @@ protected:
 
 private:
     void creaControles();
+    void creaRespuesta();
     void creaMenu();
     QWidget& control(std::string_view nombre) const;
     void sigueMaximizada();
@@ -118,10 +127,12 @@ private:
 
     Superficie* superficie_;
     std::vector<std::pair<std::string_view, QWidget*>> controles_;
+    PanelRespuestaQt* respuesta_ = nullptr; // the practice's, hidden until a practice asks
     std::vector<QAction*> acciones_;
     std::vector<std::unique_ptr<ItemMenuQt>> items_;
     std::function<void(disenio::Comando)> manejador_;
     std::function<void()> escape_;
+    std::function<void()> dejaBarra_;
     std::optional<int> fin_;
     QPointer<QMessageBox> aviso_; // the notice of avisa, while it shows
     Colocacion colocacion_ = Colocacion::EnElOrigen;

@@ -39,7 +39,8 @@ public:
 
 // The window laid out as one column that scrolls up and down only: the menu bar, then the
 // controls named in orden, top to bottom, centred in ancho twips; a list as high as all its
-// lines, which wrap to its width (a table's rows scroll sideways inside it instead); every
+// lines, which wrap to its width (a table's rows keep to one row each, set without the blanks
+// that all of them begin with, and scroll sideways inside it where still too wide); every
 // other control at the size the program gives it, and the positions the program gives unused.
 struct Columna {
     std::vector<std::string> orden;
@@ -47,6 +48,10 @@ struct Columna {
     // The menu bar and the picture stay in view while the rest scrolls under them; otherwise
     // they scroll with it.
     bool fija = false;
+    // The control of orden that stands beside the column, at its right, from the top, and
+    // stays in view while the column scrolls (the picture on a low, wide screen); with the
+    // menu bar kept in view too. Empty: none, every control in the column.
+    std::string lado;
     bool operator==(const Columna&) const = default;
 };
 
@@ -88,6 +93,9 @@ public:
 enum class FormaLinea {
     Fila,  // a row of a table, under the others: the panel scrolls sideways to show it whole
     Regla, // a rule, which says nothing by its length: cut at the panel's edge
+    // A line of a sentence that goes on in the next line: the two wrap as one paragraph, each
+    // line still a line of its own to the keyboard and to a screen reader.
+    Sigue,
 };
 
 class ListBox : public Control {
@@ -101,9 +109,8 @@ public:
     virtual void setTopIndex(int indice) = 0;
     // Makes line indice (counted from 0) the current line and gives the list the keyboard
     // focus, so that a screen reader reads that line. Nothing scrolls, and nothing else that
-    // can be seen changes but the focus frame on that line. A covered list (setTapado) takes
-    // the focus once it is uncovered, unless it has been cleared or hidden meanwhile. Where the
-    // focus goes when the list closes is the program's (Foco), not the list's.
+    // can be seen changes but the focus frame on that line. Never asked of a covered list;
+    // where the focus goes when the list closes is the program's (Foco), not the list's.
     virtual void enfocaLinea(int indice) = 0;
     // Where lines wrap to the panel's width (a column), line indice (counted from 0) keeps to
     // one row all the same, as its form asks.
@@ -114,6 +121,16 @@ public:
 };
 
 enum class Relleno { Contorno, Lleno };
+
+// A bar of the picture that the student sets, as a slider: the column it stands in, what it is
+// and its height, in squares of the paper and in the words of the frequency axis.
+struct BarraAjustable {
+    std::int32_t izquierda = 0, derecha = 0; // twips from the picture's left edge
+    std::string nombre;                      // the class and its limits
+    std::string valor;                       // its height as the frequency axis reads it
+    int cuadritos = 0, maximo = 0;           // its height and the highest it can take, squares
+    bool operator==(const BarraAjustable&) const = default;
+};
 
 class PictureBox : public Control {
 public:
@@ -137,6 +154,30 @@ public:
     // Tells a screen reader, politely (once it has said what it is saying), in one short
     // sentence, what the picture has just gained. Shown nowhere.
     virtual void anunciaCambio(const std::string& texto) = 0;
+    // From now on, until it is called with none, the student sets these bars: they are the
+    // parts the keys walk (each heard as a slider, by its name and value), Up and Down change
+    // the one the keys are on, and a click, a tap or a drag in a bar's column sets its top
+    // there. The toolkit only reports these to the program (Form1::mueveBarra and
+    // Form1::marcaBarra), which draws the bars and sets them again.
+    virtual void setBarras(const std::vector<BarraAjustable>& barras) = 0;
+};
+
+// The panel of a practice: the question, the box where the student answers it with a number or
+// two (where the screen shows a keyboard of its own, a keyboard of numbers), the button that has
+// the answer checked, and the verdict on the last answer beside them. The button and Enter in
+// the box are reported to the program (Form1::compruebaRespuesta); the toolkit judges nothing.
+// enfoca gives the focus to the box, or to the button where there is no box.
+class PanelRespuesta : public Control {
+public:
+    // The question, shown over the box and the name a screen reader gives it; the box is
+    // emptied. conCaja false: the question is about what the student does elsewhere (the bars),
+    // and only the button is there.
+    virtual void pregunta(const std::string& texto, bool conCaja) = 0;
+    // What the student has typed in the box.
+    virtual std::string respuesta() const = 0;
+    // The verdict on the last answer: shown beside the box and said once by a screen reader,
+    // politely, after what it is saying; an empty text takes it away.
+    virtual void veredicto(const std::string& texto) = 0;
 };
 
 class Label : public Enfocable {
@@ -148,12 +189,23 @@ public:
     virtual float Height() const = 0;
 };
 
-// An item of the menu bar holds the focus only where the toolkit lets its bar take it as a
-// control (a page's bar): it then counts as where the student was.
+// An item of the menu bar holds the focus while the bar has the keyboard and is on it; the
+// program takes the bar for a way to the commands, never for where the student is.
 class MenuItem : public Enfocable {
 public:
     virtual void setEnabled(bool enabled) = 0;
     virtual bool Enabled() const = 0;
+};
+
+// A question of a practice, answered or helped, as a course platform lists it per student.
+struct RespuestaPractica {
+    std::string id;        // the question, the same for every exercise: "paso3_frecuencia_maxima"
+    std::string tipo;      // the kind of answer: "numeric" (a number), "fill-in" (two numbers),
+                           // "performance" (the bars drawn)
+    std::string respuesta; // the student's last answer: its numbers, blank-separated; the bars'
+                           // heights in squares, comma-separated; empty where none was given
+    bool correcta = false; // right, at whichever try; false: answered by "Ayuda"
+    bool operator==(const RespuestaPractica&) const = default;
 };
 
 class Ventana {
@@ -168,6 +220,10 @@ public:
     virtual void setCaption(const std::string& texto) = 0;
     // From now on the controls lie in this column; with none, where the program places them.
     virtual void setColumna(const std::optional<Columna>& columna) = 0;
+    // The controls, with their texts and drawings, shown at this part (at most 1) of the size
+    // the program gives them, from the client area's top-left corner; the menu bar keeps its
+    // own. Asked for other than 1 only of a toolkit that can show a column (a page).
+    virtual void setEscala(float escala) = 0;
     // Where the focus goes when the toolkit moves it on its own account and what held it is
     // gone (a page's start, its menu bar left with the line it came from cleared): this control,
     // if it can take it.
@@ -182,6 +238,10 @@ public:
     // The last step of the guided solution has been shown: the student has gone through the
     // whole exercise (a course platform records it as completed).
     virtual void solucionCompleta() = 0;
+    // A question of a practice has been answered right or by "Ayuda"; then, at its end, the
+    // practice's score, 0 to 100 (a course platform records both).
+    virtual void respuestaPractica(const RespuestaPractica& respuesta) = 0;
+    virtual void puntajePractica(int puntaje) = 0;
     // A short notice beside what the window shows, which the user sees and a screen reader
     // says once, politely, after what it is saying; an empty text takes it away.
     virtual void avisa(const std::string& texto) = 0;

@@ -178,7 +178,8 @@ void leeEscribe(Byte paso, Curso& c) {
     const Byte n = Byte(static_cast<long long>(lineas.size()));
     compone(c.textoPaso, lineas);
     const auto dibujaEtapa = [&] {
-        dibuja(c.Picture1, c.ej, c.papel, static_cast<std::uint8_t>(p.etapa), c.ux, c.paneles.uy);
+        dibuja(c.Picture1, c.ej, c.papel, static_cast<std::uint8_t>(p.etapa), c.ux, c.paneles.uy,
+               c.letraDibujo);
     };
     if (p.disposicion == Disposicion::Solucion) {
         // The guided solution opens: the help panel first, then the paper beside it.
@@ -202,5 +203,6 @@ void redibuja(Curso& c) {
     const int hasta = std::min<int>(c.pasoActual.valor() - 1, ultimoPaso);
     for (int paso = 2; paso <= hasta; ++paso)
         if (const Etapa e = guion[static_cast<std::size_t>(paso)].etapa; e != Etapa::Ninguna)
-            dibuja(c.Picture1, c.ej, c.papel, static_cast<std::uint8_t>(e), c.ux, c.paneles.uy);
+            dibuja(c.Picture1, c.ej, c.papel, static_cast<std::uint8_t>(e), c.ux, c.paneles.uy,
+                   c.letraDibujo);
 }

@@ -23,6 +23,8 @@ struct Curso {
     Papel& papel;
     float ux;         // horizontal layout unit, twips
     Byte& pasoActual; // the step the next "Ayuda" shows
+    // Points under which no text of the drawing goes (dibuja); 0, the design's texts.
+    float letraDibujo = 0;
 };
 
 // A new exercise, the table that numero (1 to 999 999) makes, with its statement shown; the

@@ -52,6 +52,22 @@ bool esRegla(const std::string& linea) {
            linea.find_first_not_of(" _") == std::string::npos;
 }
 
+namespace {
+
+bool esTextoCorrido(const std::string& linea) {
+    return linea.find_first_not_of(' ') != std::string::npos && !esRegla(linea) &&
+           !filaDeTabla(linea);
+}
+
+} // namespace
+
+bool sigueEnLaSiguiente(const std::string& linea, const std::string& siguiente) {
+    if (!esTextoCorrido(linea) || !esTextoCorrido(siguiente))
+        return false;
+    const char ultimo = linea[linea.find_last_not_of(' ')];
+    return std::string_view(".:?!").find(ultimo) == std::string_view::npos;
+}
+
 std::string formaHablada(const std::string& linea) {
     if (linea.find_first_not_of(' ') == std::string::npos)
         return "en blanco";

@@ -16,6 +16,12 @@ std::string formaHablada(const std::string& linea);
 // A rule: underscores, with blanks around them at most.
 bool esRegla(const std::string& linea);
 
+// Whether linea, running text, ends in the middle of its sentence (with no full stop, colon,
+// question or exclamation mark) and siguiente, running text too, goes on with it: the two
+// read as one paragraph where lines wrap. A blank line, a rule or a table's row is no running
+// text.
+bool sigueEnLaSiguiente(const std::string& linea, const std::string& siguiente);
+
 // Appends linea to lista and, when its spoken form differs from it, gives that line its
 // spoken form; a rule is marked as one.
 void agregaLinea(tk::ListBox& lista, const std::string& linea);

@@ -7,6 +7,11 @@
 void escribe(tk::ListBox& lista, Byte lineas, const TextoPaso& stg) {
     for (int i = 1; i <= lineas.valor(); ++i)
         agregaLinea(lista, stg(i));
+    // A sentence the lines break in the middle reads on, where lines wrap, as one paragraph.
+    const int primera = lista.NewIndex() - lineas.valor() + 1;
+    for (int i = 1; i < lineas.valor(); ++i)
+        if (sigueEnLaSiguiente(stg(i), stg(i + 1)))
+            lista.setFormaLinea(primera + i - 1, tk::FormaLinea::Sigue);
     // Asking for the line before the last one as the top keeps the newest lines in view: a list
     // box never scrolls past its end.
     const Entero16 t = Entero16(lista.NewIndex()) - 1;

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""arma_pagina.py PLANTILLA FOTO FUENTE COLOR SALIDA [ICONO...]
+"""arma_pagina.py PLANTILLA FOTO COLOR SALIDA [ICONO...]
 
-Writes the page's shell: the template with the background photograph and the font put inside
-it as data: addresses, and the colour shown beyond the photograph, so that the page needs
-nothing but itself; with ICONO, the program's icon drawn as PNG at one size each, as the page's
-icons, also inside it.
+Writes the page's shell: the template with the background photograph put inside it as a data:
+address, and the colour shown beyond the photograph, so that the page needs nothing but itself;
+with ICONO, the program's icon drawn as PNG at one size each, as the page's icons, also inside
+it. (The font goes into the page's script: sella_programa.py.)
 """
 
 import base64
@@ -37,13 +37,11 @@ def iconos(rutas):
     return "\n".join(lineas)
 
 
-def main(plantilla, foto, fuente, color, salida, *rutas_iconos):
+def main(plantilla, foto, color, salida, *rutas_iconos):
     with open(plantilla, encoding="utf-8") as f:
         texto = f.read()
     tipo_foto = "image/webp" if foto.endswith(".webp") else "image/png"
-    tipo_fuente = "font/woff2" if fuente.endswith(".woff2") else "font/woff"
     marcas = [("@FOTO@", dato(foto, tipo_foto)),
-              ("@FUENTE@", dato(fuente, tipo_fuente)),
               ("@MAS_ALLA@", color),
               ("@ICONOS@", iconos(rutas_iconos))]
     for marca, valor in marcas:
@@ -55,6 +53,6 @@ def main(plantilla, foto, fuente, color, salida, *rutas_iconos):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 6:
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

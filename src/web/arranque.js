@@ -1,8 +1,9 @@
 // The program's start in the browser, and what the student reads where it cannot start. The
 // page shows a message of its own (#arranque) unless this script runs; once it runs, it hides
-// that message and, where the start still fails (no WebAssembly, a server's policy that blocks
-// it or the page's style, a damaged file), says why in plain words instead of leaving a blank
-// page with the reason in the console.
+// that message and, where the start still fails (no WebAssembly, a policy that blocks it or the
+// page's style, a program that fails the page's check, one the browser refuses though it
+// passed), says which in plain words instead of leaving a blank page with the reason in the
+// console; a start that takes far longer than it should says so while it goes on.
 var Arranque = {
   // A Content-Security-Policy has blocked something of the page.
   bloqueado: false,
@@ -12,11 +13,20 @@ var Arranque = {
   programa: '@PROGRAMA@',
   huella: '@HUELLA_PROGRAMA@',
   suma: '@SUMA_PROGRAMA@',
+  // The CRC-32 in WebAssembly (suma_crc32.wat), base64, which the build writes here.
+  sumador: '@SUMADOR@',
+  // The page's font, DejaVu Sans cut down to the characters the program shows (WOFF2), base64,
+  // which the build writes here (see creaFuente).
+  fuente: '@FUENTE@',
   binario: null, // its bytes, decoded
-  comprobado: null, // a promise of whether they are the build's (compruebaPrograma)
+  // Whether they are the build's: true or false where the program starts at once (inmediato),
+  // else a promise of it (compruebaPrograma).
+  comprobado: null,
+  inmediato: false, // the program starts within the page's script (creaFuente)
   pedido: false, // the start has asked for the WebAssembly
   sinGancho: false, // the start ran on without asking for it (see arranque_fin.js)
   iniciado: false, // the program's run-time has started
+  tardando: false, // the notice of a start that takes too long shows
   textos: {
     sinWasm: 'Este navegador tiene WebAssembly desactivado, y el programa lo necesita. Use ' +
              'otro navegador o pida que lo activen.',
@@ -27,24 +37,68 @@ var Arranque = {
     politica: 'El servidor de esta página no deja funcionar el programa. Descargue la página ' +
               'y abra el archivo directamente, o pida al administrador la cabecera ' +
               'Content-Security-Policy del README de Histograma.',
+    // A policy where no server sent one: the page that frames this one, or the browser's own.
+    politicaLocal: 'Una política de seguridad no deja funcionar el programa. Abra el archivo ' +
+                   'directamente en el navegador.',
+    // The style sheet not applied, with no policy that blocked it.
+    sinEstilo: 'La página se ve sin su hoja de estilo, y el programa la necesita. Active los ' +
+               'estilos del navegador, o copie de nuevo el archivo.',
     danado: 'El archivo de la página está dañado. Cópielo de nuevo.',
+    // The program passed the page's check, so the file is whole: the browser would not run it.
+    rechazado: 'El navegador no pudo poner en marcha el programa, aunque el archivo está ' +
+               'entero. Actualice el navegador o use otro.',
     armado: 'Esta página se armó de una forma que su propio arranque no reconoce. Avise a ' +
             'quien le dio el archivo.',
   },
+  // A start still going on after this long is told that it takes too long (it goes on, and the
+  // program runs if it gets there). A phone's start measured at a CPU six times slower took at
+  // most a second or so on the development machine (see the README): this is several times
+  // more than the slowest school machine should need.
+  limiteMs: 10000,
+  lento: 'El programa está tardando demasiado en arrancar. Espere un poco, o cierre otras ' +
+         'pestañas y vuelva a cargar la página.',
+  reloj: 0, // the time limit's timer, until the start ends
 
+
+  // Shows titulo and texto in the start's box, which takes the focus; false where the file was
+  // cut short before the box (its style sheet says so).
+  dice: function (titulo, texto) {
+    var caja = document.getElementById('arranque');
+    var parrafo = document.getElementById('arranque-texto');
+    var encabezado = caja && caja.querySelector('h1');
+    if (!caja || !parrafo || !encabezado) return false;
+    encabezado.textContent = titulo;
+    parrafo.textContent = texto;
+    caja.classList.add('ya');
+    caja.hidden = false;
+    caja.focus({preventScroll: true});
+    return true;
+  },
   // Shows the message for que, at once; the program does not start.
   falla: function (que) {
     if (Arranque.fallido) return;
     Arranque.fallido = true;
-    var caja = document.getElementById('arranque');
-    var texto = document.getElementById('arranque-texto');
-    if (!caja || !texto) return; // a file cut short: its style sheet says so
-    texto.textContent = Arranque.textos[que];
-    caja.classList.add('ya');
-    caja.hidden = false;
-    caja.focus({preventScroll: true});
+    clearTimeout(Arranque.reloj);
+    Arranque.dice('Histograma no puede arrancar', Arranque.textos[que]);
   },
-  // What stopped the WebAssembly: a policy, the lack of memory, or the file's own bytes.
+  // The start has gone on past its time limit: the student is told, and it goes on.
+  tarda: function () {
+    if (Arranque.fallido || Arranque.iniciado) return;
+    Arranque.tardando = Arranque.dice('Histograma está tardando en arrancar', Arranque.lento);
+  },
+  // The program's run-time has started: a notice that it was taking long goes, and the focus
+  // with it, to where the program's own start puts it.
+  listo: function () {
+    Arranque.iniciado = true;
+    clearTimeout(Arranque.reloj);
+    if (!Arranque.tardando) return;
+    Arranque.tardando = false;
+    var caja = document.getElementById('arranque');
+    if (document.activeElement === caja) caja.blur();
+    caja.hidden = true;
+  },
+  // What stopped the WebAssembly: a policy, the lack of memory, or the browser's refusal of a
+  // program that passed the page's check.
   fallaWasm: function (error) {
     var texto = String(error && error.message || error);
     var memoria = error instanceof RangeError || /out of memory|allocat/i.test(texto);
@@ -52,14 +106,41 @@ var Arranque = {
     // the error.
     setTimeout(function () {
       var politica = Arranque.bloqueado || /CSP|Content.Security|unsafe-eval|wasm-eval/i.test(texto);
-      Arranque.falla(politica ? 'politica' : memoria ? 'memoria' :
-                     Arranque.sinGancho ? 'armado' : 'danado');
+      Arranque.falla(politica ? Arranque.politica() : memoria ? 'memoria' :
+                     Arranque.sinGancho ? 'armado' : 'rechazado');
     }, 50);
+  },
+  // A policy's message: a server's where the page came from one.
+  politica: function () {
+    return /^https?:$/.test(location.protocol) ? 'politica' : 'politicaLocal';
   },
 };
 
-// The CRC-32 (as zlib computes it) of bytes, as eight hexadecimal digits.
+// The CRC-32 (as zlib computes it) of bytes, as eight hexadecimal digits: in WebAssembly, where
+// it runs at once in a few hundredths of the time of the same loop in script that has not run
+// before (a millisecond against 36 at CPU / 4), else in script.
 function sumaCrc32(bytes) {
+  var suma = sumaCrc32Wasm(bytes);
+  if (suma === null) suma = sumaCrc32Script(bytes);
+  return ('0000000' + (suma >>> 0).toString(16)).slice(-8);
+}
+
+// The CRC-32 of bytes by suma_crc32.wat, which takes them at 1024 bytes into a memory of its
+// own; null where that WebAssembly cannot run (a policy that forbids compiling it, a browser
+// that refuses it).
+function sumaCrc32Wasm(bytes) {
+  try {
+    var memoria = new WebAssembly.Memory({initial: Math.ceil((bytes.length + 1024) / 65536)});
+    var modulo = new WebAssembly.Module(desdeBase64(Arranque.sumador));
+    var sumador = new WebAssembly.Instance(modulo, {m: {memoria: memoria}});
+    new Uint8Array(memoria.buffer, 1024, bytes.length).set(bytes);
+    return sumador.exports.suma(bytes.length);
+  } catch (e) {
+    return null;
+  }
+}
+
+function sumaCrc32Script(bytes) {
   var tabla = new Int32Array(256);
   for (var n = 0; n < 256; n++) {
     var c = n;
@@ -68,7 +149,7 @@ function sumaCrc32(bytes) {
   }
   var crc = -1;
   for (var i = 0; i < bytes.length; i++) crc = tabla[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
-  return ('0000000' + ((crc ^ -1) >>> 0).toString(16)).slice(-8);
+  return crc ^ -1;
 }
 
 // The lowercase hexadecimal digits of bytes.
@@ -125,24 +206,50 @@ function desdeBase64(texto) {
     } catch (e) {}
     return;
   }
-  // A policy that blocks the page's style sheet leaves a program that cannot be used.
+  // A page without its style sheet leaves a program that cannot be used: a policy blocked it (a
+  // style element it blocks has no sheet, and its report came before this script listened),
+  // the browser shows pages without their styles, or the file was changed.
   var ventana = document.getElementById('ventana');
   if (ventana && getComputedStyle(ventana).position !== 'absolute') {
-    Arranque.falla('politica');
+    var bloqueada = Array.prototype.some.call(document.querySelectorAll('style'),
+                                              function (e) { return !e.sheet; });
+    Arranque.falla(bloqueada || Arranque.bloqueado ? Arranque.politica() : 'sinEstilo');
     return;
   }
   // The program is checked whole before it runs: a single character changed in the file can
   // leave a WebAssembly that still compiles and then does something else.
   var binario = desdeBase64(Arranque.programa);
   Arranque.programa = null; // the text is not needed again
-  Arranque.comprobado = binario && compruebaPrograma(binario);
+  Arranque.inmediato = creaFuente() && !!binario;
+  Arranque.comprobado = binario &&
+      (Arranque.inmediato ? sumaCrc32(binario) === Arranque.suma : compruebaPrograma(binario));
   if (!Arranque.comprobado) {
     Arranque.falla('danado');
     return;
   }
   Arranque.binario = binario;
   Module.wasmBinary = binario;
+  Arranque.reloj = setTimeout(Arranque.tarda, Arranque.limiteMs);
 })();
+
+// The page's own font, "Histograma Sans" for its style sheets (for systems without Verdana),
+// made from its bytes. Whether the browser made it at once (Chromium): then the program lays its
+// text out in its font at once, and so starts within the page's script, before the page's
+// first frame, with no frame painted before its own and no wait between tasks; elsewhere
+// (Firefox) the font loads while the WebAssembly compiles (fuenteCargada).
+function creaFuente() {
+  var bytes = desdeBase64(Arranque.fuente);
+  Arranque.fuente = null; // the text is not needed again
+  try {
+    if (!bytes || typeof FontFace !== 'function' || !document.fonts || !document.fonts.add)
+      return false;
+    var cara = new FontFace('Histograma Sans', bytes);
+    document.fonts.add(cara);
+    return cara.status === 'loaded';
+  } catch (e) {
+    return false;
+  }
+}
 
 // The page's own font (for systems without Verdana), decoded while the WebAssembly compiles, so
 // that the program lays its text out once, in its font, instead of once more when the font comes
@@ -159,6 +266,7 @@ function fuenteCargada() {
 Module.instantiateWasm = function (importaciones, recibe) {
   Arranque.pedido = true;
   if (Arranque.fallido) return {};
+  if (Arranque.inmediato) return instanciaInmediata(importaciones, recibe);
   // The program starts inside recibe: what goes wrong there is the program's, not the start's.
   var instancia = function (modulo) {
     try {
@@ -181,7 +289,26 @@ Module.instantiateWasm = function (importaciones, recibe) {
   }
   return {};
 };
-Module.onRuntimeInitialized = function () { Arranque.iniciado = true; };
+// The program, checked above, compiled and instantiated at once, and handed to the start, which
+// then runs it within the page's script. Its exports, or nothing where it could not be had.
+function instanciaInmediata(importaciones, recibe) {
+  var modulo, instancia;
+  try {
+    modulo = new WebAssembly.Module(Arranque.binario);
+    instancia = new WebAssembly.Instance(modulo, importaciones);
+  } catch (e) {
+    // Refused by the WebAssembly's own errors (a policy, the lack of memory...); anything else
+    // is a WebAssembly that does not work.
+    var suyo = e instanceof RangeError || e instanceof WebAssembly.CompileError ||
+               e instanceof WebAssembly.LinkError || e instanceof WebAssembly.RuntimeError;
+    if (suyo) Arranque.fallaWasm(e);
+    else Arranque.falla('wasmRoto');
+    return {};
+  }
+  recibe(instancia, modulo);
+  return instancia.exports;
+}
+Module.onRuntimeInitialized = Arranque.listo;
 // Whatever else stops the start before the program runs.
 Module.onAbort = function (que) {
   if (!Arranque.iniciado) Arranque.fallaWasm(que);

@@ -4,6 +4,7 @@
 #include "web/pagina.h"
 
 #include <cstdio>
+#include <string>
 
 namespace tkweb {
 
@@ -62,6 +63,29 @@ template <typename I> void ControlWeb<I>::enfoca() {
 
 template class ControlWeb<tk::ListBox>;
 template class ControlWeb<tk::PictureBox>;
+template class ControlWeb<tk::PanelRespuesta>;
+
+// --- The practice's panel -------------------------------------------------------------------
+
+void RespuestaWeb::pregunta(const std::string& texto, bool conCaja) {
+    pagina_pregunta(indice(), texto.c_str(), conCaja ? 1 : 0);
+}
+
+std::string RespuestaWeb::respuesta() const {
+    const int largo = pagina_respuesta(indice(), nullptr, 0);
+    std::string texto(static_cast<std::size_t>(largo) + 1, '\0');
+    pagina_respuesta(indice(), texto.data(), largo + 1);
+    texto.resize(static_cast<std::size_t>(largo));
+    return texto;
+}
+
+void RespuestaWeb::veredicto(const std::string& texto) {
+    pagina_veredicto(indice(), texto.c_str());
+}
+
+void RespuestaWeb::enfoca() {
+    pagina_enfoca_respuesta(indice());
+}
 
 // --- List box -------------------------------------------------------------------------------
 
@@ -88,7 +112,18 @@ void ListaWeb::setLineaHablada(int indice, const std::string& texto) {
 }
 
 void ListaWeb::setFormaLinea(int indice, tk::FormaLinea forma) {
-    pagina_forma_linea(this->indice(), indice, forma == tk::FormaLinea::Fila ? "fila" : "regla");
+    const char* clase = "sigue";
+    switch (forma) {
+    case tk::FormaLinea::Fila:
+        clase = "fila";
+        break;
+    case tk::FormaLinea::Regla:
+        clase = "regla";
+        break;
+    case tk::FormaLinea::Sigue:
+        break;
+    }
+    pagina_forma_linea(this->indice(), indice, clase);
 }
 
 // --- Picture box ----------------------------------------------------------------------------
@@ -97,19 +132,18 @@ DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view 
     : ControlWeb(indice), fondo_(css(fondo)), tinta_(css(tinta)), familia_(familia) {}
 
 void DibujoWeb::Cls() {
-    dibujo_.clear();
-    dibujo_.shrink_to_fit();
+    dibujo_.Cls();
     pidePintura();
 }
 
 void DibujoWeb::Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                      tk::Rgb rgb, tk::Relleno relleno) {
-    dibujo_.emplace_back(Trazo{x1, y1, x2, y2, css(rgb), relleno, grosor_});
+    dibujo_.Line(x1, y1, x2, y2, rgb, relleno);
     pidePintura();
 }
 
 void DibujoWeb::Print(const std::string& texto) {
-    dibujo_.emplace_back(Rotulo{actualX_, actualY_, texto, fuenteCss(familia_, puntos_)});
+    dibujo_.Print(texto, puntos_);
     pidePintura();
 }
 
@@ -126,6 +160,18 @@ void DibujoWeb::setDescripcion(const std::string& resumen, const std::vector<std
 
 void DibujoWeb::anunciaCambio(const std::string& texto) {
     pagina_anuncia_cambio(texto.c_str());
+}
+
+void DibujoWeb::setBarras(const std::vector<tk::BarraAjustable>& barras) {
+    std::string texto;
+    for (const tk::BarraAjustable& b : barras) {
+        if (!texto.empty())
+            texto += '\n';
+        texto += std::to_string(b.izquierda) + ' ' + std::to_string(b.derecha) + ' ' +
+                 std::to_string(b.cuadritos) + ' ' + std::to_string(b.maximo) + '\t' + b.nombre +
+                 '\t' + b.valor;
+    }
+    pagina_barras(indice(), texto.c_str());
 }
 
 void DibujoWeb::coloca(int x, int y, int ancho, int alto) {
@@ -145,15 +191,16 @@ void DibujoWeb::pidePintura() const {
 
 void DibujoWeb::pinta() const {
     pagina_empieza(indice(), fondo_.c_str());
-    for (const auto& operacion : dibujo_) {
-        if (const auto* t = std::get_if<Trazo>(&operacion)) {
+    for (const auto& operacion : dibujo_.operaciones()) {
+        if (const auto* t = std::get_if<tk::Trazo>(&operacion)) {
             // The draw width counts the pen's pixels: the page gives each a device pixel.
             pagina_traza(pixelesF(t->x1), pixelesF(t->y1), pixelesF(t->x2), pixelesF(t->y2),
-                         t->color.c_str(), t->relleno == tk::Relleno::Lleno ? 1 : 0, t->grosor);
+                         css(t->color).c_str(), t->relleno == tk::Relleno::Lleno ? 1 : 0,
+                         t->grosor);
         } else {
-            const auto& r = std::get<Rotulo>(operacion);
-            pagina_rotula(pixelesF(r.x), pixelesF(r.y), r.texto.c_str(), r.fuente.c_str(),
-                          tinta_.c_str());
+            const auto& r = std::get<tk::Rotulo>(operacion);
+            pagina_rotula(pixelesF(r.x), pixelesF(r.y), r.texto.c_str(),
+                          fuenteCss(familia_, r.puntos).c_str(), tinta_.c_str());
         }
     }
 }

@@ -2,12 +2,12 @@
 // forwards the call to the page; none of them holds program logic.
 #pragma once
 
+#include "toolkit/dibujo_grabado.h"
 #include "toolkit/toolkit.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace tkweb {
@@ -85,21 +85,20 @@ private:
     int lineas_ = 0;
 };
 
-// A picture box. What is drawn is kept as the list of drawing operations in twips, which Cls
-// empties; the page asks for a repaint in its next frame and every operation is then painted
-// again at the device's pixel ratio, so the drawing is sharp at any density and zoom and
-// memory follows what is drawn, not the size of the box.
+// A picture box: what is drawn is the recorded drawing (tk::DibujoGrabado); the page asks for a
+// repaint in its next frame and every operation is then painted again at the device's pixel
+// ratio, so the drawing is sharp at any density and zoom.
 class DibujoWeb : public ControlWeb<tk::PictureBox> {
 public:
     // familia: the font's family, as the design gives the picture.
     DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view familia);
 
     void Cls() override;
-    void setDrawWidth(int pixeles) override { grosor_ = pixeles; }
+    void setDrawWidth(int pixeles) override { dibujo_.setDrawWidth(pixeles); }
     void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, tk::Rgb color,
               tk::Relleno relleno) override;
-    void setCurrentX(float t) override { actualX_ = t; }
-    void setCurrentY(float t) override { actualY_ = t; }
+    void setCurrentX(float t) override { dibujo_.setCurrentX(t); }
+    void setCurrentY(float t) override { dibujo_.setCurrentY(t); }
     void Print(const std::string& texto) override;
     // The summary is the picture's description; the arrow keys walk the parts on the page.
     void setDescripcion(const std::string& resumen,
@@ -110,30 +109,29 @@ public:
     // A picture that was hidden has no pixels yet: showing it paints it.
     void setVisible(bool v) override;
 
+    // The bars as the page's slider, and its clicks, taps and drags on them.
+    void setBarras(const std::vector<tk::BarraAjustable>& barras) override;
+
     // Paints every operation the picture holds; the page calls it in the frame after a change.
     void pinta() const;
     std::size_t operaciones() const { return dibujo_.size(); }
 
 private:
-    // A line or box, corners in twips; its pen width in pixels of the layout.
-    struct Trazo {
-        std::int32_t x1, y1, x2, y2;
-        std::string color;
-        tk::Relleno relleno;
-        int grosor;
-    };
-    // A text with its top-left corner in twips, in the font in force when it was printed.
-    struct Rotulo {
-        float x, y;
-        std::string texto;
-        std::string fuente;
-    };
     void pidePintura() const;
 
-    std::vector<std::variant<Trazo, Rotulo>> dibujo_;
+    tk::DibujoGrabado dibujo_;
     std::string fondo_, tinta_, familia_;
-    int grosor_ = 1;                  // pixels of the layout
-    float actualX_ = 0, actualY_ = 0; // twips
+};
+
+// The practice's panel: the question, the answer box, its button and the verdict, as elements
+// of the page (practica.js).
+class RespuestaWeb : public ControlWeb<tk::PanelRespuesta> {
+public:
+    using ControlWeb::ControlWeb;
+    void pregunta(const std::string& texto, bool conCaja) override;
+    std::string respuesta() const override;
+    void veredicto(const std::string& texto) override;
+    void enfoca() override;
 };
 
 class EtiquetaWeb : public tk::Label {

@@ -2,6 +2,7 @@
 // is the window; the browser's event loop delivers the menu commands, the repaints and the
 // changes of the viewport to the functions below.
 #include "app/form1.h"
+#include "exercise/numero.h"
 #include "impresion/impresion.h"
 #include "toolkit/azar.h"
 #include "web/impresion_web.h"
@@ -23,16 +24,21 @@ public:
     ProgramaWeb() : form_(controlesDe(pantalla_, ventana_, ventana_, azar_)) {}
 
     void carga() {
-        // An address with ejercicio=N asks for that exercise first; the program says so where
-        // N cannot be used.
-        if (const int largo = pagina_numero_pedido(nullptr, 0); largo >= 0) {
-            std::string pedido(static_cast<std::size_t>(largo) + 1, '\0');
-            pagina_numero_pedido(pedido.data(), largo + 1);
-            pedido.resize(static_cast<std::size_t>(largo));
-            form_.pideNumeroEscrito(pedido);
-        }
+        leeDireccion();
+        pagina_sigue_direccion();
         form_.carga();
         pagina_enfoca_inicio();
+    }
+    // An address with ejercicio=N asks for that exercise next, at load or put into the open
+    // page's address; the program says so where N cannot be used. One that asks for none
+    // leaves the next exercise as it was.
+    void leeDireccion() {
+        const int largo = pagina_direccion(nullptr, 0);
+        std::string direccion(static_cast<std::size_t>(largo) + 1, '\0');
+        pagina_direccion(direccion.data(), largo + 1);
+        direccion.resize(static_cast<std::size_t>(largo));
+        if (const auto pedido = numeroDeLaDireccion(direccion))
+            form_.pideNumeroEscrito(*pedido);
     }
     void elige(int comando) {
         if (comando >= 0 && comando < static_cast<int>(disenio::menu.size()))
@@ -49,14 +55,15 @@ public:
             d->pinta();
     }
     // The viewport has a new size (a window resized, a tablet turned, the page zoomed): the
-    // program lays itself out for it, keeping what the student has on screen. Whether the
-    // layout gave a list the focus itself (the notice of a narrow screen).
-    bool pantallaCambia() {
-        const int enfoques = form_.enfoques();
+    // program lays itself out for it, keeping what the student has on screen.
+    void pantallaCambia() {
         if (pantalla_.actualiza())
             form_.reajusta();
-        return form_.enfoques() != enfoques;
     }
+    // What the page reports of the focus: it has moved by no word of the program's; the
+    // student has left the menu bar.
+    void focoMovido() { form_.focoMovido(); }
+    void barraDejada() { form_.barraDejada(); }
 
     // What the window shows of the exercise, put into the print-only element for the browser
     // to print; the number of sheets, 0 when there is nothing to print. conAviso: a sheet
@@ -67,6 +74,8 @@ public:
             impresion = hojaSinEjercicio(tkweb::hojaComun);
         return tkweb::imprimeEnLaPagina(impresion);
     }
+
+    Form1& form() { return form_; }
 
 private:
     // Made first: the window and the layout read the viewport through it.
@@ -98,12 +107,45 @@ EMSCRIPTEN_KEEPALIVE void histograma_pinta(int indice) {
         programa->pinta(indice);
 }
 
-EMSCRIPTEN_KEEPALIVE int histograma_pantalla_cambia() {
-    return programa && programa->pantallaCambia() ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE void histograma_pantalla_cambia() {
+    if (programa)
+        programa->pantallaCambia();
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_foco_movido() {
+    if (programa)
+        programa->focoMovido();
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_deja_barra() {
+    if (programa)
+        programa->barraDejada();
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_direccion_cambia() {
+    if (programa)
+        programa->leeDireccion();
 }
 
 EMSCRIPTEN_KEEPALIVE int histograma_imprime(int conAviso) {
     return programa ? programa->imprime(conAviso != 0) : 0;
+}
+
+// In a practice: the answer's button or Enter in its box; Up or Down on a bar (class from 1,
+// squares); a click, a tap or a drag on the picture, at (x, y) twips.
+EMSCRIPTEN_KEEPALIVE void histograma_comprueba() {
+    if (programa)
+        programa->form().compruebaRespuesta();
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_mueve_barra(int barra, int cuadritos) {
+    if (programa)
+        programa->form().mueveBarra(barra, cuadritos);
+}
+
+EMSCRIPTEN_KEEPALIVE void histograma_marca_barra(double x, double y) {
+    if (programa)
+        programa->form().marcaBarra(static_cast<float>(x), static_cast<float>(y));
 }
 
 } // extern "C"

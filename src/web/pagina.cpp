@@ -9,9 +9,10 @@ EM_JS(int, pagina_ancho_vista, (), { return Pagina.anchoVista(); });
 EM_JS(int, pagina_alto_vista, (), { return Pagina.altoVista(); });
 EM_JS(int, pagina_grosor_barras, (), { return Pagina.grosorBarras(); });
 EM_JS(int, pagina_alto_barra_columna, (), { return Pagina.altoBarraColumna(); });
-EM_JS(void, pagina_columna, (const char* orden, int ancho, int fija), {
-  Pagina.columna(UTF8ToString(orden), ancho, fija !== 0);
+EM_JS(void, pagina_columna, (const char* orden, int ancho, int fija, const char* lado), {
+  Pagina.columna(UTF8ToString(orden), ancho, fija !== 0, UTF8ToString(lado));
 });
+EM_JS(void, pagina_escala, (double escala), { Pagina.escala(escala); });
 EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,
                                   const char* tinta, const char* familia, double puntos,
                                   int visible, int z, const char* nombreAccesible), {
@@ -64,6 +65,28 @@ EM_JS(void, pagina_describe, (int i, const char* resumen, const char* partes), {
 EM_JS(void, pagina_anuncia_cambio, (const char* texto), {
   Pagina.anunciaCambio(UTF8ToString(texto));
 });
+EM_JS(void, pagina_crea_respuesta, (int i, const char* nombre, const char* fondo,
+                                    const char* tinta, const char* familia, double puntos,
+                                    const char* nombreAccesible, const char* boton,
+                                    const char* subir, const char* bajar), {
+  Pagina.creaRespuesta(i, UTF8ToString(nombre), UTF8ToString(fondo), UTF8ToString(tinta),
+                       UTF8ToString(familia), puntos, UTF8ToString(nombreAccesible),
+                       UTF8ToString(boton), UTF8ToString(subir), UTF8ToString(bajar));
+});
+EM_JS(void, pagina_pregunta, (int i, const char* texto, int conCaja), {
+  Pagina.preguntaRespuesta(i, UTF8ToString(texto), conCaja !== 0);
+});
+EM_JS(int, pagina_respuesta, (int i, char* texto, int tam), {
+  var t = Pagina.textoRespuesta(i);
+  var n = lengthBytesUTF8(t);
+  if (n < tam) stringToUTF8(t, texto, tam);
+  return n;
+});
+EM_JS(void, pagina_veredicto, (int i, const char* texto), {
+  Pagina.veredictoRespuesta(i, UTF8ToString(texto));
+});
+EM_JS(void, pagina_enfoca_respuesta, (int i), { Pagina.enfocaRespuesta(i); });
+EM_JS(void, pagina_barras, (int i, const char* barras), { Pagina.barras(i, UTF8ToString(barras)); });
 EM_JS(void, pagina_tapa, (int i, int tapado), { Pagina.tapa(i, tapado !== 0); });
 EM_JS(void, pagina_rotulo, (int i, const char* texto), { Pagina.rotulo(i, UTF8ToString(texto)); });
 EM_JS(int, pagina_alto_de, (int i), { return Pagina.altoDe(i); });
@@ -72,11 +95,11 @@ EM_JS(void, pagina_crea_item, (int n, const char* caption, const char* tecla, in
 });
 EM_JS(void, pagina_habilita, (int n, int habilitado), { Pagina.habilita(n, habilitado !== 0); });
 EM_JS(void, pagina_enfoca_inicio, (), { Pagina.enfocaInicio(); });
+EM_JS(void, pagina_sigue_direccion, (), { Pagina.sigueDireccion(); });
 EM_JS(void, pagina_titulo, (const char* texto), { Pagina.titulo(UTF8ToString(texto)); });
 EM_JS(void, pagina_numero, (int numero), { Pagina.numero(numero); });
-EM_JS(int, pagina_numero_pedido, (char* texto, int tam), {
-  var t = Pagina.numeroPedido();
-  if (t === null) return -1;
+EM_JS(int, pagina_direccion, (char* texto, int tam), {
+  var t = Pagina.direccion();
   var n = lengthBytesUTF8(t);
   if (n < tam) stringToUTF8(t, texto, tam);
   return n;
@@ -85,6 +108,12 @@ EM_JS(void, pagina_avisa, (const char* texto), { Pagina.avisa(UTF8ToString(texto
 EM_JS(int, pagina_entropia, (), { return Pagina.entropia(); });
 EM_JS(void, plataforma_completa, (), { Plataforma.completa(); });
 EM_JS(void, plataforma_termina, (), { Plataforma.termina(); });
+EM_JS(void, plataforma_responde, (const char* id, const char* tipo, const char* respuesta,
+                                  int correcta), {
+  Plataforma.responde(UTF8ToString(id), UTF8ToString(tipo), UTF8ToString(respuesta),
+                      correcta !== 0);
+});
+EM_JS(void, plataforma_puntua, (int puntaje), { Plataforma.puntua(puntaje); });
 EM_JS(void, pagina_error, (const char* titulo, const char* texto), {
   Pagina.error(UTF8ToString(titulo), UTF8ToString(texto));
 });

@@ -12,9 +12,12 @@ int pagina_grosor_barras();
 // The height the menu bar takes over a column, CSS pixels.
 int pagina_alto_barra_columna();
 // The page laid out as one column: the controls named in orden (comma-separated, top to
-// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view. An empty
-// orden: the controls where the program places them.
-void pagina_columna(const char* orden, int ancho, int fija);
+// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view; lado, the
+// control of orden that stands beside the column, in view ("" for none). An empty orden: the
+// controls where the program places them.
+void pagina_columna(const char* orden, int ancho, int fija, const char* lado);
+// The controls shown at escala (at most 1) of the size the program gives them.
+void pagina_escala(double escala);
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
                          const char* familia, double puntos, int visible, int z,
                          const char* nombreAccesible);
@@ -25,7 +28,8 @@ void pagina_muestra(int i, int visible);
 void pagina_limpia(int i);
 void pagina_agrega(int i, const char* texto);
 void pagina_habla(int i, int indice, const char* texto);
-// A line that keeps to one row where lines wrap: "fila" of a table, or "regla".
+// A line's form where lines wrap: "fila" of a table or "regla", which keep to one row, or
+// "sigue", which wraps on into the next line as one paragraph.
 void pagina_forma_linea(int i, int indice, const char* forma);
 void pagina_arriba(int i, int indice);
 void pagina_enfoca(int i, int indice);
@@ -51,6 +55,20 @@ void pagina_rotula(double x, double y, const char* texto, const char* fuente, co
 void pagina_describe(int i, const char* resumen, const char* partes);
 // Said politely to a screen reader, once it has said what it is saying.
 void pagina_anuncia_cambio(const char* texto);
+// The practice's panel, control i: made hidden; its question over the box (conCaja 0: no box,
+// only the button); what is typed in the box, into texto (tam bytes with its terminating zero)
+// where it fits, and its length in bytes; the verdict, said once; the focus into the box, or
+// onto the button where there is none.
+void pagina_crea_respuesta(int i, const char* nombre, const char* fondo, const char* tinta,
+                           const char* familia, double puntos, const char* nombreAccesible,
+                           const char* boton, const char* subir, const char* bajar);
+void pagina_pregunta(int i, const char* texto, int conCaja);
+int pagina_respuesta(int i, char* texto, int tam);
+void pagina_veredicto(int i, const char* texto);
+void pagina_enfoca_respuesta(int i);
+// The bars the student sets on picture i, one a line: "izquierda derecha cuadritos maximo"
+// (twips), a tab, the name, a tab, the value; none: no longer.
+void pagina_barras(int i, const char* barras);
 // Covered by a panel in front of it: out of the keyboard's and the mouse's reach.
 void pagina_tapa(int i, int tapado);
 void pagina_rotulo(int i, const char* texto);
@@ -60,10 +78,11 @@ void pagina_habilita(int n, int habilitado);
 void pagina_titulo(const char* texto);
 // The number of the exercise shown, into the page's address.
 void pagina_numero(int numero);
-// The number the page's address asks for, as written after "ejercicio=" in its fragment or its
-// query (Pagina.numeroPedido), into texto (tam bytes with its terminating zero) where it fits;
-// its length in bytes, or -1 when the address asks for none.
-int pagina_numero_pedido(char* texto, int tam);
+// The page's address from its query on (its query and its fragment, as the browser keeps them),
+// into texto (tam bytes with its terminating zero) where it fits; its length in bytes.
+int pagina_direccion(char* texto, int tam);
+// From now on every change of the address is told to histograma_direccion_cambia.
+void pagina_sigue_direccion();
 // A notice over the page, said once through the polite live region; "" takes it away.
 void pagina_avisa(const char* texto);
 // 32 bits of the system's entropy.
@@ -71,6 +90,9 @@ int pagina_entropia();
 // The course platform (plataforma.js): the exercise seen to its end, and the end of the session.
 void plataforma_completa();
 void plataforma_termina();
+// A practice's question done (one of the platform's interactions) and its score, 0 to 100.
+void plataforma_responde(const char* id, const char* tipo, const char* respuesta, int correcta);
+void plataforma_puntua(int puntaje);
 void pagina_enfoca_inicio();
 void pagina_error(const char* titulo, const char* texto);
 void pagina_fin(int estado);

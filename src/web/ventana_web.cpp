@@ -89,6 +89,13 @@ void VentanaWeb::creaControles() {
             break;
         }
     }
+    // The practice's panel, after them all: its box and button come last along Tab.
+    const auto& p = disenio::panelPractica;
+    respuesta_ = std::make_unique<RespuestaWeb>(total);
+    pagina_crea_respuesta(total, texto(p.nombre).c_str(), css(p.fondo).c_str(),
+                          css(p.texto).c_str(), familiaCss(p.fuente.familia).c_str(),
+                          p.fuente.puntos, texto(p.nombreAccesible).c_str(),
+                          texto(p.boton).c_str(), texto(p.subir).c_str(), texto(p.bajar).c_str());
 }
 
 void VentanaWeb::aplicaDisenio() {
@@ -168,7 +175,14 @@ void VentanaWeb::setColumna(const std::optional<tk::Columna>& columna) {
     for (const std::string& nombre : columna ? columna->orden : std::vector<std::string>{})
         orden += (orden.empty() ? "" : ",") + nombre;
     pagina_columna(orden.c_str(), columna ? pixeles(columna->ancho) : 0,
-                   columna && columna->fija ? 1 : 0);
+                   columna && columna->fija ? 1 : 0, columna ? columna->lado.c_str() : "");
+}
+
+void VentanaWeb::setEscala(float escala) {
+    if (escala == escala_)
+        return;
+    escala_ = escala;
+    pagina_escala(escala);
 }
 
 void VentanaWeb::muestraError(const std::string& titulo, const std::string& texto) {
@@ -187,6 +201,14 @@ void VentanaWeb::muestraNumero(std::int32_t numero) {
 
 void VentanaWeb::solucionCompleta() {
     plataforma_completa();
+}
+
+void VentanaWeb::respuestaPractica(const tk::RespuestaPractica& r) {
+    plataforma_responde(r.id.c_str(), r.tipo.c_str(), r.respuesta.c_str(), r.correcta ? 1 : 0);
+}
+
+void VentanaWeb::puntajePractica(int puntaje) {
+    plataforma_puntua(puntaje);
 }
 
 void VentanaWeb::avisa(const std::string& texto) {

@@ -27,6 +27,8 @@ public:
     float Height() const override { return alto_; }
     void setCaption(const std::string& texto) override;
     void setColumna(const std::optional<tk::Columna>& columna) override;
+    // The client area laid out at the size given and shown at escala of it.
+    void setEscala(float escala) override;
     // control: one of this window's.
     void setRespaldoFoco(tk::Enfocable& control) override;
     // Shows the message in a box on the page; the program ends when it is acknowledged.
@@ -36,6 +38,9 @@ public:
     void muestraNumero(std::int32_t numero) override;
     // Told to the course platform, where the page runs inside one.
     void solucionCompleta() override;
+    // Told to the course platform as one of its interactions, and the score.
+    void respuestaPractica(const tk::RespuestaPractica& respuesta) override;
+    void puntajePractica(int puntaje) override;
     // In a box over the bottom of the page, said through its polite live region.
     void avisa(const std::string& texto) override;
     std::optional<int> fin() const { return fin_; }
@@ -46,6 +51,7 @@ public:
     ListaWeb& lista(std::string_view nombre) const;
     DibujoWeb& dibujo(std::string_view nombre) const;
     EtiquetaWeb& etiqueta(std::string_view nombre) const;
+    RespuestaWeb& respuesta() const { return *respuesta_; }
     tk::MenuItem& item(disenio::Comando comando) const;
     // The picture box with this index in the design table, if it is one.
     DibujoWeb* dibujoDeIndice(int indice) const;
@@ -59,8 +65,10 @@ private:
     std::vector<std::unique_ptr<DibujoWeb>> dibujos_;
     std::vector<std::unique_ptr<EtiquetaWeb>> etiquetas_;
     std::vector<std::unique_ptr<ItemMenuWeb>> items_;
-    float alto_ = 0; // twips
+    std::unique_ptr<RespuestaWeb> respuesta_; // the practice's, after the design's controls
+    float alto_ = 0;                          // twips
     std::optional<tk::Columna> columna_;
+    float escala_ = 1;
     std::optional<int> fin_;
 };
 

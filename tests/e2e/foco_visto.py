@@ -6,7 +6,9 @@ program: the menu bar's walk by F10 and the arrows draws its band on every comma
 (blue on an enabled one, grey on one that cannot be chosen now) and takes it off the one it
 leaves, also where a disabled command's letter takes the bar to it; while the description covers
 the statement, Tab and Shift+Tab go from the description to the photograph's caption and back,
-never to the statement, and no line of the statement shows the focus band. The screen is read
+never to the statement, and no line of the statement shows the focus band; the description
+opened and closed by the bar's keys or by the accessibility interface's activate action gives
+the focus back to the line of the statement it came from. The screen is read
 from the X server (imagemagick's import), the focus from the accessibility bus. SCREEN.png keeps
 the last screen read, for a person to look at.
 """
@@ -25,7 +27,8 @@ BANDA = (0, 90, 200)
 BANDA_DESHABILITADA = (110, 110, 110)
 # The band's corner inside the focus frame's two rings of two pixels.
 DENTRO_DEL_MARCO = 4
-COMANDOS = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
+COMANDOS = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+            "Salir"]
 PIE = "Cerros de Serrandel, V Región"
 ENUNCIADO = "Enunciado del ejercicio"
 DESCRIPCION = "Descripción del ejercicio"
@@ -151,6 +154,56 @@ def tapado(ventana, proceso):
     espera_foco(ventana, ENUNCIADO, proceso)
 
 
+def linea_con_foco(lista):
+    """The index of the list's line that holds the focus, or None."""
+    for i in range(lista.childCount):
+        if lector.tiene(lista.getChildAtIndex(i), pyatspi.STATE_FOCUSED):
+            return i
+    return None
+
+
+def rutas(ventana, proceso):
+    """From the statement's third line, the description opened and closed by the bar's keys and
+    by the accessibility interface's activate action: the focus comes back to that line each
+    time, and Tab never reaches the statement while the description covers it."""
+    enunciado = next(a for a in lector.listas(ventana) if a.name == ENUNCIADO)
+    tecla("Home", "la primera línea del enunciado")
+    tecla("Down", "la segunda")
+    tecla("Down", "la tercera")
+    lector.espera(lambda: linea_con_foco(enunciado) == 2, RESPUESTA,
+                  "el foco en la tercera línea del enunciado", proceso)
+
+    def de_vuelta(que):
+        espera_foco(ventana, ENUNCIADO, proceso)
+        lector.espera(lambda: linea_con_foco(enunciado) == 2, RESPUESTA,
+                      f"{que}: el foco de vuelta en la tercera línea, no en la "
+                      f"{linea_con_foco(enunciado)}", proceso)
+        paso(f"{que}: de vuelta en la tercera línea del enunciado")
+
+    tecla("F10", "la barra de menú")
+    for _ in range(COMANDOS.index("Descripción")):
+        tecla("Right", "hacia Descripción")
+    espera_foco(ventana, "Descripción", proceso)
+    tecla("Return", "la descripción")
+    espera_foco(ventana, DESCRIPCION, proceso)
+    tecla("Escape", "cierra la descripción")
+    de_vuelta("F10, las flechas, Enter y Escape")
+    tecla("F10", "la barra de menú")
+    espera_foco(ventana, COMANDOS[0], proceso)
+    tecla("Escape", "fuera de la barra")
+    de_vuelta("F10 y Escape")
+
+    descripcion_item = lector.item_menu(ventana, "Descripción")
+    lector.pulsa(descripcion_item, nota=" por su acción de activar")
+    espera_foco(ventana, DESCRIPCION, proceso)
+    tecla("Tab", PIE)
+    espera_foco(ventana, PIE, proceso)
+    tecla("shift+Tab", DESCRIPCION)
+    espera_foco(ventana, DESCRIPCION, proceso)
+    lector.pulsa(descripcion_item, nota=" otra vez: cierra la descripción")
+    de_vuelta("la acción de activar, dos veces")
+
+
 def prueba(proceso, salida):
     ventana = lector.espera_ventana(proceso, 40)
     lector.enfoca_ventana(proceso)
@@ -158,6 +211,7 @@ def prueba(proceso, salida):
     try:
         barra(ventana, proceso)
         tapado(ventana, proceso)
+        rutas(ventana, proceso)
     finally:
         if salida and ultima_captura is not None:
             ultima_captura.guarda(salida)

@@ -79,7 +79,6 @@ std::vector<Op> dibujo(const Registro& r) {
 }
 
 void ListBoxFalso::Clear() {
-    focoPendiente = false;
     items.clear();
     habladas.clear();
     topIndex = 0;
@@ -103,26 +102,11 @@ void ListBoxFalso::enfocaLinea(int indice) {
     // A line that is not there is a fault of the caller, not something a list box ignores.
     EXPECT_GE(indice, 0) << nombre();
     EXPECT_LT(indice, static_cast<int>(items.size())) << nombre();
+    // The program never gives the focus to what a panel covers.
+    EXPECT_FALSE(tapado) << nombre();
     actual = indice;
-    focoPendiente = tapado;
-    if (!tapado)
-        enfocado = this;
+    enfocado = this;
     anota(falso::Enfoca{indice});
-}
-
-void ListBoxFalso::setTapado(bool t) {
-    ControlFalso::setTapado(t);
-    if (t || !focoPendiente)
-        return;
-    focoPendiente = false;
-    if (visible)
-        enfocado = this;
-}
-
-void ListBoxFalso::setVisible(bool v) {
-    if (!v)
-        focoPendiente = false;
-    ControlFalso::setVisible(v);
 }
 
 void ListBoxFalso::setLineaHablada(int indice, const std::string& texto) {
@@ -154,8 +138,9 @@ float AzarFalso::Rnd() {
 
 FormularioFalso::FormularioFalso(float ancho, float alto, std::vector<float> valores)
     : pantalla(ancho, alto), azar(std::move(valores)),
-      form(Controles{pantalla, ventana, List1, List2, List3, List4, List5, Picture1, Picture2,
-                     Label1, mEJER, mAYUD, mREHA, mBORR, mDESC, mACER, mSALI, azar}) {
+      form(Controles{pantalla, ventana,  List1,  List2,     List3, List4, List5,
+                     Picture1, Picture2, Label1, Respuesta, mEJER, mAYUD, mREHA,
+                     mBORR,    mPRAC,    mDESC,  mACER,     mSALI, azar}) {
     enfocado = nullptr;
     // The design-time properties, as the toolkit would have set them.
     const auto inicial = [](auto& c) {
@@ -184,8 +169,8 @@ std::string FormularioFalso::foco() const {
         ((enfocado == static_cast<const tk::Enfocable*>(&c) ? void(nombre = c.nombre()) : void()),
          ...);
     };
-    mira(List1, List2, List3, List4, List5, Picture1, Picture2, Label1, mEJER, mAYUD, mREHA, mBORR,
-         mDESC, mACER, mSALI);
+    mira(List1, List2, List3, List4, List5, Picture1, Picture2, Label1, Respuesta, mEJER, mAYUD,
+         mREHA, mBORR, mPRAC, mDESC, mACER, mSALI);
     return nombre;
 }
 

@@ -191,10 +191,7 @@ public:
     void AddItem(const std::string& linea) override;
     int NewIndex() const override { return static_cast<int>(items.size()) - 1; }
     void setTopIndex(int indice) override;
-    // Takes the focus at once, or once uncovered if it is covered.
     void enfocaLinea(int indice) override;
-    void setTapado(bool t) override;
-    void setVisible(bool v) override;
     // Not recorded as a call: it changes nothing that is shown.
     void setLineaHablada(int indice, const std::string& texto) override;
     // Not recorded as a call: it changes nothing where lines do not wrap.
@@ -206,7 +203,6 @@ public:
     int filas = 30;                       // rows the box shows
     int topIndex = 0;                     // the first line shown
     int actual = -1;                      // the current line, none until one is given
-    bool focoPendiente = false;           // asked for the focus while covered
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {
@@ -233,12 +229,34 @@ public:
     }
     // Not recorded as a call either: it is heard, not drawn.
     void anunciaCambio(const std::string& texto) override { anuncios.push_back(texto); }
+    // Not recorded as a call: kept as the bars the student sets.
+    void setBarras(const std::vector<tk::BarraAjustable>& b) override { barras = b; }
 
     int drawWidth = 1;
     float currentX = 0, currentY = 0;
-    std::string descripcion;           // the summary
-    std::vector<std::string> partes;   // the parts, in order
-    std::vector<std::string> anuncios; // every change told to a screen reader, in order
+    std::string descripcion;                // the summary
+    std::vector<std::string> partes;        // the parts, in order
+    std::vector<std::string> anuncios;      // every change told to a screen reader, in order
+    std::vector<tk::BarraAjustable> barras; // the bars the student sets now
+};
+
+// The practice's panel: what it asks and says is kept, not recorded as calls; a test writes
+// the student's answer in escrita.
+class PanelRespuestaFalso : public ControlFalso<tk::PanelRespuesta> {
+public:
+    using ControlFalso::ControlFalso;
+    void pregunta(const std::string& texto, bool caja) override {
+        preguntas.push_back(texto);
+        conCaja = caja;
+        escrita.clear();
+    }
+    std::string respuesta() const override { return escrita; }
+    void veredicto(const std::string& texto) override { veredictos.push_back(texto); }
+
+    std::vector<std::string> preguntas;  // every question asked, in order
+    std::vector<std::string> veredictos; // every verdict, in order; "" took one away
+    bool conCaja = false;
+    std::string escrita; // what the student has typed
 };
 
 class LabelFalso : public tk::Label, public Base {
@@ -302,6 +320,8 @@ public:
     }
     // Not recorded as a call: kept as the window's layout.
     void setColumna(const std::optional<tk::Columna>& c) override { columna = c; }
+    // Not recorded as a call either: kept as the window's scale.
+    void setEscala(float e) override { escala = e; }
     // Not recorded as a call: kept for the tests.
     void setRespaldoFoco(tk::Enfocable& control) override { respaldo = &control; }
     void muestraError(const std::string& titulo, const std::string& texto) override {
@@ -313,18 +333,23 @@ public:
     // Not recorded as a call: nothing in the window changes.
     void muestraNumero(std::int32_t numero) override { numeros.push_back(numero); }
     void solucionCompleta() override { ++completas; }
+    void respuestaPractica(const tk::RespuestaPractica& r) override { respuestas.push_back(r); }
+    void puntajePractica(int p) override { puntajes.push_back(p); }
     // Not recorded as a call: the notice lies over the window, which does not change.
     void avisa(const std::string& texto) override { avisos.push_back(texto); }
 
     float height = 0;
     std::string caption;
     std::optional<tk::Columna> columna; // the column the window is laid out in, if any
+    float escala = 1;                   // the part of their size the controls are shown at
     const tk::Enfocable* respaldo = nullptr;
     std::vector<std::string> errores;
-    std::vector<int> fin;              // every End, with its status
-    std::vector<std::int32_t> numeros; // every number shown, in order
-    int completas = 0;                 // solutions shown to their last step
-    std::vector<std::string> avisos;   // every notice, in order; "" took one away
+    std::vector<int> fin;                          // every End, with its status
+    std::vector<std::int32_t> numeros;             // every number shown, in order
+    int completas = 0;                             // solutions shown to their last step
+    std::vector<tk::RespuestaPractica> respuestas; // a practice's questions as they were done
+    std::vector<int> puntajes;                     // every practice's score, at its end
+    std::vector<std::string> avisos;               // every notice, in order; "" took one away
     // What reaches the program while the error waits for its acknowledgement.
     std::function<void()> mientrasSeMuestra;
 };
@@ -372,14 +397,15 @@ public:
         List4{registro, "List4"}, List5{registro, "List5"};
     PictureBoxFalso Picture1{registro, "Picture1"}, Picture2{registro, "Picture2"};
     LabelFalso Label1{registro, "Label1"};
+    PanelRespuestaFalso Respuesta{registro, "Respuesta"};
     MenuItemFalso mEJER{registro, "mEJER", true}, mAYUD{registro, "mAYUD", false},
         mREHA{registro, "mREHA", false}, mBORR{registro, "mBORR", false},
-        mDESC{registro, "mDESC", true}, mACER{registro, "mACER", true},
-        mSALI{registro, "mSALI", true};
+        mPRAC{registro, "mPRAC", true}, mDESC{registro, "mDESC", true},
+        mACER{registro, "mACER", true}, mSALI{registro, "mSALI", true};
     AzarFalso azar;
     Form1 form;
 
-    // The enabled state of the seven items, left to right.
+    // The enabled state of the seven items of a course, left to right ("Practicar" apart).
     std::vector<bool> menu() const;
     // The name of the control or menu item that holds the focus; "" for none.
     std::string foco() const;

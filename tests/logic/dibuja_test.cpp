@@ -707,4 +707,104 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, DibujaSinError,
                                     std::get<1>(info.param).nombre;
                          });
 
+// A text's box on the paper, twips, with the widths of a wide sans-serif font (Verdana's, the
+// widest of the fonts the toolkits use): a digit 0.636 em, a blank 0.352, any other character
+// 0.6, a line 1.215 em high.
+struct CajaTexto {
+    double izq, arriba, der, abajo;
+    std::string texto;
+};
+
+CajaTexto cajaDe(const Texto& t) {
+    const double em = t.puntos * 20;
+    double ancho = 0;
+    for (std::size_t i = 0; i < t.texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t.texto[i]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        ancho += c == ' ' ? 0.352 : c >= '0' && c <= '9' ? 0.636 : 0.6;
+    }
+    return {t.x, t.y, t.x + ancho * em, t.y + 1.215 * em, t.texto};
+}
+
+// On a phone's small paper, where the texts may go no smaller than 11 pixels, every text of
+// the drawing keeps that size, inside the paper and apart from every other, "Rentas (pesos)"
+// and "frec" included, at every size an exercise can have; the description names the labels
+// the paper shows.
+TEST(DibujaLegible, LosTextosNoSeTocanNiSalenDelPapel) {
+    // ux of the drawing in a column: 320 x 180 (a page at 400 %), a phone turned sideways
+    // (844 x 390), a small phone upright (320 x 568), a phone upright (390 x 844).
+    for (const float ux : {7.08f, 7.74f, 11.45f})
+        for (int nInt = 9; nInt <= 17; ++nInt)
+            for (int frecMax = 8; frecMax <= 20; ++frecMax) {
+                std::vector<int> frec(static_cast<std::size_t>(nInt), 5);
+                frec[static_cast<std::size_t>(nInt / 2)] = frecMax;
+                // The widest labels an exercise can have: five digits from the fourth class on.
+                const Ejercicio ej = ejercicio(frec, frecMax, 1000, 700);
+                const float uy = ux * 0.7125f;
+                Registro r;
+                falso::PictureBoxFalso hoja(r, "Picture1");
+                Papel papel;
+                for (int etapa = 1; etapa <= 6; ++etapa)
+                    dibuja(hoja, ej, papel, Byte(etapa), ux, uy, 8.25f);
+                std::vector<CajaTexto> cajas, barras;
+                for (const auto& op : falso::dibujo(r)) {
+                    if (const auto* t = std::get_if<Texto>(&op)) {
+                        EXPECT_GE(t->puntos, 8.25) << t->texto;
+                        cajas.push_back(cajaDe(*t));
+                    } else if (const auto* c = std::get_if<Caja>(&op); c && c->lleno) {
+                        barras.push_back({double(std::min(c->x1, c->x2)),
+                                          double(std::min(c->y1, c->y2)),
+                                          double(std::max(c->x1, c->x2)),
+                                          double(std::max(c->y1, c->y2)), "barra"});
+                    }
+                }
+                const std::string caso = "ux " + std::to_string(ux) + ", " + std::to_string(nInt) +
+                                         " clases, frecMax " + std::to_string(frecMax);
+                ASSERT_GE(cajas.size(), 6U) << caso;
+                for (std::size_t a = 0; a < cajas.size(); ++a) {
+                    const CajaTexto& c = cajas[a];
+                    EXPECT_GE(c.izq, -0.5) << caso << ": «" << c.texto << "»";
+                    EXPECT_GE(c.arriba, -0.5) << caso << ": «" << c.texto << "»";
+                    EXPECT_LE(c.der, hoja.width + 0.5) << caso << ": «" << c.texto << "»";
+                    EXPECT_LE(c.abajo, hoja.height + 0.5) << caso << ": «" << c.texto << "»";
+                    for (const CajaTexto& d : barras)
+                        EXPECT_FALSE(c.izq < d.der && d.izq < c.der && c.arriba < d.abajo &&
+                                     d.arriba < c.abajo)
+                            << caso << ": «" << c.texto << "» sobre una barra";
+                    for (std::size_t b = a + 1; b < cajas.size(); ++b) {
+                        const CajaTexto& d = cajas[b];
+                        EXPECT_FALSE(c.izq < d.der && d.izq < c.der && c.arriba < d.abajo &&
+                                     d.arriba < c.abajo)
+                            << caso << ": «" << c.texto << "» y «" << d.texto << "»";
+                    }
+                }
+                // What the description names is what the paper shows.
+                const Descripcion desc = describeHasta(ej, papel, Etapa::Rectangulos);
+                std::string rotulos = "Rótulos del eje horizontal, «Rentas (pesos)»:";
+                for (std::size_t i = 0; i < cajas.size(); ++i)
+                    if (cajas[i].arriba > hoja.height / 2 && cajas[i].texto != "Rentas (pesos)" &&
+                        cajas[i].texto.find(' ') == std::string::npos)
+                        rotulos += (rotulos.back() == ':' ? " " : ", ") + cajas[i].texto;
+                EXPECT_EQ(desc.partes.at(4), rotulos + ".") << caso;
+                EXPECT_TRUE(std::any_of(cajas.begin(), cajas.end(), [](const CajaTexto& c) {
+                    return c.texto == "Rentas (pesos)";
+                }));
+            }
+}
+
+// Where no minimum is asked for, the design's texts where it puts them.
+TEST(DibujaLegible, SinMinimoLosTextosDelDiseno) {
+    const Ejercicio ej = ejemplo();
+    Registro r1, r2;
+    falso::PictureBoxFalso a(r1, "Picture1"), b(r2, "Picture1");
+    Papel p1, p2;
+    for (int etapa = 1; etapa <= 4; ++etapa) {
+        dibuja(a, ej, p1, Byte(etapa), uxNormal, uyNormal);
+        dibuja(b, ej, p2, Byte(etapa), uxNormal, uyNormal, 0);
+    }
+    EXPECT_EQ(r1, r2);
+    EXPECT_EQ(p1.limitesRotulados, (std::vector<int>{0, 2, 4, 6, 8, 10}));
+}
+
 } // namespace

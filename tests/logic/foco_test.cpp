@@ -154,8 +154,166 @@ INSTANTIATE_TEST_SUITE_P(
         Vuelta{"borrar_con_la_descripcion", "Label1", {E, A, D, B}, "Label1"},
         // The new statement, under the description until it closes, takes the focus then.
         Vuelta{"rehacer_con_la_descripcion", "Label1", {E, A, D, R}, "List1"},
-        Vuelta{"al_item_del_menu", "mDESC", {D, D}, "mDESC"}),
+        // Nothing before the bar: from a menu item, along the way back, to the caption.
+        Vuelta{"desde_un_item_del_menu_al_pie", "mDESC", {D, D}, "Label1"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------------
+// Every way of opening and closing a panel, and of leaving the menu bar, as the toolkits report
+// them: the student gets back the line they were on before the way began.
+
+// What the student does, as the program hears of it.
+enum class Via {
+    Letra,     // Alt and the command's letter: the focus stays where it is meanwhile
+    Barra,     // F10 or Alt alone, the arrows and Enter: the bar takes the focus first
+    Clic,      // a click or a tap on the item, which moves no focus
+    Activar,   // the accessibility interface's activate action, which moves none either
+    Escape,    // Escape outside the bar: the panel on top closes
+    DejaBarra, // the bar taken, then left by Escape, with no command chosen
+    TabTapado, // the focus lands, by the toolkit's own doing, on a line a panel covers
+    Reajuste,  // the screen changes under the window
+};
+
+struct Ruta {
+    const char* nombre;
+    std::vector<std::pair<Via, Comando>> pasos; // after "Ejercicio", from the statement's 3rd line
+    const char* foco;                           // what holds the focus after the last step
+    int linea;                                  // its current line, for a list
+};
+
+void PrintTo(const Ruta& r, std::ostream* os) {
+    *os << r.nombre;
+}
+
+class Rutas : public testing::TestWithParam<Ruta> {
+protected:
+    void SetUp() override {
+        f.form.carga();
+        f.form.ejecuta(E);
+        ASSERT_EQ(f.foco(), "List1");
+        // The student's own arrows: the third line of the statement.
+        f.List1.actual = 2;
+    }
+    tk::Enfocable& item(Comando c) {
+        switch (c) {
+        case Comando::Ejercicio:
+            return f.mEJER;
+        case Comando::Ayuda:
+            return f.mAYUD;
+        case Comando::Rehacer:
+            return f.mREHA;
+        case Comando::Borrar:
+            return f.mBORR;
+        case Comando::Practicar:
+            return f.mPRAC;
+        case Comando::Descripcion:
+            return f.mDESC;
+        case Comando::AcercaDe:
+            return f.mACER;
+        case Comando::Salir:
+            break;
+        }
+        return f.mSALI;
+    }
+    // The toolkit's own move of the focus to e, as it reports it.
+    void mueve(tk::Enfocable& e) {
+        falso::enfocado = &e;
+        f.form.focoMovido();
+    }
+    void haz(Via via, Comando c) {
+        switch (via) {
+        case Via::Letra:
+        case Via::Clic:
+        case Via::Activar:
+            return f.form.ejecuta(c);
+        case Via::Barra:
+            mueve(f.mEJER);
+            mueve(item(c));
+            return f.form.ejecuta(c);
+        case Via::Escape:
+            return f.form.escapa();
+        case Via::DejaBarra:
+            mueve(f.mEJER);
+            mueve(item(c));
+            return f.form.barraDejada();
+        case Via::TabTapado:
+            return mueve(f.List1);
+        case Via::Reajuste:
+            f.pantalla.ancho = 15360 + 1500;
+            return f.form.reajusta();
+        }
+    }
+
+    FormularioFalso f{15360, 11520, {0.25f}};
+};
+
+TEST_P(Rutas, DevuelvenElFocoALaLineaDeAntes) {
+    const Ruta& r = GetParam();
+    for (const auto& [via, comando] : r.pasos)
+        haz(via, comando);
+    EXPECT_EQ(f.foco(), r.foco);
+    if (r.linea >= 0) {
+        EXPECT_EQ(f.List1.actual, r.linea);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paneles, Rutas,
+    testing::Values(
+        Ruta{"letra_y_escape", {{Via::Letra, D}, {Via::Escape, D}}, "List1", 2},
+        Ruta{"letra_y_letra", {{Via::Letra, D}, {Via::Letra, D}}, "List1", 2},
+        Ruta{"barra_y_escape", {{Via::Barra, D}, {Via::Escape, D}}, "List1", 2},
+        Ruta{"barra_y_barra", {{Via::Barra, D}, {Via::Barra, D}}, "List1", 2},
+        Ruta{"barra_y_letra", {{Via::Barra, C}, {Via::Letra, C}}, "List1", 2},
+        Ruta{"clic_y_clic", {{Via::Clic, D}, {Via::Clic, D}}, "List1", 2},
+        Ruta{"activar_y_escape", {{Via::Activar, C}, {Via::Escape, C}}, "List1", 2},
+        Ruta{"activar_y_activar", {{Via::Activar, D}, {Via::Activar, D}}, "List1", 2},
+        // Both panels open: each closes back to where its own way began.
+        Ruta{"creditos_sobre_la_descripcion",
+             {{Via::Barra, D}, {Via::Barra, C}, {Via::Escape, C}},
+             "List4",
+             -1},
+        Ruta{"los_dos_por_la_barra",
+             {{Via::Barra, D}, {Via::Barra, C}, {Via::Escape, C}, {Via::Barra, D}},
+             "List1",
+             2},
+        // The bar taken and left with nothing chosen.
+        Ruta{"deja_la_barra", {{Via::DejaBarra, D}}, "List1", 2},
+        Ruta{"deja_la_barra_desde_un_panel", {{Via::Letra, D}, {Via::DejaBarra, C}}, "List4", -1},
+        // A command chosen in the bar that gives the focus to nothing leaves the bar too.
+        Ruta{"un_comando_sin_foco_desde_la_barra", {{Via::Barra, C}, {Via::Barra, C}}, "List1", 2},
+        // The line gone ("Borrar" hides it): along the way back, to the caption.
+        Ruta{"borrar_desde_la_barra", {{Via::Barra, B}}, "Label1", -1},
+        // What a panel covers never keeps the focus, however it got there.
+        Ruta{"nada_tapado_tiene_el_foco", {{Via::Letra, D}, {Via::TabTapado, D}}, "List4", -1},
+        // A relayout keeps it, with a panel open and closed after.
+        Ruta{"reajuste", {{Via::Reajuste, D}}, "List1", 2},
+        Ruta{"reajuste_con_un_panel_abierto",
+             {{Via::Barra, D}, {Via::Reajuste, D}, {Via::Escape, D}},
+             "List1",
+             2}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// The practice's answer box, where the practice gives the focus itself, is a place as a line
+// is: the bar left, or a panel opened from the bar and closed, give the focus back to it.
+TEST(RutasDeLaPractica, VuelvenALaCajaDeLaRespuesta) {
+    FormularioFalso f(15360, 11520, {0.25f});
+    f.form.carga();
+    f.form.ejecuta(Comando::Practicar);
+    ASSERT_EQ(f.foco(), "Respuesta");
+    const auto aLaBarra = [&] {
+        falso::enfocado = &f.mEJER;
+        f.form.focoMovido();
+    };
+    aLaBarra();
+    f.form.barraDejada();
+    EXPECT_EQ(f.foco(), "Respuesta") << "la barra dejada con Escape";
+    aLaBarra();
+    f.form.ejecuta(C);
+    ASSERT_EQ(f.foco(), "List3");
+    f.form.escapa();
+    EXPECT_EQ(f.foco(), "Respuesta") << "los créditos, abiertos desde la barra, cerrados";
+}
 
 TEST(FocoDeVuelta, SinElFocoElPanelNoLoMueve) {
     FormularioFalso f(15360, 11520, {0.25f});

@@ -79,6 +79,35 @@ void compruebaHabladas(const falso::ListBoxFalso& lista) {
     }
 }
 
+struct Corte {
+    const char* nombre;
+    std::string linea, siguiente;
+    bool sigue;
+    friend void PrintTo(const Corte& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class FraseCortada : public testing::TestWithParam<Corte> {};
+
+TEST_P(FraseCortada, SigueEnLaLineaSiguienteSoloEntreTextoCorrido) {
+    EXPECT_EQ(sigueEnLaSiguiente(GetParam().linea, GetParam().siguiente), GetParam().sigue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FraseCortada,
+    testing::Values(
+        Corte{"EnMedioDeLaFrase", " distribuir el histograma en forma  ", " armónica dentro", true},
+        Corte{"TrasUnaComa", " la frecuencia máxima, 9,", " a lo que hay que agregar", true},
+        Corte{"TrasUnPunto", " (también 3). ", " Con lo que queda", false},
+        Corte{"TrasDosPuntos", " en pesos locales:", "   Intervalo   frecuencia", false},
+        Corte{"HaciaUnaLineaEnBlanco", " RESOLUCION", " ", false},
+        Corte{"DesdeUnaLineaEnBlanco", "", " Primero se debe", false},
+        Corte{"HaciaUnaRegla", " los rótulos correspondientes", " ______", false},
+        Corte{"HaciaUnaFila", " antes de la tabla", sangria + "1        500 -    800         7",
+              false},
+        Corte{"DesdeUnaFila", sangria + "1        500 -    800         7",
+              sangria + "2        800 -  1100         9", false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST(LineasHabladas, CadaPanelDaLaFormaHabladaDeSusLineas) {
     falso::FormularioFalso f(15360, 11520, {0.25f}); // 12 classes of 400 pesos from 620
     f.form.Form_Load();

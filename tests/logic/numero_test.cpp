@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Texto{"blancos_alrededor", " \t 42 \r\n", 42}, Texto{"ceros_entre_blancos", "  0007  ", 7},
         Texto{"solo_blancos", " \t ", std::nullopt}, Texto{"blanco_en_medio", "4 2", std::nullopt},
         Texto{"blanco_y_signo", " -5 ", std::nullopt},
-        Texto{"cero_entre_blancos", " 0 ", std::nullopt},
-        Texto{"decimal", "4.0", std::nullopt}, Texto{"exponente", "1e3", std::nullopt},
+        Texto{"cero_entre_blancos", " 0 ", std::nullopt}, Texto{"decimal", "4.0", std::nullopt},
+        Texto{"exponente", "1e3", std::nullopt},
         Texto{"separador_de_miles", "12.345", std::nullopt}, Texto{"letras", "abc", std::nullopt},
         Texto{"cifras_y_letra", "12a", std::nullopt},
         Texto{"cifra_arabe_oriental", "\u0663", std::nullopt},
@@ -62,6 +62,53 @@ INSTANTIATE_TEST_SUITE_P(
                           "2",
                           3),
               std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------------
+// The number a page's address asks for: its query and fragment, as a teacher types, pastes or
+// adds them to an open page.
+
+struct Direccion {
+    const char* nombre;
+    std::string direccion; // location.search + location.hash
+    std::optional<std::string> valor;
+};
+
+void PrintTo(const Direccion& d, std::ostream* os) {
+    *os << d.nombre;
+}
+
+class NumeroDeLaDireccion : public testing::TestWithParam<Direccion> {};
+
+TEST_P(NumeroDeLaDireccion, ElValorDeEjercicio) {
+    EXPECT_EQ(numeroDeLaDireccion(GetParam().direccion), GetParam().valor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Direcciones, NumeroDeLaDireccion,
+    testing::Values(Direccion{"ninguna", "", std::nullopt},
+                    Direccion{"fragmento", "#ejercicio=42", "42"},
+                    Direccion{"consulta", "?ejercicio=42", "42"},
+                    // Among other fields, first or last, in the fragment as in the query.
+                    Direccion{"entre_otros_del_fragmento", "#x=1&ejercicio=42&y", "42"},
+                    Direccion{"tras_otros_de_la_consulta", "?x=1&Ejercicio=+42", " 42"},
+                    Direccion{"el_primero_de_dos", "#ejercicio=7&ejercicio=8", "7"},
+                    // The fragment, where the page writes its own, wins over the query.
+                    Direccion{"el_fragmento_gana", "?ejercicio=5#ejercicio=42", "42"},
+                    Direccion{"la_consulta_si_el_fragmento_no_lo_tiene", "?ejercicio=5#x=1", "5"},
+                    // As typed: capitals, blanks and escapes around the name; the value as written.
+                    Direccion{"mayusculas_y_blancos", "#%20EJERCICIO%20=%20042%20", " 042 "},
+                    Direccion{"mas_en_el_fragmento", "#ejercicio=+42", "+42"},
+                    Direccion{"vacio", "#ejercicio=", ""},
+                    Direccion{"sin_igual", "#ejercicio", std::nullopt},
+                    Direccion{"otro_nombre", "#ejercicios=42", std::nullopt},
+                    Direccion{"nombre_con_letra_de_mas", "#xejercicio=42", std::nullopt},
+                    Direccion{"escape_incompleto", "#ejercicio=4%2", "4%2"},
+                    Direccion{"escape_no_hexadecimal", "#ejercicio=%zz", "%zz"},
+                    Direccion{"escape_de_utf8", "#ejercicio=%E0%A5%A9", "\xE0\xA5\xA9"},
+                    Direccion{"igual_escapado", "#ejercicio%3D42", "42"},
+                    Direccion{"almohadilla_sola", "#", std::nullopt},
+                    Direccion{"interrogacion_sola", "?", std::nullopt}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---------------------------------------------------------------------------------------------
@@ -116,9 +163,9 @@ struct Programa {
     std::size_t siguiente = 0;
     falso::FormularioFalso f;
     tk::Azar azar{[this] { return entropias.at(std::min(siguiente++, entropias.size() - 1)); }};
-    Form1 form{Controles{f.pantalla, f.ventana, f.List1, f.List2, f.List3, f.List4, f.List5,
-                         f.Picture1, f.Picture2, f.Label1, f.mEJER, f.mAYUD, f.mREHA, f.mBORR,
-                         f.mDESC, f.mACER, f.mSALI, azar}};
+    Form1 form{Controles{f.pantalla, f.ventana,  f.List1,  f.List2,     f.List3, f.List4, f.List5,
+                         f.Picture1, f.Picture2, f.Label1, f.Respuesta, f.mEJER, f.mAYUD, f.mREHA,
+                         f.mBORR,    f.mPRAC,    f.mDESC,  f.mACER,     f.mSALI, azar}};
 };
 
 TEST(NumeroDeEjercicio, ElMismoNumeroDaLaMismaTablaVengaDeDondeVenga) {

@@ -54,10 +54,12 @@ struct Programa {
         return c;
     }
 
+    // Of the seven commands of a course, left to right ("Practicar" has tests of its own).
     std::vector<bool> habilitados() {
         std::vector<bool> h;
         for (QAction* a : ventana().menuBar()->actions())
-            h.push_back(a->isEnabled());
+            if (a != &accion(Comando::Practicar))
+                h.push_back(a->isEnabled());
         return h;
     }
 

@@ -33,6 +33,7 @@ const std::array<PantallaDePrueba, 11> pantallas = {{
     {"1024x768",
      {"En1024",
       "En1024_Curso",
+      "En1024_Practica",
       "En1024_Dibujo",
       "En1024_Teclado",
       "En1024_Lector",

@@ -63,7 +63,7 @@ TEST_F(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(p.lista("List2").isVisible());
     EXPECT_FALSE(p.lista("List1").isVisible());
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i) // past Rehacer, Borrar and Practicar
         QTest::keyClick(barra, Qt::Key_Right);
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
     QTest::keyClick(barra, Qt::Key_Return);
@@ -131,17 +131,51 @@ TEST_F(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
     EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
 }
 
-// A panel opened from the bar by the keyboard took the focus from the bar, which Tab does not
-// reach: closed with Escape, it gives the focus to the caption, as where nothing it came from
-// can take it back, not to whatever follows it along the Tab order.
-TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoAlPie) {
+// A panel opened from the bar by the keyboard, from the statement's third line: closed with
+// Escape, it gives the focus back to that line, as one opened by its letter does.
+TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoALaLineaDeAntes) {
     ASSERT_TRUE(p.activa());
-    ASSERT_NO_FATAL_FAILURE(eligeDesdeLaBarra(p, 4, Comando::Descripcion));
+    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    tkqt::ListaQt& enunciado = p.lista("List1");
+    ASSERT_TRUE(enunciado.hasFocus());
+    QTest::keyClick(&enunciado, Qt::Key_Down);
+    QTest::keyClick(&enunciado, Qt::Key_Down);
+    const int linea = enunciado.currentRow();
+    QMenuBar* barra = p.ventana().menuBar();
+    QTest::keyClick(&enunciado, Qt::Key_F10);
+    for (int i = 0;
+         i < barra->actions().size() && barra->activeAction() != &p.accion(Comando::Descripcion);
+         ++i)
+        QTest::keyClick(barra, Qt::Key_Right);
+    ASSERT_EQ(barra->activeAction(), &p.accion(Comando::Descripcion));
+    QTest::keyClick(barra, Qt::Key_Return);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(p.lista("List4").hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_FALSE(p.lista("List4").isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), &p.ventana().etiqueta("Label1"));
+    EXPECT_EQ(QApplication::focusWidget(), &enunciado);
+    EXPECT_EQ(enunciado.currentRow(), linea);
+}
+
+// The bar taken from a line and left by Escape gives the focus back to that line.
+TEST_F(En1024_Teclado, EscapeDejaLaBarraEnLaLineaDeAntes) {
+    ASSERT_TRUE(p.activa());
+    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    tkqt::ListaQt& enunciado = p.lista("List1");
+    ASSERT_TRUE(enunciado.hasFocus());
+    QTest::keyClick(&enunciado, Qt::Key_Down);
+    const int linea = enunciado.currentRow();
+    QMenuBar* barra = p.ventana().menuBar();
+    QTest::keyClick(&enunciado, Qt::Key_F10);
+    QTest::keyClick(barra, Qt::Key_Right);
+    ASSERT_TRUE(barra->hasFocus());
+    QTest::keyClick(barra, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &enunciado);
+    EXPECT_EQ(enunciado.currentRow(), linea);
 }
 
 TEST_F(En1024_Teclado, EnterYEspacioNoDisparanComandosOcultos) {

@@ -22,8 +22,8 @@ QString artefacto(const QString& nombre) {
 
 namespace {
 
-const QStringList captions = {"Ejercicio",   "Ayuda",     "Rehacer", "Borrar",
-                              "Descripción", "Acerca de", "Salir"};
+const QStringList captions = {"Ejercicio", "Ayuda",       "Rehacer",   "Borrar",
+                              "Practicar", "Descripción", "Acerca de", "Salir"};
 
 using En1024 = ConPrograma;
 
@@ -85,10 +85,12 @@ TEST_F(En1024, ControlesConSusColoresYFuentes) {
     EXPECT_DOUBLE_EQ(p.lista("List4").font().pointSizeF(), 9.75);
     EXPECT_DOUBLE_EQ(p.lista("List5").font().pointSizeF(), 8.25); // the window's font
 
-    // Focus moves through the panels and the caption in their design order.
+    // Focus moves through the panels and the caption in their design order, the practice's
+    // answer box and its button right after the picture.
     QWidget* w = &p.lista("List1");
-    const std::vector<QString> orden = {"List2",    "List3",    "Label1", "List4",
-                                        "Picture1", "Picture2", "List5",  "List1"};
+    const std::vector<QString> orden = {"List2",    "List3",         "Label1",         "List4",
+                                        "Picture1", "RespuestaCaja", "RespuestaBoton", "Picture2",
+                                        "List5",    "List1"};
     for (const QString& siguiente : orden) {
         w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus)

@@ -1,9 +1,11 @@
 // What a student sees of the page laid out as one column, checked inside the page by the
 // Chromium and the Firefox tests alike: nothing to scroll sideways, no line cut at its panel's
-// edge (a table's row scrolls inside its panel), a phone's text, every command a finger's size
-// and, on a screen at least altoFijo high, always in view; the drawing whole in view (on a
-// lower screen, no larger than it); after a step, the focused line in view, clear of the bar
-// and of the drawing. Lengths are CSS pixels. Returns the faults found, none when all holds.
+// edge, the statement's table whole in its panel, a sentence the lines break flowing on as one
+// paragraph, a phone's text, every command a finger's size and, on a screen at least altoFijo
+// high or with the drawing beside the column, always in view; the drawing whole in view (on a
+// lower screen, no larger than it), beside the column clear of every panel; after a step, the
+// focused line in view, clear of the bar and of the drawing. Lengths are CSS pixels. Returns
+// the faults found, none when all holds.
 (function (letraMinima, dedo, altoFijo, trasUnPaso) {
   const faltas = [];
   const h = document.documentElement;
@@ -18,22 +20,30 @@
                              b[1] < a[3] - e;
   const vista = [0, 0, h.clientWidth, h.clientHeight];
   const fija = h.classList.contains('fija');
+  const lado = h.classList.contains('lado');
 
   if (!h.classList.contains('columna')) faltas.push('no está en columna');
   if (h.scrollWidth > h.clientWidth || scrollX !== 0)
     faltas.push(`la página se desplaza de lado: ${h.scrollWidth} de ${h.clientWidth}`);
-  if (fija !== (h.clientHeight >= altoFijo)) faltas.push(`barra y dibujo fijos: ${fija}`);
+  if (fija !== (lado || h.clientHeight >= altoFijo)) faltas.push(`barra y dibujo fijos: ${fija}`);
   for (const id of ['List1', 'List2', 'List3', 'List4']) {
     const l = document.getElementById(id);
     const letra = parseFloat(getComputedStyle(l).fontSize);
     if (letra < letraMinima) faltas.push(`${id}: letra de ${letra}`);
     if (l.hidden) continue;
     for (const o of l.children)
+      // A line that flows on with the next (inline) wraps as a paragraph: it has no width to
+      // be cut at.
       if (!o.classList.contains('fila') && !o.classList.contains('regla') &&
-          o.scrollWidth > o.clientWidth + e)
+          getComputedStyle(o).display !== 'inline' && o.scrollWidth > o.clientWidth + e)
         faltas.push(`${id}: línea cortada: «${o.textContent.trim()}»`);
     if (l.scrollWidth > l.clientWidth + e && getComputedStyle(l).overflowX !== 'auto')
       faltas.push(`${id}: más ancha que su panel, sin desplazamiento propio`);
+    if (id === 'List1' && l.scrollWidth > l.clientWidth + e)
+      faltas.push(`la tabla no cabe en el enunciado: ${l.scrollWidth} de ${l.clientWidth}`);
+    for (const o of l.querySelectorAll('.sigue, .sigue + [role=option]'))
+      if (getComputedStyle(o).display !== 'inline')
+        faltas.push(`${id}: «${o.textContent.trim()}» no sigue en la misma frase`);
     if (caja(l)[2] > vista[2] + e) faltas.push(`${id}: sale por la derecha`);
   }
   const barra = document.getElementById('barra');
@@ -51,6 +61,12 @@
   if (d && (d[3] - d[1] > vista[3] + e || d[2] - d[0] > vista[2] + e))
     faltas.push(`el dibujo, ${d}, más grande que la vista`);
   if (d && fija && !dentro(d, vista)) faltas.push(`el dibujo, ${d}, no se ve entero`);
+  if (d && fija && seCruzan(d, caja(barra))) faltas.push(`la barra tapa el dibujo, ${d}`);
+  if (d && lado)
+    for (const id of ['List1', 'List2', 'List3', 'List4', 'Respuesta', 'Label1']) {
+      const l = document.getElementById(id);
+      if (!l.hidden && seCruzan(d, caja(l))) faltas.push(`el dibujo, al lado, tapa ${id}`);
+    }
   if (trasUnPaso) {
     const a = document.activeElement;
     let f = caja(a);

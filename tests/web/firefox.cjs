@@ -44,6 +44,9 @@ function foco() {
   return [e.id, Array.prototype.indexOf.call(e.children, a), a.textContent];
 }
 
+// Whether the focused line is still l, foco()'s answer as JSON: run in the page.
+const enLaLinea = new Function('l', `return JSON.stringify((${foco})()) === l;`);
+
 async function espera(pagina, condicion, que, ...argumentos) {
   try {
     await pagina.waitForFunction(condicion, {timeout: 20000}, ...argumentos);
@@ -120,6 +123,28 @@ async function prueba(direccion) {
                           document.activeElement.parentElement.id === 'List2',
                  'una orden elegida con las flechas y Enter');
     paso('F10, las flechas y Enter eligen una orden');
+
+    // From a line of the help, by the bar: "Descripción" opened with Enter and closed with
+    // Escape, then the bar taken and left by Escape: back on that line each time.
+    await alt(p, 'a');
+    await espera(p, () => document.activeElement.parentElement.id === 'List2', 'Alt+A');
+    await p.keyboard.press('ArrowDown');
+    const linea = await p.evaluate(foco);
+    await p.keyboard.press('F10');
+    await espera(p, () => document.activeElement.getAttribute('role') === 'menuitem', 'F10');
+    await p.keyboard.press('End');
+    await p.keyboard.press('ArrowLeft');
+    await p.keyboard.press('ArrowLeft');
+    await espera(p, () => document.activeElement.textContent === 'Descripción', 'las flechas');
+    await p.keyboard.press('Enter');
+    await espera(p, () => document.activeElement.parentElement.id === 'List4', 'Enter: la descripción');
+    await p.keyboard.press('Escape');
+    await espera(p, enLaLinea, `Escape: de vuelta en ${linea}`, JSON.stringify(linea));
+    await p.keyboard.press('F10');
+    await espera(p, () => document.activeElement.getAttribute('role') === 'menuitem', 'F10 otra vez');
+    await p.keyboard.press('Escape');
+    await espera(p, enLaLinea, `Escape deja la barra en ${linea}`, JSON.stringify(linea));
+    paso('la barra, con Enter y Escape, devuelve el foco a la línea de antes');
   } finally {
     await navegador.close();
   }
@@ -163,22 +188,25 @@ async function toca(p, nombre) {
   await p.touchscreen.tap(x, y);
 }
 
-// A phone held upright: one column, a whole course by taps, each step's first line and the
-// drawing in view together.
-async function telefono(direccion) {
+// A phone held upright (one column) or turned sideways (the drawing beside the column): a
+// whole course by taps, each step's first line and the drawing in view together.
+async function telefono(direccion, ancho, alto) {
   const navegador = await puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
     protocol: 'webDriverBiDi'});
   try {
     const p = await navegador.newPage();
-    await p.setViewport({width: 390, height: 844, hasTouch: true});
+    await p.setViewport({width: ancho, height: alto, hasTouch: true});
     await p.goto(direccion);
     await espera(p, (t) => document.title === t, 'el arranque', TITULO);
-    await columna(p, '390 x 844 al arrancar', false);
+    const medida = `${ancho} x ${alto}`;
+    await columna(p, `${medida} al arrancar`, false);
+    const lado = await p.evaluate(() => document.documentElement.classList.contains('lado'));
+    if (lado !== ancho > alto) throw new Error(`${medida}: el dibujo al lado: ${lado}`);
     await toca(p, 'Ejercicio');
     await espera(p, () => document.activeElement.parentElement.id === 'List1',
                  'Ejercicio tocado: la primera línea del enunciado');
-    await columna(p, 'el enunciado', true);
+    await columna(p, `${medida}: el enunciado`, true);
     for (let numero = 2; numero <= 16; ++numero) {
       const antes = await p.evaluate(() => document.getElementById('List2').childElementCount);
       await toca(p, 'Ayuda');
@@ -187,9 +215,10 @@ async function telefono(direccion) {
         return a.parentElement.id === 'List2' &&
                Array.prototype.indexOf.call(a.parentElement.children, a) >= n;
       }, `paso ${numero}: el foco en sus líneas`, antes);
-      await columna(p, `paso ${numero}`, true);
+      await columna(p, `${medida}: paso ${numero}`, true);
     }
-    paso('390 x 844: una columna, los 16 pasos tocando «Ayuda», cada uno con el dibujo a la vista');
+    paso(`${medida}: ${lado ? 'el dibujo al lado de la columna' : 'una columna'}, los 16 pasos ` +
+         'tocando «Ayuda», cada uno con el dibujo a la vista');
   } finally {
     await navegador.close();
   }
@@ -245,7 +274,8 @@ async function main() {
   try {
     await prueba(`file://${copia}`);
     await barra(`file://${copia}`);
-    await telefono(`file://${copia}`);
+    await telefono(`file://${copia}`, 390, 844);
+    await telefono(`file://${copia}`, 844, 390);
     await servida(copia, path.join(path.dirname(process.argv[2]), 'histograma.csp'));
     console.log('firefox: bien');
   } catch (e) {

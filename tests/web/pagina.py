@@ -7,10 +7,14 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
 
   curso       a whole course at 1024 x 768 from file://: menu bar, panels and lines as a screen
               reader finds them, where the focus goes, the drawing, the information panels
-  vista       small viewports (phones and tablets with touch, driven by taps; small frames,
-              zoom from 50 to 400 % as a device scale factor): one column that scrolls up and
-              down only, a whole course with each step's first line and the whole drawing in
-              view, never covered, a phone's text, every command at hand and a finger's size
+  vista       small viewports (phones upright and turned and tablets with touch, driven by
+              taps; small frames, zoom from 50 to 400 % as a device scale factor): one column
+              that scrolls up and down only, or on a low, wide screen a column with the drawing
+              beside it, a whole course with each step's first line and the whole drawing in
+              view, never covered, a phone's text, the table whole, sentences as paragraphs,
+              the drawing's texts read and apart, every command at hand and a finger's size,
+              the panels closed by a finger, the end's box; laptops lower than the design, by
+              the mouse: the design scaled down to fit
   teclado     the commands' shortcuts said, Escape closing the panel on top, nothing covered by a
               panel taking the focus, the picture's changes said politely, rules said
   densidad    a density of 2: the picture painted in device pixels
@@ -18,8 +22,11 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
               the page, which takes at most 360 kB
   pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
   arranque    a server with the README's Content-Security-Policy: the program runs; where it
-              cannot start (stricter policies, WebAssembly or JavaScript off, a damaged or
-              truncated file), one legible message saying why and what to do
+              cannot start (stricter policies, a sandbox, WebAssembly or JavaScript off, a
+              program that fails the page's check or that the browser refuses after it, a style
+              sheet not applied, a file cut short anywhere after its first kilobyte), one
+              legible message saying what is so and what to do; a start that never settles is
+              told that it takes too long, and one that then ends runs
   fin         "Salir", and a run-time error on a screen too large for the paper
   barra       the client area right under the menu bar, at densities that are no whole number
               (as at a zoom) and with a bar made taller; the page's font there before the
@@ -36,13 +43,17 @@ import sys
 import tempfile
 import time
 import unicodedata
+import zlib
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
 from navegador import (TITULO, Fallo, Navegador, comprueba, espera, navegador, paso,  # noqa: E402
                        servidor)
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"]
+MENU = ["Ejercicio", "Ayuda", "Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+        "Salir"]
 NOMBRES = {"List1": "Enunciado del ejercicio", "List2": "Pasos de la solución",
            "List3": "Créditos", "List4": "Descripción del ejercicio",
            "List5": "Aviso de resolución de pantalla"}
@@ -126,10 +137,10 @@ def curso(direccion, artefactos):
         comprueba(n.js("return document.title") == TITULO, "el título de la página es el de la ventana")
         comprueba(n.js("return document.documentElement.lang") == "es", "la página está en español")
         comprueba([m for m, _ in items(n)] == MENU, f"la barra de menús: {items(n)}")
-        comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
+        comprueba(disponibles(n) == ["Ejercicio", "Practicar", "Descripción", "Acerca de", "Salir"],
                   f"al arrancar: {items(n)}")
         comprueba(n.js("return Array.from(document.querySelectorAll('#barra u'))"
-                       ".map(u => u.textContent).join('')") == "EARBDcS",
+                       ".map(u => u.textContent).join('')") == "EARBPDcS",
                   "la letra de cada orden, subrayada")
         for lista, nombre in NOMBRES.items():
             comprueba(n.js("return document.getElementById(arguments[0]).getAttribute('aria-label')",
@@ -153,7 +164,8 @@ def curso(direccion, artefactos):
         comprueba("en blanco" in hablados, f"una línea en blanco se dice: {hablados[:6]}")
         listboxes = [x[1] for x in n.nodos("listbox")]
         comprueba(listboxes == ["Enunciado del ejercicio"], f"paneles a la vista: {listboxes}")
-        comprueba(disponibles(n) == ["Ejercicio", "Ayuda", "Borrar", "Descripción", "Acerca de",
+        comprueba(disponibles(n) == ["Ejercicio", "Ayuda", "Borrar", "Practicar", "Descripción",
+                                     "Acerca de",
                                      "Salir"], f"tras Ejercicio: {items(n)}")
         # The arrows, Home and End read on.
         primera = n.foco()[1]
@@ -170,7 +182,8 @@ def curso(direccion, artefactos):
             antes = len(n.lineas("List2")) if n.visible("List2") else 0
             n.alt("a")
             foco_en_nuevas(n, "List2", antes, f"paso {numero}")
-        comprueba(disponibles(n) == ["Rehacer", "Borrar", "Descripción", "Acerca de", "Salir"],
+        comprueba(disponibles(n) == ["Rehacer", "Borrar", "Practicar", "Descripción", "Acerca de",
+                                     "Salir"],
                   f"tras el último paso: {items(n)}")
         imagenes = [x for x in n.arbol() if x[0] == "image" and x[1] == DIBUJO]
         comprueba(imagenes and imagenes[0][3], f"el dibujo es una imagen descrita: {imagenes}")
@@ -240,7 +253,8 @@ def curso(direccion, artefactos):
                "F10 toma la barra de menús")
         comprueba(n.js("return document.activeElement.textContent") == "Rehacer",
                   "F10 toma la primera orden disponible")
-        n.tecla(Keys.HOME, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT)
+        n.tecla(Keys.HOME, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT, Keys.ARROW_RIGHT,
+                Keys.ARROW_RIGHT)
         espera(lambda: n.js("return document.activeElement.textContent") == "Descripción",
                "las flechas recorren la barra")
         n.tecla(Keys.ENTER)
@@ -283,7 +297,7 @@ def curso(direccion, artefactos):
         espera(lambda: not n.visible("List1") and not n.visible("List2") and
                not n.visible("Picture1"), "Borrar lo oculta todo")
         comprueba(n.foco()[0] == "Label1", f"tras Borrar, el foco en el pie de foto: {n.foco()}")
-        comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
+        comprueba(disponibles(n) == ["Ejercicio", "Practicar", "Descripción", "Acerca de", "Salir"],
                   f"tras Borrar: {items(n)}")
         comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
         paso("Borrar vuelve al estado del arranque")
@@ -318,23 +332,35 @@ LETRA_MOVIL = 16
 # From this height (CSS pixels) a column keeps the menu bar and the drawing in view.
 ALTO_FIJO = 560
 # (what, viewport width and height in CSS pixels, device pixels to the CSS pixel, a phone's or
-# tablet's browser with a touch screen, driven by taps; otherwise by the keyboard)
+# tablet's browser with a touch screen, driven by taps; otherwise by the keyboard, or by the
+# mouse where the layout is the design's, scaled; the layout it gets: the design's at its size
+# ("escritorio") or scaled down to fit ("escalado"), one column ("columna"), or a column with
+# the drawing beside it ("lado"))
 VISTAS = [
-    ("teléfono vertical", 390, 844, 3, True),
-    ("teléfono pequeño", 320, 568, 2, True),
-    ("teléfono apaisado", 844, 390, 3, True),
-    ("tableta vertical", 768, 1024, 2, True),
-    ("tableta vertical grande", 800, 1280, 2, True),
-    ("marco de 800 x 600", 800, 600, 1, False),
-    ("1024 x 768 al 200 %", 512, 384, 2, False),
-    ("1366 x 768 al 200 %", 683, 384, 2, False),
-    ("1280 x 1024 al 400 %", 320, 256, 4, False),
-    ("1024 x 768 al 50 %", 2048, 1536, 0.5, False),
+    ("teléfono vertical", 390, 844, 3, True, "columna"),
+    ("teléfono pequeño", 320, 568, 2, True, "columna"),
+    ("teléfono de 360", 360, 740, 3, True, "columna"),
+    ("teléfono apaisado", 844, 390, 3, True, "lado"),
+    ("teléfono pequeño apaisado", 667, 375, 2, True, "lado"),
+    ("tableta vertical", 768, 1024, 2, True, "columna"),
+    ("tableta vertical grande", 800, 1280, 2, True, "columna"),
+    ("marco de 800 x 600", 800, 600, 1, False, "lado"),
+    ("1024 x 768 al 200 %", 512, 384, 2, False, "columna"),
+    ("1366 x 768 al 200 %", 683, 384, 2, False, "lado"),
+    ("1280 x 1024 al 400 %", 320, 256, 4, False, "columna"),
+    ("1024 x 768 al 50 %", 2048, 1536, 0.5, False, "escritorio"),
+    ("portátil de 1366 x 768, maximizado", 1366, 625, 1, False, "escalado"),
+    ("portátil de 1280 x 720, maximizado", 1280, 600, 1, False, "escalado"),
 ]
+# The smallest text of the statement and the steps in the design scaled down, CSS pixels.
+LETRA_ESCALADA = 12
+# The smallest text on the paper in a column, CSS pixels.
+LETRA_DIBUJO = 11
 
 
 def en_columna(ancho, alto):
-    """Whether a viewport gets the page's column: too small for the window as designed."""
+    """Whether a viewport far from every threshold gets the page's column: too small for the
+    window as designed, and too low or too narrow for it scaled down."""
     return not (ancho >= ANCHO_AVISO and alto >= ANCHO_AVISO * 3 / 4)
 
 
@@ -348,6 +374,119 @@ def comprueba_columna(n, que, tras_un_paso=False):
     faltas = n.js(f"return ({COMPRUEBA_COLUMNA})(...arguments)", LETRA_MOVIL, DEDO, ALTO_FIJO,
                   tras_un_paso)
     comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
+
+
+# Kept from the start on, before the program paints: every text painted on a picture, with its
+# box as the browser measures it in the picture's font, from its last repaint.
+ANOTA_ROTULOS = """
+    const empieza = Pagina.empieza, rotula = Pagina.rotula;
+    window.rotulos = [];
+    Pagina.empieza = function (i) {
+      window.rotulos = [];
+      return empieza.apply(this, arguments);
+    };
+    Pagina.rotula = function (x, y, texto, fuente) {
+      const c = Pagina.lienzo;
+      c.font = fuente;
+      const m = c.measureText(texto);
+      window.rotulos.push({texto, x, y, ancho: m.width,
+                           alto: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
+                           letra: parseFloat(c.font), lienzo: [Pagina.lienzoAncho, Pagina.lienzoAlto]});
+      return rotula.apply(this, arguments);
+    };"""
+
+
+def comprueba_rotulos(n, que):
+    """The texts on the paper: at least LETRA_DIBUJO pixels, each where the program put it,
+    inside the paper, none touching another."""
+    rotulos = n.js("return window.rotulos")
+    comprueba(any(r["texto"] == "Rentas (pesos)" for r in rotulos) and
+              any(r["texto"] == "frec" for r in rotulos),
+              f"{que}: los títulos de los ejes, entre {[r['texto'] for r in rotulos]}")
+    faltas = []
+    for k, r in enumerate(rotulos):
+        ancho, alto = r["lienzo"]
+        if r["letra"] < LETRA_DIBUJO - 0.01:
+            faltas.append(f"«{r['texto']}» de {r['letra']} pixeles")
+        if r["x"] < -0.5 or r["y"] < -0.5 or r["x"] + r["ancho"] > ancho + 0.5 or \
+           r["y"] + r["alto"] > alto + 0.5:
+            faltas.append(f"«{r['texto']}» fuera del papel")
+        for o in rotulos[k + 1:]:
+            if r["x"] < o["x"] + o["ancho"] and o["x"] < r["x"] + r["ancho"] and \
+               r["y"] < o["y"] + o["alto"] and o["y"] < r["y"] + r["alto"]:
+                faltas.append(f"«{r['texto']}» toca «{o['texto']}»")
+    comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
+
+
+def comprueba_escalado(n, que, tras_un_paso=False):
+    """The design scaled down to the viewport: the page does not scroll, every control shown
+    lies whole in it under the menu bar, the statement's and the steps' text at least
+    LETRA_ESCALADA pixels; after a step, the focused line in view."""
+    faltas = n.js("""
+        const faltas = [], h = document.documentElement, s = document.getElementById('superficie');
+        if (h.classList.contains('columna')) faltas.push('en columna');
+        if (!s.classList.contains('escalada')) faltas.push('sin escala');
+        if (h.scrollWidth > h.clientWidth || h.scrollHeight > h.clientHeight)
+          faltas.push(`la página se desplaza: ${h.scrollWidth} x ${h.scrollHeight}`);
+        const barra = document.getElementById('barra').getBoundingClientRect();
+        const escala = s.getBoundingClientRect().width / s.offsetWidth;
+        for (const id of ['List1', 'List2', 'List3', 'List4', 'Picture1', 'Label1']) {
+          const e = document.getElementById(id);
+          if (e.hidden) continue;
+          const r = e.getBoundingClientRect();
+          if (r.left < -1 || r.top < barra.bottom - 1 || r.right > h.clientWidth + 1 ||
+              r.bottom > h.clientHeight + 1)
+            faltas.push(`${id} fuera de la vista: ${[r.left, r.top, r.right, r.bottom]}`);
+          const letra = parseFloat(getComputedStyle(e).fontSize) * escala;
+          if ((id === 'List1' || id === 'List2') && letra < arguments[0])
+            faltas.push(`${id}: letra de ${letra}`);
+        }
+        if (arguments[1]) {
+          const r = document.activeElement.getBoundingClientRect();
+          if (r.top < barra.bottom - 1 || r.bottom > h.clientHeight + 1)
+            faltas.push(`la línea enfocada fuera de la vista: ${[r.top, r.bottom]}`);
+        }
+        return faltas;""", LETRA_ESCALADA, tras_un_paso)
+    comprueba(not faltas, f"{que}: {'; '.join(faltas)}")
+
+
+def pulsa_orden(n, nombre):
+    """A click of the mouse on a command, once its command has run."""
+    e = n.js("""
+        const e = Array.from(document.querySelectorAll('#barra .item'))
+            .find(e => e.textContent === arguments[0]);
+        window.pulsada = false;
+        e.addEventListener('click', () => { window.pulsada = true; }, {once: true});
+        return e;""", nombre)
+    ActionChains(n.d).move_to_element(e).click().perform()
+    espera(lambda: n.js("return window.pulsada"), f"«{nombre}» pulsada")
+
+
+def cierra_con_el_dedo(n, que, lista, donde, y):
+    """The close control of an open information panel, a finger's size in view, tapped: the
+    panel closes, the focus goes back to donde and the page to where it was scrolled, y."""
+    caja = n.js("""
+        const b = document.getElementById('cierra'), r = b.getBoundingClientRect();
+        const h = document.documentElement;
+        return b.hidden ? null : [r.left, r.top, r.right, r.bottom, h.clientWidth, h.clientHeight,
+                                  document.getElementById('barra').getBoundingClientRect().top,
+                                  b.getAttribute('aria-label')];""")
+    comprueba(caja is not None, f"{que}: sin control para cerrar {lista}")
+    izq, arriba, der, abajo, ancho, alto, barra, nombre = caja
+    comprueba(der - izq >= DEDO and abajo - arriba >= DEDO, f"{que}: el control para cerrar mide "
+              f"{der - izq} x {abajo - arriba}")
+    comprueba(izq >= 0 and arriba >= 0 and der <= ancho and abajo <= min(alto, barra),
+              f"{que}: el control para cerrar, fuera de la vista: {caja[:4]}")
+    comprueba(nombre == f"Cerrar: {NOMBRES[lista]}", f"{que}: el control se llama «{nombre}»")
+    x, y_ = (izq + der) / 2, (arriba + abajo) / 2
+    comprueba(n.js("return document.elementFromPoint(arguments[0], arguments[1]).id", x, y_)
+              == "cierra", f"{que}: el control para cerrar se alcanza con el dedo")
+    n.toca(x, y_)
+    espera(lambda: not n.visible(lista), f"{que}: el control cierra {lista}")
+    espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+    espera(lambda: n.js("return document.getElementById('cierra').hidden"),
+           f"{que}: el control para cerrar se va con el panel")
+    comprueba(n.js("return scrollY") == y, f"{que}: la página vuelve a {y}: {n.js('return scrollY')}")
 
 
 def toca_orden(n, nombre):
@@ -374,7 +513,8 @@ def teclado(direccion, artefactos):
         n.abre(direccion)
         atajos = n.js("return Array.from(document.querySelectorAll('#barra [role=menuitem]'))"
                       ".map(e => e.getAttribute('aria-keyshortcuts'))")
-        comprueba(atajos == ["Alt+E", "Alt+A", "Alt+R", "Alt+B", "Alt+D", "Alt+C", "Alt+S"],
+        comprueba(atajos == ["Alt+E", "Alt+A", "Alt+R", "Alt+B", "Alt+P", "Alt+D", "Alt+C",
+                             "Alt+S"],
                   f"cada orden dice su atajo: {atajos}")
         paso("aria-keyshortcuts en cada orden")
 
@@ -432,26 +572,113 @@ def teclado(direccion, artefactos):
         paso("Esc cierra el panel de arriba y luego el otro; lo tapado no toma el foco")
 
 
+def rutas(direccion, artefactos):
+    """Every way of opening and closing a panel, and of leaving the menu bar, gives the focus
+    back to the line the student was on before the way began, in view."""
+    with navegador(ancho=1024, alto=768) as n:
+        n.abre(direccion)
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "Alt+E")
+        n.tecla(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        linea = n.foco()
+        comprueba(linea[:2] == ("List1", 2), f"la tercera línea del enunciado: {linea}")
+
+        def vuelve(que):
+            espera(lambda: n.foco() == linea, f"{que}: el foco vuelve a {linea}; está en {n.foco()}")
+            paso(f"{que}: de vuelta en la tercera línea")
+
+        def a_la_orden(nombre):
+            n.tecla(Keys.F10)
+            espera(lambda: n.js("return document.activeElement.getAttribute('role')") == "menuitem",
+                   "F10 toma la barra")
+            n.tecla(Keys.HOME)
+            while n.js("return document.activeElement.textContent") != nombre:
+                n.tecla(Keys.ARROW_RIGHT)
+
+        a_la_orden("Descripción")
+        n.tecla(Keys.ENTER)
+        foco_en_nuevas(n, "List4", 0, "F10, flechas y Enter")
+        n.tecla(Keys.ESCAPE)
+        vuelve("F10, flechas, Enter y Escape")
+        a_la_orden("Acerca de")
+        n.tecla(Keys.ENTER)
+        foco_en_nuevas(n, "List3", 0, "los créditos desde la barra")
+        a_la_orden("Acerca de")
+        n.tecla(Keys.ENTER)
+        vuelve("los créditos cerrados desde la barra")
+        n.tecla(Keys.F10)
+        n.tecla(Keys.ESCAPE)
+        vuelve("la barra dejada con Escape")
+        n.alt("d")
+        foco_en_nuevas(n, "List4", 0, "Alt+D")
+        n.alt("d")
+        vuelve("Alt+D dos veces")
+        for que in ("un clic", "otro clic"):
+            n.d.find_element(By.XPATH, "//*[@role='menuitem'][.='Descripción']").click()
+            espera(lambda: n.visible("List4") == (que == "un clic"), f"{que} en «Descripción»")
+        vuelve("«Descripción» con dos clics")
+        n.viewport(1100, 800)
+        espera(lambda: n.js("return document.documentElement.clientWidth") == 1100, "la ventana más ancha")
+        vuelve("una pantalla nueva")
+        comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
+
+    # At 200 % (640 x 512), with the description open, the focus gone out of the page and back
+    # into its menu bar, as Tab takes it: Escape gives it back to the description, in view.
+    with navegador(ancho=640, alto=512) as n:
+        n.abre(direccion)
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "al 200 %, Alt+E")
+        n.alt("a")
+        foco_en_nuevas(n, "List2", 0, "al 200 %, Alt+A")
+        n.alt("d")
+        foco_en_nuevas(n, "List4", 0, "al 200 %, Alt+D")
+        donde = n.foco()
+        # A key first: the student's own, after which the page holds no focus for a screen
+        # reader any more (sostieneFoco).
+        n.tecla(Keys.SHIFT)
+        n.js("document.activeElement.blur()")
+        n.js("document.querySelector('#barra [role=menuitem][tabindex=\"0\"]').focus()")
+        espera(lambda: n.js("return document.activeElement.getAttribute('role')") == "menuitem",
+               "al 200 %, de vuelta en la barra")
+        n.tecla(Keys.ESCAPE)
+        espera(lambda: n.foco() == donde, f"al 200 %, Escape: el foco vuelve a {donde}; está en {n.foco()}")
+        espera(lambda: n.js("""
+            const r = document.activeElement.getBoundingClientRect();
+            return r.bottom > 0 && r.top < window.innerHeight;"""), "al 200 %, lo enfocado se ve")
+        paso("al 200 %, Escape deja la barra en la descripción, a la vista")
+
+
 def vista(direccion, artefactos):
-    for que, ancho, alto, razon, tactil in VISTAS:
+    for que, ancho, alto, razon, tactil, disposicion in VISTAS:
         with navegador(ancho=ancho, alto=alto, razon=razon, movil=tactil, tactil=tactil) as n:
             n.abre(direccion)
-            columna = en_columna(ancho, alto)
-            comprueba(n.js("return document.documentElement.classList.contains('columna')")
-                      == columna, f"{que}: en columna: {not columna}")
+            n.js(ANOTA_ROTULOS)
+            columna = disposicion in ("columna", "lado")
+            clases = n.js("return document.documentElement.className")
+            comprueba(("columna" in clases, "lado" in clases) == (columna, disposicion == "lado"),
+                      f"{que}: {clases}, no {disposicion}")
             comprueba(not n.visible("List5") and not n.visible("Picture2"), f"{que}: sin aviso")
             # Pinch-zoom stays the student's: the page never forbids enlarging or shrinking it.
             escala = n.js("return document.querySelector('meta[name=viewport]').content")
             comprueba(not re.search(r"user-scalable|maximum-scale|minimum-scale", escala),
                       f"{que}: el viewport deja ampliar y reducir: {escala}")
-            comprueba(disponibles(n) == ["Ejercicio", "Descripción", "Acerca de", "Salir"],
+            comprueba(disponibles(n) == ["Ejercicio", "Practicar", "Descripción", "Acerca de", "Salir"],
                       f"{que}: al arrancar: {items(n)}")
-            if not columna:
+            if disposicion == "escritorio":
                 medida = n.js("const d = document.documentElement; return [d.scrollWidth, d.scrollHeight]")
                 comprueba(medida == [ancho, alto], f"{que}: la página mide {medida}")
+                comprueba(not n.js("return document.getElementById('superficie').classList"
+                                   ".contains('escalada')"), f"{que}: a su tamaño")
                 paso(f"{que}: el programa como en el escritorio, a la medida de la vista")
                 continue
+            if disposicion == "escalado":
+                vista_escalada(n, que, artefactos)
+                continue
             comprueba_columna(n, que)
+            if disposicion == "lado":
+                tops = n.js("return Array.from(document.querySelectorAll('#barra .item'))"
+                            ".map(e => e.getBoundingClientRect().top)")
+                comprueba(len(set(tops)) == 1, f"{que}: las órdenes en una fila: {tops}")
 
             def elige(nombre, tecla):
                 if tactil:
@@ -473,6 +700,12 @@ def vista(direccion, artefactos):
                        f"{que}: paso {numero}, foco en {n.foco()}")
                 comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
+            # Painted as it is now: no repaint still asked for.
+            espera(lambda: n.js("return !document.getElementById('Picture1').pinturaPedida && "
+                                "window.rotulos.length > 0"), f"{que}: el dibujo pintado")
+            comprueba_rotulos(n, f"{que}: el dibujo terminado")
+            paso(f"{que}: los textos del dibujo, de {LETRA_DIBUJO} pixeles o más, dentro del papel y"
+                 " sin tocarse")
             if artefactos:
                 nombre = unicodedata.normalize("NFKD", que.replace("%", "por ciento").lower())
                 nombre = re.sub(r"[^a-z0-9]+", "_", nombre.encode("ascii", "ignore").decode())
@@ -483,23 +716,29 @@ def vista(direccion, artefactos):
             comprueba_columna(n, f"{que}: Inicio en los pasos", True)
             n.tecla(Keys.ARROW_DOWN)
             comprueba_columna(n, f"{que}: flecha abajo", True)
-            # The description and the credits in the column: in view, closed by their command or
-            # Escape, giving the focus back to the line the student was on.
-            donde = n.foco()
+            # The description and the credits in the column: in view, closed by their command,
+            # Escape or, on a touch screen, their close control, giving the focus back to the
+            # line the student was on and the page back to where it was.
+            donde, y = n.foco(), n.js("return scrollY")
             elige("Descripción", "d")
             foco_en_nuevas(n, "List4", 0, f"{que}: Descripción")
             comprueba_columna(n, f"{que}: la descripción", True)
-            n.tecla(Keys.ESCAPE)
-            espera(lambda: not n.visible("List4"), f"{que}: Esc cierra la descripción")
-            espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+            if tactil:
+                cierra_con_el_dedo(n, f"{que}: la descripción", "List4", donde, y)
+            else:
+                n.tecla(Keys.ESCAPE)
+                espera(lambda: not n.visible("List4"), f"{que}: Esc cierra la descripción")
+                espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+                comprueba(n.js("return scrollY") == y, f"{que}: la página vuelve a {y}")
             elige("Acerca de", "c")
             foco_en_nuevas(n, "List3", 0, f"{que}: Acerca de")
             comprueba_columna(n, f"{que}: los créditos", True)
             elige("Acerca de", "c")
             espera(lambda: not n.visible("List3"), f"{que}: Acerca de los cierra")
             espera(lambda: n.foco() == donde, f"{que}: el foco vuelve a {donde}: {n.foco()}")
+            comprueba(n.js("return scrollY") == y, f"{que}: la página vuelve a {y}")
             comprueba(n.errores_de_consola() == [], f"{que}: errores: {n.errores_de_consola()}")
-            paso(f"{que}: la descripción y los créditos, a la vista, y el foco de vuelta")
+            paso(f"{que}: la descripción y los créditos, a la vista, y el foco y la página de vuelta")
             if tactil:
                 # Pinched larger and back: the column stays as it is, and the course goes on.
                 lineas, donde = n.lineas("List2"), n.foco()
@@ -517,6 +756,41 @@ def vista(direccion, artefactos):
                 foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio tras ampliar")
                 comprueba_columna(n, f"{que}: el enunciado tras ampliar", True)
                 paso(f"{que}: ampliada con los dedos y de vuelta, nada se rompe")
+                # The end: read without pinching, its button a finger's size.
+                elige("Salir", "s")
+                espera(lambda: n.visible("fin"), f"{que}: el fin")
+                letra, boton = n.js("""
+                    const b = document.getElementById('fin-otra-vez');
+                    return [parseFloat(getComputedStyle(document.getElementById('fin-texto')).fontSize),
+                            b.getBoundingClientRect().height];""")
+                comprueba(letra >= LETRA_MOVIL and boton >= DEDO,
+                          f"{que}: el fin, letra de {letra} y botón de {boton} de alto")
+                paso(f"{que}: el fin, con letra de {letra} pixeles y un botón de {boton} de alto")
+
+
+def vista_escalada(n, que, artefactos):
+    """A laptop's browser maximised, lower than the design: the design scaled down to fit, a
+    whole course by the mouse."""
+    comprueba_escalado(n, que)
+    pulsa_orden(n, "Ejercicio")
+    foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio")
+    comprueba_escalado(n, f"{que}: el enunciado", True)
+    for numero in range(2, ULTIMO_PASO + 1):
+        antes = len(n.lineas("List2")) if n.visible("List2") else 0
+        pulsa_orden(n, "Ayuda")
+        foco_en_nuevas(n, "List2", antes, f"{que}: paso {numero}")
+        comprueba_escalado(n, f"{que}: paso {numero}", True)
+    espera(lambda: cuenta_color(n, "Picture1", AZUL) > 0, f"{que}: las barras dibujadas")
+    for orden, lista in (("Descripción", "List4"), ("Acerca de", "List3")):
+        pulsa_orden(n, orden)
+        foco_en_nuevas(n, lista, 0, f"{que}: {orden}")
+        comprueba_escalado(n, f"{que}: {orden}", True)
+    if artefactos:
+        nombre = re.sub(r"[^a-z0-9]+", "_", unicodedata.normalize("NFKD", que.lower())
+                        .encode("ascii", "ignore").decode())
+        n.captura(os.path.join(artefactos, f"pagina_vista_{nombre}.png"))
+    comprueba(n.errores_de_consola() == [], f"{que}: errores: {n.errores_de_consola()}")
+    paso(f"{que}: el diseño a escala, entero en la vista, los 16 pasos con el ratón")
 
 
 def densidad(direccion, artefactos):
@@ -538,8 +812,8 @@ def densidad(direccion, artefactos):
 
 # What a teacher can copy anywhere, mail, or put on a course page, and what a browser reads and
 # parses quickly enough to start the program about as soon as a plain page shows its photograph:
-# 400 kB with the practice's questions and code, which take up to 40 kB, so 360 kB without them.
-TAMANO_MAXIMO = 360e3
+# 400 kB, the practice's questions, answer panel and bars (some 40 kB) included.
+TAMANO_MAXIMO = 400e3
 
 
 def servida(direccion, artefactos):
@@ -864,9 +1138,14 @@ POLITICA = "no deja funcionar el programa"
 SIN_WASM = "WebAssembly desactivado"
 WASM_ROTO = "WebAssembly de este navegador no funciona"
 SIN_MEMORIA = "no tiene memoria libre para el programa"
-SIN_JS = "JavaScript desactivado"
+SIN_JS = "necesita JavaScript, y aquí no se ejecuta"
 DANADO = "está dañado. Cópielo de nuevo"
 INCOMPLETO = "está incompleto. Cópielo de nuevo"
+RECHAZADO = "no pudo poner en marcha el programa, aunque el archivo está entero"
+SIN_ESTILO = "sin su hoja de estilo"
+POLITICA_LOCAL = "Una política de seguridad no deja funcionar el programa"
+TARDA = "Histograma está tardando en arrancar"
+LENTO = "está tardando demasiado en arrancar"
 # Text at least this size, CSS pixels, and this contrast against its background (WCAG AA).
 LETRA_LEGIBLE = 16
 CONTRASTE_LEGIBLE = 4.5
@@ -935,12 +1214,54 @@ ERRORES_AJENOS = {"su script dañado", "cortado en el programa", "sin ningún ga
 SIN_GANCHOS = ("window.Module = {{}}; for (const g of {}) Object.defineProperty(Module, g, "
                "{{get() {{ return undefined; }}, set(v) {{}}}});")
 ARMADO = "se armó de una forma que su propio arranque no reconoce"
+# A browser that makes a font face from its bytes only later (Firefox): the start waits for it,
+# and for the program's compiling, between tasks, and checks the program meanwhile. (The face
+# made from its data: address instead, as Chromium makes one only later.)
+SIN_INMEDIATA = ("const CaraAlMomento = FontFace; window.FontFace = function (familia, bytes) { "
+                 "let b = ''; for (const x of bytes) b += String.fromCharCode(x); "
+                 "return new CaraAlMomento(familia, `url(data:font/woff2;base64,${btoa(b)})`); };")
 # What a page that is no secure context lacks (a page over plain http from another machine).
 SIN_SUTIL = "Object.defineProperty(Crypto.prototype, 'subtle', {get() { return undefined; }});"
 # The browser's SHA-256 asked for, counted in window.digestos.
 CUENTA_DIGESTOS = ("window.digestos = 0; if (window.crypto && crypto.subtle) { const d = "
                    "crypto.subtle.digest.bind(crypto.subtle); crypto.subtle.digest = function () "
                    "{ ++window.digestos; return d(...arguments); }; }")
+
+
+# Opened straight from the file, with no server.
+ARCHIVO = None
+# A WebAssembly.instantiate that never settles (a browser under memory pressure, an extension),
+# where the start waits for it: a start within the page's script cannot hang.
+NUNCA = SIN_INMEDIATA + "WebAssembly.instantiate = function () { return new Promise(function () {}); }"
+# One that settles only after the start's time limit (ten seconds).
+TARDE = (SIN_INMEDIATA + "const original = WebAssembly.instantiate; WebAssembly.instantiate = function () {"
+         " const a = arguments; return new Promise(function (r) { setTimeout(r, 12000); })"
+         ".then(function () { return original.apply(WebAssembly, a); }); };")
+
+
+def lentos(carpeta):
+    """A start that never settles says so; one that then settles runs, and the notice goes."""
+    with navegador(antes=NUNCA) as n:
+        n.d.get(f"file://{carpeta}/histograma.html")
+        texto = espera(lambda: legible(n, "#arranque"), "sin terminar: un mensaje legible",
+                       limite=40)
+        comprueba(TARDA in texto and LENTO in texto, f"sin terminar: el mensaje dice «{texto}»")
+        comprueba(n.js("return document.activeElement.id") == "arranque",
+                  "sin terminar: el mensaje tiene el foco, para un lector de pantalla")
+        paso(f"un arranque que no termina: «{' '.join(texto.split())}»")
+    with navegador(antes=TARDE) as n:
+        n.d.get(f"file://{carpeta}/histograma.html")
+        texto = espera(lambda: legible(n, "#arranque"), "tarde: un mensaje legible", limite=40)
+        comprueba(TARDA in texto, f"tarde: el mensaje dice «{texto}»")
+        espera(lambda: n.js("return document.title") != "Histograma", "tarde: el arranque",
+               limite=40)
+        comprueba(legible(n, "#arranque") is None, "tarde: el mensaje sigue tras el arranque")
+        # The focus the notice had goes where the program's start puts it, as in any start.
+        espera(lambda: n.foco()[0] == "Label1", "tarde: el foco en el pie de foto")
+        n.alt("e")
+        foco_en_nuevas(n, "List1", 0, "tarde: Alt+E")
+        comprueba(not n.errores_de_consola(), f"tarde: errores: {n.errores_de_consola()}")
+        paso("un arranque que termina tras el mensaje: el mensaje se va y el programa funciona")
 
 
 def arranque(direccion, artefactos):
@@ -961,18 +1282,47 @@ def arranque(direccion, artefactos):
         comprueba(n.errores_de_consola() == [], f"nada bloqueado: {n.errores_de_consola()}")
         paso("servida con la cabecera del README: funciona y la política no bloquea nada")
 
+    # Chromium runs the program within the page's script, checked by the CRC-32 at once: it has
+    # started before the page has been parsed whole (and so before the browser tells a screen
+    # reader that the page has loaded, with the exercise's title).
+    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
+            navegador(antes="document.addEventListener('DOMContentLoaded', function () { "
+                            "window.tituloAlAnalizar = document.title; });") as n:
+        n.abre(f"{base}/histograma.html")
+        titulo = n.js("return window.tituloAlAnalizar")
+        comprueba(titulo == TITULO, f"el programa, en marcha al acabar de analizar la página: «{titulo}»")
+        paso("el programa arranca dentro del script de la página, antes de acabar de analizarla")
+
+    # Both CRC-32s, in WebAssembly and in script, compute zlib's, for the program (the build's
+    # sum) and for lengths of every remainder.
+    with servidor(carpeta, {"Content-Security-Policy": politica}) as base, navegador() as n:
+        n.abre(f"{base}/histograma.html")
+        sumas = n.js("""
+            const hex = s => ('0000000' + (s >>> 0).toString(16)).slice(-8);
+            const casos = [Arranque.binario, ...[0, 1, 2, 3, 4, 5, 1000, 70001].map(
+                n => Uint8Array.from({length: n}, (_, i) => (i * 7919 + 13) & 255))];
+            return casos.map(b => [hex(sumaCrc32Wasm(b)), hex(sumaCrc32Script(b))]);""")
+        esperadas = [n.js("return Arranque.suma")] + [
+            f"{zlib.crc32(bytes((i * 7919 + 13) & 255 for i in range(largo))):08x}"
+            for largo in (0, 1, 2, 3, 4, 5, 1000, 70001)]
+        comprueba(sumas == [[e, e] for e in esperadas], f"los CRC-32: {sumas}, no {esperadas}")
+        paso("el CRC-32 en WebAssembly y en script: el de zlib")
+
     # Browsers that lack what the start uses where they have it start the same: (what is
-    # missing, a script before the page's, how many times the start asks the browser's digest).
-    for que, antes, digestos in (
+    # missing, a script before the page's, how many times the start asks the browser's digest,
+    # whether the program starts within the page's script).
+    for que, antes, digestos, inmediato in (
             # Before 2025: no decoding of base64 into bytes by the browser itself.
-            ("sin Uint8Array.fromBase64", "delete Uint8Array.fromBase64", 1),
+            ("sin Uint8Array.fromBase64", "delete Uint8Array.fromBase64", 0, True),
+            # Checked by the browser's SHA-256 while the program compiles.
+            ("sin una fuente hecha al momento, como en Firefox", SIN_INMEDIATA, 1, False),
             # A page over plain http from another machine, or a frame in one: no crypto.subtle,
             # so the program is checked by its CRC-32.
-            ("sin crypto.subtle, como en una página http que no es segura",
-             SIN_SUTIL, 0),
-            ("con un crypto.subtle.digest que falla",
-             "crypto.subtle.digest = function () { ++window.digestos; "
-             "return Promise.reject(new Error('no')); };", 1)):
+            ("sin una fuente hecha al momento ni crypto.subtle, como en una página http que no "
+             "es segura", SIN_INMEDIATA + SIN_SUTIL, 0, False),
+            ("sin una fuente hecha al momento y con un crypto.subtle.digest que falla",
+             SIN_INMEDIATA + "crypto.subtle.digest = function () { ++window.digestos; "
+             "return Promise.reject(new Error('no')); };", 1, False)):
         with servidor(carpeta, {"Content-Security-Policy": politica}) as base, \
                 navegador(antes=CUENTA_DIGESTOS + antes) as n:
             n.abre(f"{base}/histograma.html")
@@ -981,6 +1331,8 @@ def arranque(direccion, artefactos):
             comprueba(legible(n, "#arranque") is None, f"{que}: ningún mensaje")
             pedidos = n.js("return window.digestos")
             comprueba(pedidos == digestos, f"{que}: el digesto del navegador, pedido {pedidos} veces")
+            comprueba(n.js("return Arranque.inmediato") == inmediato,
+                      f"{que}: el programa {'no ' if inmediato else ''}arranca en otra tarea")
             paso(f"{que}: funciona")
 
     # Without the hook that takes the program from the start, the start still runs from the
@@ -1007,13 +1359,21 @@ def arranque(direccion, artefactos):
         nuevo = "B" if viejo != "B" else "C"
         return html[:posicion] + nuevo + html[posicion + 1:]
 
-    # From the window's first element to just inside the message that says the file is cut:
-    # cut anywhere there, the page has the photograph and part of the start's box.
+    # Cut short anywhere after its first kilobyte: every kilobyte of the head's first 8 (the
+    # icons, the style sheets, the font), the window's markup up to just inside the message that
+    # says the file is cut, and at every tenth of the file, the photograph and the script
+    # included, and just before its end (cut after the script's end, the page runs whole). Before the end of that message the page says that it is incomplete; after it,
+    # in the script, that the browser has not run the program.
     ventana = html.index('<div id="ventana"')
-    cortes = [ventana + len('<div id="ventana"'), html.index('<div id="error"') + 40,
-              html.index('<div id="fin"') + 10, html.index('<div id="arranque"') + 60,
-              html.index("<h1>Histograma no puede arrancar", ventana) + len("<h1>Hist"),
-              html.index('<div id="arranque-entero"')]
+    entero = html.index('<div id="arranque-entero"')
+    cortes = sorted({*range(1024, 8193, 1024),
+                     ventana, ventana + len('<div id="ventana"'), html.index("<main") + 20,
+                     html.index('<div id="error"') + 40, html.index('<div id="fin"') + 10,
+                     html.index('<div id="arranque"') + 60,
+                     html.index("<h1>Histograma no puede arrancar", ventana) + len("<h1>Hist"),
+                     entero, *range(len(html) // 10, len(html), len(html) // 10),
+                     html.rindex("</script>") - 20} & set(range(html.rindex("</script>"))))
+    estilo = html.index("#ventana { position: absolute")
     # (what goes wrong, its HTTP headers, a script before the page's and Chromium's
     # preferences, the page, what is read, where)
     casos = [
@@ -1034,47 +1394,78 @@ def arranque(direccion, artefactos):
          html, SIN_JS, ".sin-script"),
         ("WebAssembly roto", {}, "globalThis.WebAssembly = {}", None, html, WASM_ROTO,
          "#arranque"),
-        ("WebAssembly.instantiate que falla al momento", {},
-         "WebAssembly.instantiate = function () { throw new TypeError('roto'); }", None, html,
-         WASM_ROTO, "#arranque"),
+        # Both where the program starts within the page's script and where it starts later.
+        *[(f"WebAssembly.instantiate que falla al momento{cual}", {}, antes +
+           "WebAssembly.instantiate = WebAssembly.Instance = function () { "
+           "throw new TypeError('roto'); }", None, html, WASM_ROTO, "#arranque")
+          for cual, antes in (("", ""), (", más tarde", SIN_INMEDIATA))],
         # Chromium's refusal where it cannot reserve the program's memory.
-        ("sin memoria", {},
-         "WebAssembly.instantiate = function () { return Promise.reject(new RangeError("
-         "'WebAssembly.instantiate(): Out of memory: Cannot allocate Wasm memory for new "
-         "instance')); }", None, html, SIN_MEMORIA, "#arranque"),
+        *[(f"sin memoria{cual}", {}, antes +
+           "const sinMemoria = () => new RangeError('WebAssembly.instantiate(): Out of memory: "
+           "Cannot allocate Wasm memory for new instance');"
+           "WebAssembly.instantiate = function () { return Promise.reject(sinMemoria()); };"
+           "WebAssembly.Instance = function () { throw sinMemoria(); };", None, html,
+           SIN_MEMORIA, "#arranque")
+          for cual, antes in (("", ""), (", más tarde", SIN_INMEDIATA))],
         ("su WebAssembly dañado", {}, None, None, html[:wasm] + "AGFzbR" + html[wasm + 6:], DANADO,
          "#arranque"),
+        # A program that passed the page's check and that the browser then refuses: the file is
+        # whole, and copying it again would not help.
+        *[(f"un {error} tras la comprobación{cual}", {}, antes +
+           f"WebAssembly.instantiate = function () {{ return Promise.reject("
+           f"new WebAssembly.{error}('rechazado')); }};"
+           f"WebAssembly.Instance = function () {{ throw new WebAssembly.{error}('rechazado'); }};",
+           None, html, RECHAZADO, "#arranque")
+          for error in ("CompileError", "LinkError", "RuntimeError")
+          for cual, antes in (("", ""), (", más tarde", SIN_INMEDIATA))],
+        # A server's sandbox without scripts runs none, as where JavaScript is switched off.
+        ("una política «sandbox»", {"Content-Security-Policy": "sandbox"}, None, None, html, SIN_JS,
+         ".sin-script"),
+        # One character changed in the style sheet, in a file with no server and no policy.
+        ("un carácter cambiado en la hoja de estilo", ARCHIVO, None, None,
+         html[:estilo] + html[estilo:].replace("absolute", "absolutf", 1), SIN_ESTILO, "#arranque"),
         ("sin ningún gancho", {}, SIN_GANCHOS.format('["instantiateWasm", "wasmBinary"]'), None,
          html, ARMADO, "#arranque"),
         *[(f"un carácter cambiado en el programa, al {p} %", {}, None, None,
            cambiado(wasm + 8 + (fin_wasm - wasm - 16) * p // 100), DANADO, "#arranque")
           for p in (0, 10, 30, 50, 70, 90, 100)],
-        # Checked by its CRC-32 where the page may not use the browser's digest, and where the
-        # start, without its hook, compiles the program by itself without waiting for one.
+        # Checked by the browser's digest where the program starts later, by its CRC-32 where
+        # that digest may not be used, and where the start, without its hook, compiles the
+        # program by itself without waiting for one.
         *[(f"un carácter cambiado en el programa, al {p} %, {donde}", {}, antes, None,
            cambiado(wasm + 8 + (fin_wasm - wasm - 16) * p // 100), DANADO, "#arranque")
           for p in (0, 50, 100)
-          for donde, antes in (("sin crypto.subtle", SIN_SUTIL),
+          for donde, antes in (("más tarde", SIN_INMEDIATA),
+                               ("más tarde y sin crypto.subtle", SIN_INMEDIATA + SIN_SUTIL),
                                ("sin Module.instantiateWasm",
                                 SIN_GANCHOS.format('["instantiateWasm"]')))],
-        *[(f"cortado a {c - ventana} bytes de la ventana", {}, None, None, html[:c], INCOMPLETO,
-           None) for c in cortes],
+        *[(f"cortado a los {c} bytes", {}, None, None, html[:c],
+           INCOMPLETO if c <= entero else NO_EJECUTADO, None if c <= entero else "#arranque")
+          for c in cortes],
         ("su script dañado", {}, None, None, html.replace("var Pagina=", "var Pagina=)", 1),
          NO_EJECUTADO, "#arranque"),
         ("cortado en la fotografía", {}, None, None, html[:foto], INCOMPLETO, None),
         ("cortado en el programa", {}, None, None, html[:wasm + 20000], NO_EJECUTADO, "#arranque"),
+        # A file is sent no policy, but may carry one (as a copy edited to add it): told
+        # without a server.
+        ("una política sin servidor", ARCHIVO, None, None,
+         html.replace('<meta charset="utf-8">', '<meta charset="utf-8"><meta http-equiv='
+                      '"Content-Security-Policy" content="script-src \'unsafe-inline\'">', 1),
+         POLITICA_LOCAL, "#arranque"),
     ]
+    lentos(carpeta)
     for que, cabeceras, antes, preferencias, pagina, esperado, donde in casos:
         with tempfile.TemporaryDirectory() as otra:
             with open(os.path.join(otra, "histograma.html"), "w", encoding="utf-8") as f:
                 f.write(pagina)
-            with servidor(otra, cabeceras) as base, \
+            with servidor(otra, cabeceras or {}) as base, \
                     navegador(antes=antes, preferencias=preferencias) as n:
-                n.d.get(f"{base}/histograma.html")
+                n.d.get(f"file://{otra}/histograma.html" if cabeceras is ARCHIVO
+                        else f"{base}/histograma.html")
                 texto = espera(lambda: legible(n, donde) if donde else legible(n, "body", "::before"),
                                f"{que}: un mensaje legible")
                 comprueba(NO_ARRANCA in texto and esperado in texto, f"{que}: el mensaje dice «{texto}»")
-                comprueba(n.js("return document.title") == "Histograma", f"{que}: no arrancó")
+                comprueba(n.js("return document.title") != TITULO, f"{que}: no arrancó")
                 # Where the page's script runs at all, it ends the start with no error of its own.
                 if not any(ajeno in que for ajeno in ERRORES_AJENOS):
                     sueltos = [e for e in n.errores_de_consola() if "Uncaught" in e]
@@ -1122,7 +1513,7 @@ def auditoria(direccion, artefactos):
             paso(f"{que}: axe-core no encuentra nada")
 
 
-CASOS = {f.__name__: f for f in (curso, teclado, vista, densidad, servida, pantalla, fin, arranque,
+CASOS = {f.__name__: f for f in (curso, teclado, rutas, vista, densidad, servida, pantalla, fin, arranque,
                                  barra, nitidez, auditoria)}
 # The page as built, next to the policy the build writes for it.
 ORIGINAL = None

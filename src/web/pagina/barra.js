@@ -2,21 +2,21 @@
 // letter, F10 and Alt alone, Escape, and Ctrl+P.
 Object.assign(Pagina, {
   creaItem(n, caption, tecla, habilitado) {
-    var e = document.createElement('div');
+    const e = document.createElement('div');
     e.setAttribute('role', 'menuitem');
     e.className = 'item';
     e.tabIndex = n === 0 ? 0 : -1;
     // The keys that choose it, for screen readers to say: Alt and its letter.
     e.setAttribute('aria-keyshortcuts', 'Alt+' + tecla.toUpperCase());
-    var p = caption.indexOf(tecla);
+    const p = caption.indexOf(tecla);
     e.append(caption.slice(0, p));
-    var u = document.createElement('u');
+    const u = document.createElement('u');
     u.textContent = caption.charAt(p);
     e.append(u, caption.slice(p + 1));
-    e.addEventListener('click', function () { Pagina.elige(n, false); });
+    e.addEventListener('click', () => { Pagina.elige(n, false); });
     // A click or a tap leaves the focus where the student was, as a desktop's menu bar does: a
     // panel the command opens gives it back there when it closes.
-    e.addEventListener('mousedown', function (ev) { ev.preventDefault(); });
+    e.addEventListener('mousedown', (ev) => { ev.preventDefault(); });
     Pagina.barra.appendChild(e);
     Pagina.items[n] = e;
     Pagina.teclas[tecla.toLowerCase()] = n;
@@ -35,48 +35,36 @@ Object.assign(Pagina, {
       // A command that cannot be chosen now answers: its item takes the focus and a screen
       // reader says it is unavailable.
       if (desdeTeclado) {
-        var antes = document.activeElement;
+        const antes = document.activeElement;
         Pagina.enfocaItem(n);
         Pagina.sostieneFoco(antes);
       }
       return;
     }
-    var enLaBarra = Pagina.barra.contains(document.activeElement);
-    // A screen reader's reading stopped by the command's keys may have left the focus in the
-    // menu bar: the command starts from where the student was.
-    var a = Pagina.antesDeLaBarra;
-    if (desdeTeclado && enLaBarra && !Pagina.barraTomada && a && document.contains(a) &&
-        !Pagina.oculto(a) && !a.tapado) {
-      Pagina.enfocaControl(a);
-      enLaBarra = false;
-    }
-    var previo = document.activeElement;
+    // Where the focus goes, also from the bar, is the program's.
+    const previo = document.activeElement;
+    Plataforma.antesDeUnaOrden();
     Module._histograma_elige(n);
-    // Chosen from the bar, the student goes back to where they were, unless the command has
-    // given the focus somewhere else.
-    if (enLaBarra && Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
     if (desdeTeclado) Pagina.sostieneFoco(previo);
   },
   enfocaItem(n) {
-    Pagina.items.forEach(function (e, k) { e.tabIndex = k === n ? 0 : -1; });
-    Pagina.tomandoBarra = true;
+    Pagina.items.forEach((e, k) => { e.tabIndex = k === n ? 0 : -1; });
     Pagina.items[n].focus();
-    Pagina.tomandoBarra = false;
   },
   tomaBarra() {
-    var n = Pagina.items.findIndex(function (e, k) { return Pagina.habilitado(k); });
+    const n = Pagina.items.findIndex((e, k) => Pagina.habilitado(k));
     Pagina.enfocaItem(n < 0 ? 0 : n);
   },
+  // The program gives the focus back to where the student was; where nothing can take it,
+  // the bar lets it go all the same.
   dejaBarra() {
-    var a = Pagina.antesDeLaBarra;
-    if (a && document.contains(a) && !Pagina.oculto(a) && !Pagina.barra.contains(a) && !a.tapado)
-      Pagina.enfocaControl(a);
-    else if (!Pagina.enfocaPie()) document.activeElement.blur();
+    Module._histograma_deja_barra();
+    if (Pagina.barra.contains(document.activeElement)) document.activeElement.blur();
   },
   teclaBarra(ev) {
-    var n = Pagina.items.indexOf(document.activeElement);
+    const n = Pagina.items.indexOf(document.activeElement);
     if (n < 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
-    var total = Pagina.items.length;
+    const total = Pagina.items.length;
     switch (ev.key) {
       case 'ArrowRight': Pagina.enfocaItem((n + 1) % total); break;
       case 'ArrowLeft': Pagina.enfocaItem((n + total - 1) % total); break;
@@ -106,15 +94,12 @@ Object.assign(Pagina, {
     // Alt alone so far: pressed now, or held since, with no other key between.
     Pagina.altSolo = ev.key === 'Alt' && (!ev.repeat || Pagina.altSolo);
     Pagina.sostenido = null;
-    // The key whose own action (Tab's) moves the focus after this handler.
-    Pagina.ultimaTecla = ev.key;
-    setTimeout(function () { Pagina.ultimaTecla = null; }, 0);
     if (Pagina.teclaImprimir(ev)) return;
     if (Pagina.terminado || Pagina.errorAbierto) return;
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key !== 'Alt') {
-      var letra = /^Key[A-Z]$/.test(ev.code) ? ev.code.charAt(3).toLowerCase()
+      const letra = /^Key[A-Z]$/.test(ev.code) ? ev.code.charAt(3).toLowerCase()
                                               : (ev.key || '').toLowerCase();
-      var n = Pagina.teclas[letra];
+      const n = Pagina.teclas[letra];
       if (n === undefined) return;
       ev.preventDefault();
       ev.stopPropagation();
@@ -140,7 +125,7 @@ Object.assign(Pagina, {
   },
   sueltaGlobal(ev) {
     if (ev.key !== 'Alt') return;
-    var solo = Pagina.altSolo;
+    const solo = Pagina.altSolo;
     Pagina.altSolo = false;
     if (!solo || Pagina.terminado || Pagina.errorAbierto) return;
     ev.preventDefault();

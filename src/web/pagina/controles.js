@@ -4,7 +4,7 @@
 Object.assign(Pagina, {
   creaControl(i, tipo, nombre, fondo, tinta, familia, puntos, visible, z,
                          nombreAccesible) {
-    var e;
+    let e;
     if (tipo === 1) {
       e = document.createElement('canvas');
       e.className = 'dibujo';
@@ -17,7 +17,7 @@ Object.assign(Pagina, {
       e.lista.id = nombre + '-partes';
       e.lista.className = 'fuera';
       e.lista.hidden = !visible;
-      var d = document.createElement('div');
+      const d = document.createElement('div');
       d.id = nombre + '-descripcion';
       d.hidden = true;
       document.body.appendChild(d);
@@ -25,7 +25,7 @@ Object.assign(Pagina, {
       e.descripcion = d;
       e.tabIndex = 0;
       e.addEventListener('keydown', Pagina.teclaDibujo);
-      e.addEventListener('focus', function () { e.parte = -1; });
+      e.addEventListener('focus', () => { e.parte = -1; });
       Pagina.sigueLienzo(e, i);
       e.addEventListener('mousedown', Pagina.pulsaTapado);
     } else if (tipo === 0) {
@@ -66,30 +66,32 @@ Object.assign(Pagina, {
     Pagina.controles[i] = e;
   },
   geometria(i, x, y, ancho, alto) {
-    var s = Pagina.controles[i].style;
+    const s = Pagina.controles[i].style;
     s.left = x + 'px';
     s.top = y + 'px';
     // The picture's parts where the picture is, and the heading right above its control, for
     // a magnifier that follows a screen reader, and for the screen reader's browse mode, which
     // reads elements at one height as one line.
-    var l = Pagina.controles[i].lista;
+    const l = Pagina.controles[i].lista;
     if (l) {
       l.style.left = s.left;
       l.style.top = s.top;
     }
-    var t = Pagina.controles[i].titulo;
+    const t = Pagina.controles[i].titulo;
     if (t) {
       t.style.left = s.left;
       t.style.top = (y - 2) + 'px';
     }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
+    if (Pagina.controles[i] === Pagina.lado) Pagina.sigueLado();
   },
   letra(i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
   muestra(i, v) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     if (e.saliendo ? !v : v === !e.hidden) return;
-    var devuelve = !v && e.contains(document.activeElement);
+    if (Pagina.esInformacion(e)) Pagina.antesDeInformacion(v);
+    const devuelve = !v && e.contains(document.activeElement);
     if (e.saliendo) Pagina.quedaSaliendo(e, false);
     if (devuelve) {
       Pagina.quedaSaliendo(e, true);
@@ -97,11 +99,47 @@ Object.assign(Pagina, {
       e.hidden = !v;
       if (e.lista) e.lista.hidden = !v;
     }
-    if (!v) e.focoPendiente = false;
     if (v && e.arribaPendiente >= 0) {
       Pagina.desplaza(e, e.arribaPendiente);
       e.arribaPendiente = -1;
     }
+    if (Pagina.esInformacion(e)) Pagina.sigueCierre(e, v);
+  },
+  // The description and the credits, which open and close over the rest.
+  esInformacion(e) { return e.id === 'List3' || e.id === 'List4'; },
+  abiertas() {
+    return ['List3', 'List4'].filter((id) => {
+      const e = document.getElementById(id);
+      return !e.hidden && !e.saliendo;
+    });
+  },
+  // The first information panel to open notes where the page was; the last one to close
+  // takes it back there once the command has ended and the focus has gone back, so that the
+  // student finds the page exactly as they left it.
+  antesDeInformacion(abre) {
+    // A new layout shows again what was open: the page stays where the layout leaves it.
+    if (Pagina.reajustando) return;
+    const abiertas = Pagina.abiertas().length;
+    if (abre && abiertas === 0) {
+      Pagina.desplazamientoAntes = window.scrollY;
+    } else if (!abre && abiertas === 1 && Pagina.desplazamientoAntes !== null) {
+      const y = Pagina.desplazamientoAntes;
+      Pagina.desplazamientoAntes = null;
+      queueMicrotask(() => { window.scrollTo(window.scrollX, y); });
+    }
+  },
+  // On a touch screen, a finger's close control in view while an information panel is open,
+  // named by the one on top (opened last), which it closes as Escape does. e has just been
+  // shown (v) or hidden.
+  sigueCierre(e, v) {
+    const abiertas = Pagina.abiertas();
+    if (v) Pagina.panelArriba = e.id;
+    else if (Pagina.panelArriba === e.id) Pagina.panelArriba = abiertas[0] || null;
+    const boton = document.getElementById('cierra');
+    boton.hidden = abiertas.length === 0;
+    if (Pagina.panelArriba)
+      boton.setAttribute('aria-label', 'Cerrar: ' +
+                         document.getElementById(Pagina.panelArriba).getAttribute('aria-label'));
   },
   // Where the focus is and whether a control (or a menu item) could take it now, for the
   // program, which says where it goes; enfocaControl moves it there.
@@ -111,25 +149,23 @@ Object.assign(Pagina, {
   },
   fijaRespaldo(i) { Pagina.respaldo = Pagina.controles[i]; },
   // A control that an open panel covers takes the focus by no means (Tab, the arrows, a
-  // click) until it is uncovered; a list asked for the focus meanwhile takes it then.
+  // click) until it is uncovered.
   tapa(i, t) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     e.tapado = t;
     Pagina.ordenTab(e);
-    if (t || !e.focoPendiente) return;
-    e.focoPendiente = false;
-    if (!Pagina.oculto(e)) Pagina.enfoca(i, Math.max(0, e.actual));
   },
   // Which of a control's elements Tab reaches: its current line (or the list itself, empty),
   // the picture itself; nothing while it is covered or on its way out.
   ordenTab(e) {
-    var fuera = e.tapado || e.saliendo;
+    const fuera = e.tapado || e.saliendo;
+    if (e.caja) return Pagina.ordenTabRespuesta(e, fuera);
     if (e.getAttribute('role') !== 'listbox') {
       e.tabIndex = fuera ? -1 : 0;
       return;
     }
-    var o = e.children[Math.max(0, e.actual)];
-    for (var k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
+    const o = e.children[Math.max(0, e.actual)];
+    for (let k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
     if (o && !fuera) o.tabIndex = 0;
     e.tabIndex = fuera || o ? -1 : 0;
   },
@@ -145,16 +181,15 @@ Object.assign(Pagina, {
   // The current line holds the keyboard focus itself, so that a screen reader reads it as it
   // moves: it alone of the lines is reached with Tab; an empty list takes the focus itself.
   limpia(i) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     e.replaceChildren();
     e.actual = -1;
     e.arribaPendiente = -1;
-    e.focoPendiente = false;
     Pagina.ordenTab(e);
   },
   agrega(i, texto) {
-    var e = Pagina.controles[i];
-    var o = document.createElement('div');
+    const e = Pagina.controles[i];
+    const o = document.createElement('div');
     o.setAttribute('role', 'option');
     o.id = e.id + '-' + e.childElementCount;
     o.textContent = texto;
@@ -166,32 +201,49 @@ Object.assign(Pagina, {
     if (e.actual < 0 && e.childElementCount === 1) Pagina.ordenTab(e);
   },
   habla(i, indice, texto) {
-    var o = Pagina.controles[i].children[indice];
+    const o = Pagina.controles[i].children[indice];
     if (o) o.setAttribute('aria-label', texto);
   },
-  // A line that keeps to one row where lines wrap (in a column): a table's row ('fila') or a
-  // rule ('regla').
+  // A line's form where lines wrap (in a column): a table's row ('fila') or a rule ('regla'),
+  // which keep to one row, or a line that wraps on into the next as one paragraph ('sigue').
   formaLinea(i, indice, forma) {
-    var o = Pagina.controles[i].children[indice];
+    const e = Pagina.controles[i];
+    const o = e.children[indice];
     if (!o) return;
-    o.classList.remove('fila', 'regla');
+    o.classList.remove('fila', 'regla', 'sigue');
     o.classList.add(forma);
+    if (forma === 'fila') Pagina.sangraFilas(e);
+  },
+  // A table's rows, where lines wrap, set without the blanks all of them begin with: those
+  // blanks go into an element of their own, which the column's style sheet leaves out. The
+  // line's text stays whole.
+  sangraFilas(e) {
+    const filas = Array.prototype.filter.call(e.children, (o) => o.classList.contains('fila'));
+    let n = Infinity;
+    filas.forEach((o) => { n = Math.min(n, o.textContent.search(/[^ ]|$/)); });
+    filas.forEach((o) => {
+      const t = o.textContent;
+      const s = document.createElement('span');
+      s.className = 'sangria';
+      s.textContent = t.slice(0, n);
+      o.replaceChildren(s, t.slice(n));
+    });
   },
   arriba(i, indice) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     if (Pagina.oculto(e)) e.arribaPendiente = indice;
     else Pagina.desplaza(e, indice);
   },
   // The browser clamps the scroll, which gives "the last lines when too few follow".
   desplaza(e, indice) {
-    var o = e.children[indice];
+    const o = e.children[indice];
     e.scrollTop = o ? o.offsetTop - e.clientTop : 0;
   },
   // Makes line indice current; if the list has the focus, the line takes it, without scrolling.
   haceActual(e, indice) {
-    var o = e.children[indice];
+    const o = e.children[indice];
     if (!o) return null;
-    for (var k = 0; k < e.childElementCount; ++k) {
+    for (let k = 0; k < e.childElementCount; ++k) {
       e.children[k].tabIndex = -1;
       e.children[k].classList.remove('actual');
       if (e.children[k] !== o) e.children[k].setAttribute('aria-selected', 'false');
@@ -204,35 +256,29 @@ Object.assign(Pagina, {
     return o;
   },
   enfoca(i, indice) {
-    var e = Pagina.controles[i];
-    if (e.tapado) {
-      Pagina.haceActual(e, indice);
-      e.focoPendiente = true;
-      return;
-    }
-    e.focoPendiente = false;
+    const e = Pagina.controles[i];
     // The line takes the focus here, or already in haceActual where the list had it.
     Pagina.delPrograma = true;
-    var o = Pagina.haceActual(e, indice);
+    const o = Pagina.haceActual(e, indice);
     (o || e).focus({preventScroll: true});
     Pagina.delPrograma = false;
   },
   // Gives the focus to a control; a list gives it to its current line.
   enfocaControl(c) {
-    var o = c.getAttribute('role') === 'listbox' ? c.children[Math.max(0, c.actual)] : null;
+    const o = c.getAttribute('role') === 'listbox' ? c.children[Math.max(0, c.actual)] : null;
     (o || c).focus({preventScroll: true});
   },
   filasVisibles(e) {
-    var o = e.children[0];
+    const o = e.children[0];
     return o ? Math.max(1, Math.floor(e.clientHeight / o.offsetHeight)) : 1;
   },
   teclaLista(ev) {
-    var e = ev.currentTarget;
-    var n = e.childElementCount;
+    const e = ev.currentTarget;
+    const n = e.childElementCount;
     if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
-    var a = e.actual < 0 ? 0 : e.actual;
-    var paso = Pagina.filasVisibles(e) - 1 || 1;
-    var nuevo;
+    const a = e.actual < 0 ? 0 : e.actual;
+    const paso = Pagina.filasVisibles(e) - 1 || 1;
+    let nuevo;
     switch (ev.key) {
       case 'ArrowDown': nuevo = e.actual < 0 ? 0 : a + 1; break;
       case 'ArrowUp': nuevo = a - 1; break;
@@ -243,17 +289,17 @@ Object.assign(Pagina, {
       default: return;
     }
     ev.preventDefault();
-    var o = Pagina.haceActual(e, Math.max(0, Math.min(n - 1, nuevo)));
+    const o = Pagina.haceActual(e, Math.max(0, Math.min(n - 1, nuevo)));
     o.focus({preventScroll: true});
     o.scrollIntoView({block: 'nearest', inline: 'nearest'});
   },
   pulsaLista(ev) {
-    var e = ev.currentTarget;
+    const e = ev.currentTarget;
     if (e.tapado) {
       ev.preventDefault(); // no focus from the click
       return;
     }
-    var o = ev.target.closest('[role=option]');
+    const o = ev.target.closest('[role=option]');
     if (o && o.parentElement === e)
       Pagina.haceActual(e, Array.prototype.indexOf.call(e.children, o));
   },
@@ -261,9 +307,9 @@ Object.assign(Pagina, {
   // Repaints are gathered into the next frame; the C++ half then paints every operation the
   // picture holds at the device's pixel ratio.
   rotulo(i, texto) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     // Seen by its text, read by its name alone: a screen reader would say both.
-    var t = document.createElement('span');
+    const t = document.createElement('span');
     t.setAttribute('aria-hidden', 'true');
     t.textContent = texto;
     e.replaceChildren(t);

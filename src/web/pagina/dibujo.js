@@ -2,10 +2,10 @@
 // one by one with the arrow keys and listed for a screen reader's browse mode.
 Object.assign(Pagina, {
   pidePintura(i) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     if (e.pinturaPedida) return;
     e.pinturaPedida = true;
-    requestAnimationFrame(function () {
+    requestAnimationFrame(() => {
       e.pinturaPedida = false;
       if (!Pagina.terminado) Module._histograma_pinta(i);
     });
@@ -16,8 +16,8 @@ Object.assign(Pagina, {
   // crisp. When it changes, the picture is painted again before the frame is.
   sigueLienzo(e, i) {
     if (!window.ResizeObserver) return;
-    new ResizeObserver(function (cambios) {
-      var t = cambios[0].devicePixelContentBoxSize;
+    new ResizeObserver((cambios) => {
+      const t = cambios[0].devicePixelContentBoxSize;
       if (!t) return;
       e.dispositivo = [t[0].inlineSize, t[0].blockSize];
       if ((e.width !== t[0].inlineSize || e.height !== t[0].blockSize) && !e.hidden &&
@@ -28,10 +28,11 @@ Object.assign(Pagina, {
   // Starts a repaint: the canvas takes the box's size in device pixels, the units of text are
   // CSS pixels, and the whole box shows its background.
   empieza(i, fondo) {
-    var e = Pagina.controles[i];
-    var razon = window.devicePixelRatio || 1;
-    var ancho = Math.max(1, Math.round(e.clientWidth * razon));
-    var alto = Math.max(1, Math.round(e.clientHeight * razon));
+    const e = Pagina.controles[i];
+    // Scaled down (Pagina.escala), the canvas has the pixels it is shown on.
+    const razon = (window.devicePixelRatio || 1) * Pagina.escalaDisenio;
+    let ancho = Math.max(1, Math.round(e.clientWidth * razon));
+    let alto = Math.max(1, Math.round(e.clientHeight * razon));
     if (e.dispositivo && e.dispositivo[0] > 0 && e.dispositivo[1] > 0 &&
         Math.abs(e.dispositivo[0] - ancho) <= 1 && Math.abs(e.dispositivo[1] - alto) <= 1) {
       ancho = e.dispositivo[0];
@@ -39,7 +40,7 @@ Object.assign(Pagina, {
     }
     if (e.width !== ancho) e.width = ancho;
     if (e.height !== alto) e.height = alto;
-    var c = e.getContext('2d', {alpha: false});
+    const c = e.getContext('2d', {alpha: false});
     c.setTransform(razon, 0, 0, razon, 0, 0);
     c.fillStyle = fondo;
     c.fillRect(0, 0, e.clientWidth, e.clientHeight);
@@ -55,26 +56,26 @@ Object.assign(Pagina, {
   // straddles them), and takes in both its ends; a filled box covers the pixels inside its
   // corners. No pixel is shared with the background, so every colour is exact.
   traza(x1, y1, x2, y2, color, lleno, grosor) {
-    var c = Pagina.lienzo;
-    var sx = Pagina.escalaX, sy = Pagina.escalaY;
-    var izq = Math.min(x1, x2) * sx, der = Math.max(x1, x2) * sx;
-    var arr = Math.min(y1, y2) * sy, aba = Math.max(y1, y2) * sy;
+    const c = Pagina.lienzo;
+    const sx = Pagina.escalaX, sy = Pagina.escalaY;
+    const izq = Math.min(x1, x2) * sx, der = Math.max(x1, x2) * sx;
+    const arr = Math.min(y1, y2) * sy, aba = Math.max(y1, y2) * sy;
     c.save();
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.fillStyle = color;
     if (lleno) {
-      var l = Math.round(izq), t = Math.round(arr);
+      const l = Math.round(izq), t = Math.round(arr);
       c.fillRect(l, t, Math.round(der) - l, Math.round(aba) - t);
     } else {
-      var w = Math.max(1, Math.round(grosor));
+      const w = Math.max(1, Math.round(grosor));
       // The first pixel of the pen's width whose middle is at a.
-      var desde = function (a) { return Math.round(a - w / 2); };
-      var horizontal = function (y) {
-        var l = desde(izq);
+      const desde = function (a) { return Math.round(a - w / 2); };
+      const horizontal = function (y) {
+        const l = desde(izq);
         c.fillRect(l, desde(y), desde(der) + w - l, w);
       };
-      var vertical = function (x) {
-        var t = desde(arr);
+      const vertical = function (x) {
+        const t = desde(arr);
         c.fillRect(desde(x), t, w, desde(aba) + w - t);
       };
       if (aba === arr) {
@@ -93,10 +94,10 @@ Object.assign(Pagina, {
   // A text with its top-left corner at (x, y); one that would run past the right or bottom
   // edge is moved in just enough to be read whole.
   rotula(x, y, texto, fuente, color) {
-    var c = Pagina.lienzo;
+    const c = Pagina.lienzo;
     c.font = fuente;
-    var m = c.measureText(texto);
-    var sube = m.fontBoundingBoxAscent, baja = m.fontBoundingBoxDescent;
+    const m = c.measureText(texto);
+    let sube = m.fontBoundingBoxAscent, baja = m.fontBoundingBoxDescent;
     if (!(sube >= 0)) { sube = m.actualBoundingBoxAscent; baja = m.actualBoundingBoxDescent; }
     x = Math.max(0, Math.min(x, Pagina.lienzoAncho - m.width));
     y = Math.max(0, Math.min(y, Pagina.lienzoAlto - (sube + baja)));
@@ -111,7 +112,7 @@ Object.assign(Pagina, {
   // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
   // its parts, each read alone; the same parts are its list, for a screen reader's browse mode.
   describe(i, resumen, partes) {
-    var e = Pagina.controles[i];
+    const e = Pagina.controles[i];
     e.descripcion.textContent = resumen;
     // Chromium keeps the description it took from the hidden element until the reference
     // itself changes: made anew, its browse mode reads the new summary, and its focus says it
@@ -119,18 +120,22 @@ Object.assign(Pagina, {
     e.removeAttribute('aria-describedby');
     e.setAttribute('aria-describedby', e.descripcion.id);
     e.partes = partes ? partes.split('\n') : [];
-    e.parte = -1;
-    e.lista.replaceChildren.apply(e.lista, e.partes.map(function (p) {
-      var l = document.createElement('li');
+    // The bar the student is setting stays chosen as the drawing is made again.
+    if (!(e.barras && e.barras.length)) e.parte = -1;
+    e.lista.replaceChildren(...e.partes.map((p) => {
+      const l = document.createElement('li');
       l.textContent = p;
       return l;
     }));
   },
   teclaDibujo(ev) {
-    var e = ev.currentTarget;
-    var n = (e.partes || []).length;
-    if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
-    var nueva;
+    const e = ev.currentTarget;
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    // The bars the student sets, in a practice (practica.js).
+    if (e.barras && e.barras.length) return Pagina.teclaBarras(ev);
+    const n = (e.partes || []).length;
+    if (n === 0) return;
+    let nueva;
     switch (ev.key) {
       case 'ArrowDown': case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;
       case 'ArrowUp': case 'ArrowLeft': nueva = Math.max(0, e.parte - 1); break;

@@ -5,10 +5,14 @@
 //   pantalla.js   the screen and the column
 //   controles.js  controls and lists
 //   dibujo.js     the picture box
+//   practica.js   the practice's answer panel and the bars the student sets
 //   barra.js      the menu bar and the keys
 //   impresion.js  printing
 //   lector.js     the screen reader's timing
 //   inicio.js     start and end
+// A var, not a const: the one name the page's parts and the C++ half share, a property of the
+// window as the rest of the page's script has them.
+// eslint-disable-next-line no-var
 var Pagina = {
   // What the program has made.
   controles: [],    // the controls' elements, by their index in the program's table of controls
@@ -28,13 +32,16 @@ var Pagina = {
   cambioPedido: false, // a change of the screen waits for the next frame
   quieto: false,       // the focus is being moved without being brought into view
   delPrograma: false,  // the program is giving the focus to a line (brought to the top)
+  lado: null,          // the control beside the column, kept in view (the picture), if any
+  escalaDisenio: 1,    // the part of their size the controls are shown at
+  // Where the page was scrolled to when an information panel opened, to come back to when the
+  // last one closes; null while none is open.
+  desplazamientoAntes: null,
+  panelArriba: null,   // the id of the information panel opened last of those open
+  reajustando: false,  // the program is laying itself out for a new screen
 
   // The keys and the menu bar.
-  altSolo: false,       // Alt is held, with no other key pressed since
-  ultimaTecla: null,    // the key being handled, until the next task (Tab's own focus move)
-  tomandoBarra: false,  // the page itself is giving the focus to a menu item
-  barraTomada: false,   // the bar was taken by the student's keys or the page, not by a reader
-  antesDeLaBarra: null, // what had the focus before the bar took it (a list for its line)
+  altSolo: false, // Alt is held, with no other key pressed since
 
   // The focus held against a screen reader's moves after a command (sostieneFoco).
   sostenido: null,      // where the command left the focus
@@ -48,6 +55,9 @@ var Pagina = {
   lienzoAlto: 0,  // its height in CSS pixels
   escalaX: 1,     // device pixels to the CSS pixel across the canvas
   escalaY: 1,     // and down it
+
+  // The address as the program last read it or wrote its number into it (sigueDireccion).
+  direccionVista: '',
 
   // The sheets being printed.
   hojaImpresion: null, // the sheet's box, {ancho, alto} in mm

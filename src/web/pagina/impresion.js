@@ -15,11 +15,11 @@ Object.assign(Pagina, {
     document.getElementById('impresion').replaceChildren();
     // A sheet's box a millimetre short of the paper, so that rounding never spills it onto a
     // page of its own; nothing is placed that low.
-    Pagina.hojaImpresion = {ancho: ancho, alto: alto - 1};
+    Pagina.hojaImpresion = {ancho, alto: alto - 1};
   },
   hojaImpresa() {
-    var f = Pagina.hojaImpresion;
-    var h = document.createElement('div');
+    const f = Pagina.hojaImpresion;
+    const h = document.createElement('div');
     h.className = 'hoja';
     h.style.width = f.ancho + 'mm';
     h.style.height = f.alto + 'mm';
@@ -30,26 +30,26 @@ Object.assign(Pagina, {
   // Where the lines, boxes and texts that follow go: into caja, whose top-left corner is at
   // (x, y) mm on the sheet, over an SVG of ancho x alto mm that keeps the sheet's coordinates.
   lienzoDeHoja(caja, x, y, ancho, alto) {
-    var svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
     svg.setAttribute('viewBox', x + ' ' + y + ' ' + ancho + ' ' + alto);
     svg.setAttribute('width', ancho + 'mm');
     svg.setAttribute('height', alto + 'mm');
     caja.appendChild(svg);
-    return {caja: caja, svg: svg, x: x, y: y, figura: false};
+    return {caja, svg, x, y, figura: false};
   },
   // A picture on the sheet, in the box of ancho x alto mm at (x, y). Its lines are one image,
   // named by what it shows, to a screen reader and in a tagged PDF (Chromium tags an SVG that
   // is an image, not a box around one); its texts are part of what that name says, and are not
   // read a second time.
   figuraImpresa(x, y, ancho, alto, descripcion) {
-    var e = document.createElement('div');
+    const e = document.createElement('div');
     e.className = 'figura';
     e.style.left = x + 'mm';
     e.style.top = y + 'mm';
     e.style.width = ancho + 'mm';
     e.style.height = alto + 'mm';
     Pagina.hojaActual.appendChild(e);
-    var l = Pagina.lienzoDeHoja(e, x, y, ancho, alto);
+    const l = Pagina.lienzoDeHoja(e, x, y, ancho, alto);
     l.svg.setAttribute('role', 'img');
     l.svg.setAttribute('aria-label', descripcion);
     l.figura = true;
@@ -63,7 +63,7 @@ Object.assign(Pagina, {
   // an element of that role, in a tagged PDF its heading, paragraph or table. The element has
   // no box: its texts keep their places on the sheet.
   bloqueImpreso(funcion) {
-    var e = document.createElement('div');
+    const e = document.createElement('div');
     e.setAttribute('role', ['heading', 'paragraph', 'table'][funcion]);
     if (funcion === 0) e.setAttribute('aria-level', '1');
     Pagina.hojaActual.appendChild(e);
@@ -75,9 +75,9 @@ Object.assign(Pagina, {
   // A box with corners (x1, y1) and (x2, y2), in mm; an outline of zero width or height is a
   // straight line.
   trazoImpreso(x1, y1, x2, y2, color, lleno, grosor) {
-    var svg = Pagina.lienzoImpreso.svg;
-    var ns = 'http://www.w3.org/2000/svg';
-    var e;
+    const svg = Pagina.lienzoImpreso.svg;
+    const ns = 'http://www.w3.org/2000/svg';
+    let e;
     if (!lleno && (x1 === x2 || y1 === y2)) {
       e = document.createElementNS(ns, 'line');
       e.setAttribute('x1', x1); e.setAttribute('y1', y1);
@@ -101,8 +101,8 @@ Object.assign(Pagina, {
   // cells, each but the first after a \x1f, inline so that the line looks as one text; the
   // first row's are the columns' heads) or a rule between rows, which is not read.
   textoImpreso(x, y, texto, puntos, negrita, fila) {
-    var l = Pagina.lienzoImpreso;
-    var e = document.createElement('div');
+    const l = Pagina.lienzoImpreso;
+    const e = document.createElement('div');
     e.className = 'texto';
     e.style.left = (x - l.x) + 'mm';
     e.style.top = (y - l.y) + 'mm';
@@ -111,8 +111,8 @@ Object.assign(Pagina, {
     if (l.figura || l.tabla && !fila) e.setAttribute('aria-hidden', 'true');
     if (fila) {
       e.setAttribute('role', 'row');
-      texto.split('\x1f').forEach(function (t) {
-        var c = document.createElement('span');
+      texto.split('\x1f').forEach((t) => {
+        const c = document.createElement('span');
         c.setAttribute('role', l.cabeza ? 'cell' : 'columnheader');
         c.textContent = t;
         e.appendChild(c);

@@ -9,16 +9,23 @@ Object.assign(Pagina, {
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
     document.addEventListener('focusin', Pagina.aLaVista);
     // Where the focus has gone once a focus event has been handled (vigilaFoco).
-    document.addEventListener('focusout', function (ev) {
-      var de = ev.target;
-      setTimeout(function () { Pagina.vigilaFoco(de); }, 0);
+    document.addEventListener('focusout', (ev) => {
+      const de = ev.target;
+      setTimeout(() => { Pagina.vigilaFoco(de); }, 0);
     });
     // While Alt is held alone, at once: before the command's letter comes.
-    document.addEventListener('focusin', function (ev) {
+    document.addEventListener('focusin', (ev) => {
       if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
     });
-    document.addEventListener('pointerdown', function () { Pagina.sostenido = null; }, true);
-    document.getElementById('fin-otra-vez').addEventListener('click', function () {
+    document.addEventListener('pointerdown', () => { Pagina.sostenido = null; }, true);
+    // The close control closes the panel on top as Escape does, leaving the focus where it is
+    // until the program gives it back.
+    const cierra = document.getElementById('cierra');
+    cierra.addEventListener('mousedown', (ev) => { ev.preventDefault(); });
+    cierra.addEventListener('click', () => {
+      if (!Pagina.terminado && !Pagina.errorAbierto) Module._histograma_escapa();
+    });
+    document.getElementById('fin-otra-vez').addEventListener('click', () => {
       location.reload();
     });
     // The browser prints the exercise as the program lays it out on paper, not the screen.
@@ -31,14 +38,10 @@ Object.assign(Pagina, {
     // layout and before the frame is painted.
     if (window.ResizeObserver) new ResizeObserver(Pagina.sigueBarra).observe(Pagina.barra);
     else window.addEventListener('load', Pagina.sigueBarra);
-    Pagina.barra.addEventListener('focusin', function (e) {
-      if (!Pagina.barra.contains(e.relatedTarget)) {
-        // Taken by the student's keys (Tab or a command's) or the page's own, not by a screen
-        // reader's reading stopped there (see elige).
-        Pagina.barraTomada = Pagina.tomandoBarra || Pagina.ultimaTecla === 'Tab';
-        var r = e.relatedTarget;
-        Pagina.antesDeLaBarra = r && r.getAttribute('role') === 'option' ? r.parentElement : r;
-      }
+    // Every move of the focus reaches the program, which says where it goes when it must (a
+    // move of its own it tells apart).
+    document.addEventListener('focusin', () => {
+      if (!Pagina.terminado) Module._histograma_foco_movido();
     });
   },
 
@@ -49,33 +52,31 @@ Object.assign(Pagina, {
       window.addEventListener('load', Pagina.enfocaInicio, {once: true});
       return;
     }
-    var libre = function () {
+    const libre = function () {
       return document.hasFocus() && !Pagina.terminado;
     };
-    var nombre = Pagina.superficie.querySelector('h1');
-    Pagina.dosCuadros(function () {
+    const nombre = Pagina.superficie.querySelector('h1');
+    Pagina.dosCuadros(() => {
       if (!libre() || document.activeElement !== document.body) return;
       Pagina.quieto = true;
       nombre.focus({preventScroll: true});
       Pagina.quieto = false;
-      Pagina.dosCuadros(function () {
+      Pagina.dosCuadros(() => {
         if (libre() && document.activeElement === nombre) Pagina.enfocaPie();
       });
     });
   },
   dosCuadros(f) {
-    requestAnimationFrame(function () { requestAnimationFrame(f); });
+    requestAnimationFrame(() => { requestAnimationFrame(f); });
   },
-  // That control takes the focus, if it is shown: also where the menu bar gives the focus back
-  // and the line it came from is gone ("Borrar"). Whether it took it.
+  // That control takes the focus, if it is shown.
   enfocaPie() {
-    var pie = Pagina.respaldo;
-    if (!pie || pie.hidden) return false;
+    const pie = Pagina.respaldo;
+    if (!pie || pie.hidden) return;
     // The page opens at its top, with the menu bar, wherever the caption lies.
     Pagina.quieto = true;
     pie.focus({preventScroll: true});
     Pagina.quieto = false;
-    return document.activeElement === pie;
   },
 
   // The address shows the exercise's number, so that copying it shares the exercise; opened
@@ -88,36 +89,28 @@ Object.assign(Pagina, {
     } catch (e) {
       // A page whose address cannot change (some sandboxed frames) keeps working without it.
     }
+    Pagina.direccionVista = location.href;
   },
-  // The number the address asks for, as a teacher may have typed or pasted it: after
-  // "ejercicio=" in the fragment (where the page keeps its own, so it wins), or else among the
-  // query's fields; in any letter case, with blanks around the name and the number. The text
-  // as written, for the program to read; null where the address asks for none.
-  numeroPedido() {
-    var valor = function (campo) {
-      var t;
-      try {
-        t = decodeURIComponent(campo);
-      } catch (e) {
-        t = campo;  // a stray %: the text as it is
-      }
-      var igual = t.indexOf('=');
-      if (igual < 0 || t.slice(0, igual).trim().toLowerCase() !== 'ejercicio') return null;
-      return t.slice(igual + 1).trim();
+  // The address from its query on, where the program reads the number it asks for.
+  direccion() { return location.search + location.hash; },
+  // The address is followed while the page is open: a number put into it (a teacher's
+  // "#ejercicio=42" added to an open page, or the history's back and forward) is the next
+  // exercise's, as at load. The program reads it; the page tells it that the address changed,
+  // once for the two events a change can bring.
+  sigueDireccion() {
+    Pagina.direccionVista = location.href;
+    const cambia = function () {
+      if (location.href === Pagina.direccionVista) return;
+      Pagina.direccionVista = location.href;
+      Module._histograma_direccion_cambia();
     };
-    var h = valor(location.hash.slice(1));
-    if (h !== null) return h;
-    var campos = location.search.slice(1).split('&');
-    for (var i = 0; i < campos.length; ++i) {
-      var q = valor(campos[i].replace(/\+/g, ' '));
-      if (q !== null) return q;
-    }
-    return null;
+    window.addEventListener('hashchange', cambia);
+    window.addEventListener('popstate', cambia);
   },
   // A notice in a box over the bottom of the page, seen there and said once through the polite
   // live region; '' takes it away.
   avisa(texto) {
-    var caja = document.getElementById('aviso');
+    let caja = document.getElementById('aviso');
     if (caja) caja.remove();
     if (!texto) return;
     caja = document.createElement('div');
@@ -132,7 +125,7 @@ Object.assign(Pagina, {
   // The run-time error: a box the student acknowledges; the program then ends.
   error(titulo, texto) {
     Pagina.errorAbierto = true;
-    var caja = document.getElementById('error');
+    const caja = document.getElementById('error');
     document.getElementById('error-titulo').textContent = titulo;
     document.getElementById('error-texto').textContent = texto;
     // The window behind it takes no focus, click or key meanwhile, and a screen reader does
@@ -140,7 +133,7 @@ Object.assign(Pagina, {
     document.getElementById('ventana').inert = true;
     Pagina.barra.classList.add('apagada');
     caja.hidden = false;
-    var boton = document.getElementById('error-aceptar');
+    const boton = document.getElementById('error-aceptar');
     boton.onclick = function () {
       caja.hidden = true;
       Pagina.errorAbierto = false;
@@ -158,9 +151,9 @@ Object.assign(Pagina, {
   // screen reader has had the focus' move to the box: one that finds what had the focus gone
   // takes the move for a new page's and says nothing of it (Orca in Chromium).
   muestraFin() {
-    var ventana = document.getElementById('ventana');
+    const ventana = document.getElementById('ventana');
     Pagina.quedaSaliendo(ventana, true);
-    ventana.querySelectorAll('[tabindex]').forEach(function (e) { e.tabIndex = -1; });
+    ventana.querySelectorAll('[tabindex]').forEach((e) => { e.tabIndex = -1; });
     document.getElementById('fin').hidden = false;
     document.getElementById('fin-otra-vez').focus();
   },

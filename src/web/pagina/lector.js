@@ -14,10 +14,10 @@ Object.assign(Pagina, {
     if (e.lista) e.lista.classList.toggle('saliendo', si);
     Pagina.ordenTab(e);
     if (!si) return;
-    var salida = e.salida = (e.salida || 0) + 1;
-    requestAnimationFrame(function () {
-      requestAnimationFrame(function () {
-        setTimeout(function () {
+    const salida = e.salida = (e.salida || 0) + 1;
+    requestAnimationFrame(() => {
+      requestAnimationFrame(() => {
+        setTimeout(() => {
           if (!e.saliendo || e.salida !== salida) return;
           e.hidden = true;
           if (e.lista) e.lista.hidden = true;
@@ -37,7 +37,7 @@ Object.assign(Pagina, {
   // keys, which moves nothing until Alt comes up) and for a moment after a command.
   // antes: what had the focus before the command.
   sostieneFoco(antes) {
-    var a = document.activeElement;
+    const a = document.activeElement;
     Pagina.sostenido = a && a !== document.body ? a : null;
     Pagina.sostenidoAntes = antes;
     Pagina.sostenidoDesde = performance.now();
@@ -48,9 +48,9 @@ Object.assign(Pagina, {
   vigilaFoco(de) {
     if (Pagina.sostenido && performance.now() - Pagina.sostenidoDesde > Pagina.esperaLector)
       Pagina.sostenido = null;
-    var s = Pagina.altSolo ? de : Pagina.sostenido;
-    var a = document.activeElement;
-    var ajeno = !a || a === document.body || Pagina.barra.contains(a) ||
+    const s = Pagina.altSolo ? de : Pagina.sostenido;
+    const a = document.activeElement;
+    const ajeno = !a || a === document.body || Pagina.barra.contains(a) ||
                 (!Pagina.altSolo && a === Pagina.sostenidoAntes);
     if (!s || a === s || !ajeno || !document.hasFocus() || !document.contains(s) ||
         Pagina.oculto(s) || Pagina.terminado || Pagina.devolviendo)
@@ -72,13 +72,13 @@ Object.assign(Pagina, {
   // reader's browse mode does not meet it among the page's elements and read it again. A
   // newer text takes the place of one not yet said.
   dice(id, texto) {
-    var r = document.getElementById(id);
-    var vez = r.vez = (r.vez || 0) + 1;
+    const r = document.getElementById(id);
+    const vez = r.vez = (r.vez || 0) + 1;
     r.textContent = '';
-    setTimeout(function () {
+    setTimeout(() => {
       if (r.vez !== vez) return;
       r.textContent = texto;
-      setTimeout(function () {
+      setTimeout(() => {
         if (r.vez === vez) r.textContent = '';
       }, Pagina.esperaAnuncio);
     }, 30);

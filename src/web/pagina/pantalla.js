@@ -3,16 +3,16 @@
 // moves, and the program told when the screen changes.
 Object.assign(Pagina, {
   anchoVista() {
-    var d = document.documentElement;
+    const d = document.documentElement;
     return d.clientWidth + (d.scrollHeight > d.clientHeight ? Pagina.grosorBarras() : 0);
   },
   altoVista() {
-    var d = document.documentElement;
+    const d = document.documentElement;
     return d.clientHeight + (d.scrollWidth > d.clientWidth ? Pagina.grosorBarras() : 0);
   },
   grosorBarras() {
     if (Pagina.grosor === null) {
-      var p = document.createElement('div');
+      const p = document.createElement('div');
       p.style.cssText = 'position:absolute;top:-200px;width:100px;height:100px;overflow:scroll';
       document.body.appendChild(p);
       Pagina.grosor = p.offsetWidth - p.clientWidth;
@@ -20,29 +20,44 @@ Object.assign(Pagina, {
     }
     return Pagina.grosor;
   },
-  // The page as one column, in the order and at the width the program gives; or, with no
-  // order, the controls where the program places them.
-  columna(orden, ancho, fija) {
-    var h = document.documentElement;
-    var nombres = orden ? orden.split(',') : [];
+  // The page as one column, in the order and at the width the program gives, with the control
+  // named lado, if any, beside it; or, with no order, the controls where the program places
+  // them.
+  columna(orden, ancho, fija, lado) {
+    const h = document.documentElement;
+    const nombres = orden ? orden.split(',') : [];
     h.classList.toggle('columna', nombres.length > 0);
     h.classList.toggle('fija', nombres.length > 0 && fija);
+    Pagina.lado = nombres.length > 0 && lado ? document.getElementById(lado) : null;
+    h.classList.toggle('lado', Pagina.lado !== null);
+    if (Pagina.lado) Pagina.sigueLado();
     h.style.setProperty('--ancho-columna', ancho + 'px');
-    Pagina.controles.forEach(function (e) {
-      var k = nombres.indexOf(e.id);
+    Pagina.controles.forEach((e) => {
+      const k = nombres.indexOf(e.id);
       e.style.order = k >= 0 ? String(k) : '';
     });
     Pagina.sigueBarra();
+  },
+  // The width of the control beside the column, for the style sheet to centre the two.
+  sigueLado() {
+    document.documentElement.style.setProperty('--ancho-lado',
+                                               (parseFloat(Pagina.lado.style.width) || 0) + 'px');
+  },
+  // The controls shown at s of the size the program gives them (1: as given).
+  escala(s) {
+    Pagina.escalaDisenio = s;
+    Pagina.superficie.classList.toggle('escalada', s < 1);
+    Pagina.superficie.style.setProperty('--escala', String(s));
   },
   // CSS pixels of the band under a drawing kept in view, which hides the text scrolling under
   // it (the style sheet's clip-path on #Picture1).
   bandaDibujo: 8,
   // The menu bar's height across the viewport as a column has it, whatever the page has now.
   altoBarraColumna() {
-    var h = document.documentElement;
+    const h = document.documentElement;
     if (h.classList.contains('columna')) return Pagina.barra.offsetHeight;
     h.classList.add('columna');
-    var alto = Pagina.barra.offsetHeight;
+    const alto = Pagina.barra.offsetHeight;
     h.classList.remove('columna');
     return alto;
   },
@@ -51,13 +66,13 @@ Object.assign(Pagina, {
   // is the program's. A line the program gives the focus to (a new statement or step) comes
   // to the top of what is seen, with what follows it under it.
   aLaVista(ev) {
-    var e = ev.target;
-    var h = document.documentElement;
+    const e = ev.target;
+    const h = document.documentElement;
     if (Pagina.quieto || !(e instanceof Element) || !h.classList.contains('columna')) return;
     // The program's line once its command has ended, when all it shows is in place (the
     // drawing that the step shows after its lines takes the top of the column).
     if (Pagina.delPrograma) {
-      queueMicrotask(function () {
+      queueMicrotask(() => {
         if (document.activeElement === e) Pagina.llevaALaVista(e, true);
       });
       return;
@@ -66,49 +81,50 @@ Object.assign(Pagina, {
   },
   // arriba: to the top of what is seen; otherwise only as far as it takes to be seen.
   llevaALaVista(e, arriba) {
-    var h = document.documentElement;
-    var r = e.getBoundingClientRect();
-    var tope = r.top, abajo = r.bottom;
+    const h = document.documentElement;
+    const r = e.getBoundingClientRect();
+    let tope = r.top, abajo = r.bottom;
     if (e.getAttribute('role') === 'option') {
-      var l = e.parentElement.getBoundingClientRect();
+      const l = e.parentElement.getBoundingClientRect();
       tope = Math.max(tope, l.top);
       abajo = Math.min(abajo, l.bottom);
     }
     // What is seen, in the coordinates of the layout viewport: pinch-zoomed, a part of it.
-    var v = window.visualViewport;
-    var y0 = v ? v.offsetTop : 0;
-    var y1 = y0 + (v ? v.height : h.clientHeight);
-    var fija = h.classList.contains('fija');
+    const v = window.visualViewport;
+    let y0 = v ? v.offsetTop : 0;
+    let y1 = y0 + (v ? v.height : h.clientHeight);
+    const fija = h.classList.contains('fija');
     if (fija && !Pagina.barra.contains(e))
       y1 = Math.min(y1, Pagina.barra.getBoundingClientRect().top);
-    var dibujo = document.getElementById('Picture1');
-    if (fija && dibujo && e !== dibujo && !dibujo.hidden)
+    const dibujo = document.getElementById('Picture1');
+    // Beside the column, the drawing covers nothing.
+    if (fija && dibujo && e !== dibujo && !dibujo.hidden && Pagina.lado !== dibujo)
       y0 = Math.max(y0, dibujo.getBoundingClientRect().bottom + Pagina.bandaDibujo);
-    var margen = 4; // CSS pixels between the line and what lies above it
-    var dy = 0;
+    const margen = 4; // CSS pixels between the line and what lies above it
+    let dy = 0;
     if (arriba) dy = tope - margen - y0;
     else if (tope < y0) dy = tope - y0;
     else if (abajo > y1) dy = Math.min(abajo - y1, tope - y0);
     if (dy) window.scrollBy(0, dy);
   },
   sigueBarra() {
-    var alto = Pagina.barra.getBoundingClientRect().height;
+    const alto = Pagina.barra.getBoundingClientRect().height;
     document.documentElement.style.setProperty('--alto-barra', alto + 'px');
   },
   pideCambioDePantalla() {
     if (Pagina.cambioPedido || Pagina.terminado) return;
     Pagina.cambioPedido = true;
-    requestAnimationFrame(function () {
+    requestAnimationFrame(() => {
       Pagina.cambioPedido = false;
+      // The program keeps the focus where it was across its new layout; meanwhile what was
+      // open shows again in its new place, and the page stays where the layout leaves it.
       if (Pagina.terminado) return;
-      // The layout hides the panels and shows them again in their new places: the student
-      // stays on the line they were on, unless the layout gave the focus to a line itself (the
-      // notice of a narrow screen, which a screen reader must read).
-      var donde = document.activeElement;
-      var enfocada = Module._histograma_pantalla_cambia();
-      if (!enfocada && donde && donde !== document.activeElement &&
-          document.contains(donde) && !Pagina.oculto(donde))
-        donde.focus({preventScroll: true});
+      Pagina.reajustando = true;
+      try {
+        Module._histograma_pantalla_cambia();
+      } finally {
+        Pagina.reajustando = false;
+      }
     });
   },
 
