@@ -20,6 +20,9 @@ Measures the web page in headless Chromium (a benchmark, not a test):
     speed and 4 x slower;
   - each menu command with the repaint it causes, at 1920 x 1080: its JavaScript and
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
+  - each command of a course given by its keys with the CPU 4 times slower, at 1024 x 768 and
+    on the phone: whether it is painted at the next frame, or how long until it is (the
+    browser's event timing, which reports events of 16 ms or more);
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
     each after a full garbage collection;
   - where the environment names Lighthouse's command (LIGHTHOUSE), its total blocking time
@@ -286,6 +289,65 @@ def comandos(pagina):
         n.cierra()
 
 
+# The main thread's events of 16 ms or more (the least the browser reports), each with the time
+# from the key to the frame that shows what it did: a command that takes none of them is
+# painted at the next frame.
+EVENTOS = """
+window.eventosLargos = [];
+new PerformanceObserver(function (l) {
+  for (const e of l.getEntries()) window.eventosLargos.push([e.name, e.startTime, e.duration]);
+}).observe({type: 'event', durationThreshold: 16, buffered: true});
+"""
+
+# ms from an event to the next frame, at most: a screen's 60 frames a second, as the browser
+# reports it (to 8 ms).
+CUADRO = 16
+
+# Each command by its keys, as the student gives it (Alt and its letter), in a course's order;
+# Escape closes what the two information commands open.
+CURSO = ([("Ejercicio", "e")] + [("Ayuda", "a")] * 15 + [("Rehacer", "r"), ("Borrar", "b"),
+         ("Practicar", "p"), ("Descripción", "d"), (None, "\ue00c"), ("Acerca de", "c"),
+         (None, "\ue00c")])
+
+
+def comandos_al_cuadro(pagina, lento, vista, veces):
+    """Each command of a course, from its keys to the frame that shows it, with the CPU lento
+    times slower: for each, the median over veces courses (each in a browser of its own) of the
+    longest event it caused, 0 where none took 16 ms; up to CUADRO, painted at the next frame."""
+    ancho, alto, razon, movil = vista
+    tiempos = {}
+    for _ in range(veces):
+        n = Navegador(ancho=ancho, alto=alto, razon=razon, movil=movil, tactil=movil,
+                      accesible=False, registros=False, antes=EVENTOS)
+        try:
+            n.abre(f"file://{pagina}")
+            n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
+            pasos = 0
+            for nombre, tecla in CURSO:
+                desde = n.js("return performance.now()")
+                if tecla == "\ue00c":
+                    n.tecla(tecla)
+                else:
+                    n.alt(tecla)
+                # Two frames later, the frame that showed the command has been reported.
+                n.d.execute_async_script("const listo = arguments[0]; requestAnimationFrame("
+                                         "() => requestAnimationFrame(() => setTimeout(listo, 50)));")
+                if nombre is None:
+                    continue
+                if nombre == "Ayuda":
+                    pasos += 1
+                    nombre = "Ayuda, la primera (dibuja el papel)" if pasos == 1 else "Ayuda, las demás"
+                largos = [d for e, t, d in n.js("return window.eventosLargos") if t >= desde]
+                tiempos.setdefault(nombre, []).append(max(largos, default=0))
+        finally:
+            n.cierra()
+    for nombre, ms in tiempos.items():
+        m = statistics.median(ms)
+        # The browser reports to 8 ms; a frame is 16.7 ms.
+        cuando = "al cuadro siguiente" if m <= CUADRO else f"{m:.0f} ms hasta pintarse"
+        print(f"    {nombre}: {cuando} (mediana de {len(ms)}; la peor {max(ms):.0f} ms)")
+
+
 def memoria_tras(n):
     n.d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
     metricas = {m["name"]: m["value"] for m in n.d.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
@@ -366,6 +428,10 @@ def main():
         with tempfile.TemporaryDirectory() as carpeta:
             lighthouse(os.environ["LIGHTHOUSE"], pagina, carpeta)
     comandos(pagina)
+    for nombre_vista, vista in (("1024 x 768", ESCRITORIO), ("teléfono de 390 x 844", TELEFONO)):
+        print(f"Cada orden con la CPU 4 x más lenta, {nombre_vista}, de sus teclas al cuadro que "
+              f"la muestra (objetivo: al cuadro siguiente):")
+        comandos_al_cuadro(pagina, 4, vista, min(veces, 5))
     memoria(pagina)
 
 

@@ -9,7 +9,6 @@ histogram, and leaves with "Salir".
 
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
@@ -28,6 +27,8 @@ LINEAS_DE_AYUDA = 56
 NOMBRE_ENUNCIADO = "Enunciado del ejercicio"
 NOMBRE_AYUDA = "Pasos de la solución"
 NOMBRE_DIBUJO = "Histograma en papel cuadriculado"
+# The edge of every bar but the first, as the drawing paints it.
+BORDE_BARRA = (0, 0, 100)
 
 
 def comprueba_menu(items, habilitados):
@@ -107,11 +108,25 @@ def prueba(proceso, captura):
         raise Fallo('"Rehacer" no está habilitado tras el último paso')
     paso('"Ayuda" deshabilitado, "Rehacer" habilitado')
 
-    # The picture of the screen, once the window has had a moment to paint the histogram.
-    time.sleep(0.5)
+    # The picture of the screen, once it shows the histogram's last bar: the last class's bar,
+    # at the paper's right, in the bars' edge colour.
+    hoja = dibujo(ventana)
+    if hoja is None or not lector.muestra(hoja):
+        raise Fallo(f"no se ve el dibujo {NOMBRE_DIBUJO!r}")
+    x, y, ancho, alto = lector.extension(hoja)
+
+    def con_la_ultima_barra():
+        c = lector.Captura()
+        # The right half of the paper, where the last classes' bars stand.
+        for i in range(x + ancho - 1, x + ancho // 2, -1):
+            for j in range(y, y + alto, 2):
+                if c.pixel(i, j) == BORDE_BARRA:
+                    return c
+        return None
     try:
-        subprocess.run(["import", "-window", "root", captura], stdin=subprocess.DEVNULL,
-                       check=True, timeout=20)
+        pantalla = lector.espera(con_la_ultima_barra, 20, "el histograma pintado en pantalla",
+                                 proceso)
+        pantalla.guarda(captura)
     except (OSError, subprocess.SubprocessError) as error:
         raise Fallo(f"no se pudo capturar la pantalla en {captura}: {error}") from error
     with open(captura, "rb") as f:

@@ -17,16 +17,15 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
-from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA, xdotool  # noqa: E402
-from lector_web import (CALMA, CARGADA, PIE, con_orca, da_teclado, navegacion,  # noqa: E402
-                        normal_voz, orden_chromium, pulsa, teclea)
+from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA  # noqa: E402
+from lector_web import (CARGADA, PIE, con_orca, da_teclado, dicho_antes_de,  # noqa: E402
+                        navegacion, normal_voz, orden_chromium, pulsa, teclea)
 
 # The caption's description, said after its text.
 PIE_QUE = "Pie de la fotografía"
@@ -88,17 +87,14 @@ def flechas(voz, tecla, hasta, proceso):
     raise Fallo(f"{FLECHAS} veces {tecla} sin llegar a «{hasta}»: {dichos[-6:]!r}")
 
 
-def una_vez(voz, frases, que):
-    """Each of frases said once since the mark, before a later word of Orca's own."""
-    voz.espera(frases, RESPUESTA, que)
-    xdotool("key", "Control_L")
-    voz.espera([CONTROL], RESPUESTA, f"{que}: luego la tecla Control")
-    dicho = " | ".join(voz.nuevo()).casefold()
-    dicho = dicho[:dicho.rfind(CONTROL)]
+def una_vez(voz, frases, que, proceso):
+    """Each of frases said once since the mark: counted up to a later word of Orca's own, what
+    it says of the Control key, so that a late repeat is heard, not missed."""
+    voz.espera(frases, RESPUESTA, que, proceso)
+    dicho = dicho_antes_de(voz, "Control_L", CONTROL, f"{que}: luego la tecla Control", proceso)
     for f in frases:
         if dicho.count(f.casefold()) != 1:
-            raise Fallo(f"{que}: «{f}», dicho {dicho.count(f.casefold())} veces: "
-                        f"{voz.nuevo()!r}")
+            raise Fallo(f"{que}: «{f}», dicho {dicho.count(f.casefold())} veces: {dicho!r}")
 
 
 def prueba(navegador, pagina, voz, ventana):
@@ -117,10 +113,10 @@ def prueba(navegador, pagina, voz, ventana):
             # once, not said to be "no seleccionado".
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
             pulsa(voz, "Down", [ENUNCIADO_2], "flecha abajo: la línea siguiente", proceso)
-            time.sleep(CALMA)
-            dicho = normal_voz(voz)
+            # Up, back to the first line: whatever Orca still had to say of the Down comes first.
+            dicho = dicho_antes_de(voz, "Up", ENUNCIADO, "flecha arriba: la primera", proceso)
             if dicho.count(ENUNCIADO_2.casefold()) != 1 or "seleccionado" in dicho:
-                raise Fallo(f"flecha abajo en el enunciado: {voz.nuevo()!r}")
+                raise Fallo(f"flecha abajo en el enunciado: {dicho!r}")
             # "Borrar" closes the statement, which has the focus, and the caption takes it: heard
             # as when Tab reaches it.
             pulsa(voz, "alt+b", [PIE, PIE_QUE], "el pie de foto tras Alt+B", proceso)
@@ -135,7 +131,7 @@ def prueba(navegador, pagina, voz, ventana):
             voz.marca()
             paso("tecla Tab")
             teclea("Tab")
-            una_vez(voz, [DIBUJO, RESUMEN, RESUMEN_FINAL], "el dibujo y su resumen con Tab")
+            una_vez(voz, [DIBUJO, RESUMEN, RESUMEN_FINAL], "el dibujo y su resumen con Tab", proceso)
             navegacion(voz, proceso)
             paso(f"Orca: {voz.nuevo()!r}")
             # Orca's own walk: it enters the list (which the page's announcement of a part in
@@ -154,7 +150,7 @@ def prueba(navegador, pagina, voz, ventana):
             voz.marca()
             paso("tecla alt+s")
             teclea("alt+s")
-            una_vez(voz, [FIN, OTRA_VEZ], "el fin y su botón tras Alt+S")
+            una_vez(voz, [FIN, OTRA_VEZ], "el fin y su botón tras Alt+S", proceso)
         finally:
             proceso.terminate()
             try:

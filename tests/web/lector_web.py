@@ -47,15 +47,67 @@ CABECERA = "cabecera"
 OTRA_VEZ = "Empezar de nuevo"
 PIE = "Cerros de Serrandel, V Región"
 DESCRIPCION = "Ejercicio sobre construcción de histogramas."
+TITULO_DESCRIPCION = "Descripción del ejercicio"
 ANUNCIO_HOJA = "Dibujo: la hoja cuadriculada con su título"
 RESUMEN = "Dibujo del histograma:"
-# Time for Orca to say everything it would say of one focus, repeats included.
-CALMA = 4
-
-
 def normal_voz(voz):
     """What Orca has said since the mark, blanks collapsed, in lower case."""
     return " ".join(" | ".join(voz.nuevo()).split()).casefold()
+
+
+def en_la_pagina(proceso, hay):
+    """Whether some accessible of the browser's page is as hay says."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.get_process_id() != proceso.pid:
+            continue
+        for a in lector.descendientes(app):
+            if hay(a):
+                return True
+    return False
+
+
+def texto_de(a):
+    try:
+        t = a.queryText()
+        return t.getText(0, t.characterCount)
+    except NotImplementedError:
+        return ""
+
+
+def espera_que_se_vaya(titulo, proceso):
+    """Until the browser's accessibility tree has no heading titulo: a panel closed while it
+    had the focus stays in the page's tree until the focus' move has gone out with the frames
+    after it (lector.js), and frames are scarce in a window no compositor shows. Seen by nobody,
+    the headings never show: they are there or gone."""
+    import pyatspi
+    lector.espera(lambda: not en_la_pagina(proceso, lambda a: a.getRole() == pyatspi.ROLE_HEADING
+                                            and a.name == titulo),
+                  RESPUESTA, f"«{titulo}» deja la página", proceso)
+
+
+def espera_sin_anuncio(texto, proceso):
+    """Until no text of the page holds texto: an announcement leaves the page a while after it
+    has been said (lector.js)."""
+    lector.espera(lambda: not en_la_pagina(proceso, lambda a: texto in texto_de(a)), RESPUESTA,
+                  f"«{texto}» deja la página", proceso)
+
+
+def dicho_antes_de(voz, tecla, frase, que, proceso):
+    """What Orca said since the mark, up to what it says of tecla, which includes frase (said
+    nowhere since the key): Orca says everything in order, so what it still had to say of the
+    keys before comes ahead of it, and a late repeat is heard here, not missed. Blanks collapsed,
+    in lower case; the mark is left on the answer to tecla."""
+    antes = len(voz.todo())
+    teclea(tecla)
+    voz.espera([frase], RESPUESTA, que, proceso)
+    todo = voz.todo()
+    buscada = " ".join(frase.split()).casefold()
+    corte = next(i for i in range(antes, len(todo))
+                 if buscada in " ".join(todo[i].split()).casefold())
+    dicho = " ".join(" | ".join(todo[voz.desde:corte]).split()).casefold()
+    voz.desde = corte
+    return dicho
 
 
 # The browser's window: the desktop's screen, or a phone's width (Chromium keeps a window at
@@ -157,8 +209,9 @@ def prueba(pagina, voz, ventana=VENTANA):
                 desde = voz.desde
                 pulsa(voz, "Down", [linea], f"flecha abajo: «{linea}»", proceso)
                 voz.desde = desde
-            time.sleep(CALMA)
-            dicho = normal_voz(voz)
+            # Home, back to the first line: whatever Orca still had to say of the Downs, it says
+            # before it.
+            dicho = dicho_antes_de(voz, "Home", ENUNCIADO, "Inicio: la primera línea", proceso)
             for linea in LINEAS_ABAJO:
                 if dicho.count(linea.casefold()) != 1:
                     raise Fallo(f"«{linea}», dicha {dicho.count(linea.casefold())} veces: "
@@ -176,13 +229,18 @@ def prueba(pagina, voz, ventana=VENTANA):
             # Escape closes it as well.
             pulsa(voz, "alt+d", [DESCRIPCION], "la descripción otra vez", proceso)
             pulsa(voz, "Escape", [PASO_3], "Escape la cierra: de vuelta en el paso 3", proceso)
-            # The caption and the picture's summary, each read once.
-            for que, frase in (("el pie de foto", PIE), ("el resumen del dibujo", RESUMEN)):
-                pulsa(voz, "Tab", [frase], f"{que} con Tab", proceso)
-                time.sleep(CALMA)
-                veces = normal_voz(voz).count(frase.casefold())
+            espera_que_se_vaya(TITULO_DESCRIPCION, proceso)
+            # The caption and the picture's summary, each read once: counted up to what Orca
+            # says of the next key (Tab to the summary; then Orca+A, which says its new mode
+            # and moves nothing, as the walk below begins).
+            pulsa(voz, "Tab", [PIE], "el pie de foto con Tab", proceso)
+            for que, frase, tecla, siguiente in (
+                    ("el pie de foto", PIE, "Tab", RESUMEN),
+                    ("el resumen del dibujo", RESUMEN, "Insert+a", "Modo")):
+                dicho = dicho_antes_de(voz, tecla, siguiente, f"{tecla} tras {que}", proceso)
+                veces = dicho.count(frase.casefold())
                 if veces != 1:
-                    raise Fallo(f"{que}, leído {veces} veces: {voz.nuevo()!r}")
+                    raise Fallo(f"{que}, leído {veces} veces: {dicho!r}")
             # Orca's browse mode walks the page: from its top, the menu bar (at a phone's width
             # the bar is at the screen's bottom, and still the page's first element); the
             # headings lead to the program's name over the main part, the panels and the
@@ -193,10 +251,12 @@ def prueba(pagina, voz, ventana=VENTANA):
                 raise Fallo(f"Ctrl+Inicio dice «embedded»: {voz.nuevo()!r}")
             for titulo in [NOMBRE] + TITULOS:
                 pulsa(voz, "h", [titulo, CABECERA], f"H: el título «{titulo}»", proceso)
+            espera_sin_anuncio("Dibujo:", proceso)
             pulsa(voz, "ctrl+End", [], "Ctrl+Fin", proceso)
-            time.sleep(CALMA)
-            if "dibujo:" in normal_voz(voz):
-                raise Fallo(f"un anuncio sigue en la página: {voz.nuevo()!r}")
+            # Back to the top: what Orca read at the page's end comes before the menu bar.
+            dicho = dicho_antes_de(voz, "ctrl+Home", "Ejercicio", "Ctrl+Inicio otra vez", proceso)
+            if "dibujo:" in dicho:
+                raise Fallo(f"un anuncio sigue en la página: {dicho!r}")
             # "Salir": the page says the program has ended, with the button it has focused.
             pulsa(voz, "alt+s", [FIN, OTRA_VEZ], "el fin, con su botón, tras Alt+S", proceso)
         finally:

@@ -100,6 +100,15 @@ class Navegador:
     def js(self, codigo, *argumentos):
         return self.d.execute_script(codigo, *argumentos)
 
+    def cuadros(self, n=3):
+        """Returns once the page has drawn n frames more: whatever a change asked for in its
+        next frame (a relayout, a repaint) has run by then."""
+        self.d.execute_async_script("""
+            const hecho = arguments[arguments.length - 1];
+            let quedan = arguments[0];
+            const otro = () => { if (--quedan <= 0) hecho(); else requestAnimationFrame(otro); };
+            requestAnimationFrame(otro);""", n)
+
     # --- The keyboard ----------------------------------------------------------------------
     def alt(self, letra):
         ActionChains(self.d).key_down(Keys.ALT).send_keys(letra).key_up(Keys.ALT).perform()

@@ -648,6 +648,45 @@ def rutas(direccion, artefactos):
         paso("al 200 %, Escape deja la barra en la descripción, a la vista")
 
 
+def registro_del_lector(n, visto):
+    """The console's "lector: " lines so far; visto keeps them, as the driver gives each once."""
+    visto += [e["message"] for e in n.d.get_log("browser") if "lector: " in e["message"]]
+    return visto
+
+
+def lector(direccion, artefactos):
+    """What the screen reader's workarounds do goes to the console where the address asks for
+    it ("?registro"), and nowhere otherwise."""
+    for pedido in (False, True):
+        visto = []
+        with navegador(ancho=1024, alto=768) as n:
+            n.abre(direccion + ("?registro" if pedido else ""))
+            n.alt("e")
+            foco_en_nuevas(n, "List1", 0, "Alt+E")
+            n.alt("d")
+            foco_en_nuevas(n, "List4", 0, "Alt+D")
+            n.alt("d")
+            espera(lambda: n.foco()[0] == "List1", "Alt+D otra vez: de vuelta en el enunciado")
+            n.alt("a")
+            foco_en_nuevas(n, "List2", 0, "Alt+A")
+            if pedido:
+                espera(lambda: any("2: List4 deja el árbol" in m for m in registro_del_lector(n, visto)),
+                       f"el registro dice que la descripción deja el árbol: {registro_del_lector(n, visto)}")
+                dicho = registro_del_lector(n, visto)
+                for que in ("1: el nombre del programa toma el foco", "2: List4 se cierra con el foco",
+                            "4: cambio dice «Dibujo: la hoja cuadriculada con su título.»"):
+                    comprueba(any(que in m for m in dicho), f"el registro dice «{que}»: {dicho}")
+                paso(f"con ?registro, la consola dice lo que hace cada arreglo: {len(dicho)} líneas")
+            else:
+                # The step's notice is the last of the workarounds' work here: once it is said,
+                # all of them have had their turn.
+                espera(lambda: n.js("return document.getElementById('cambio').textContent")
+                       == "Dibujo: la hoja cuadriculada con su título.", "el aviso del paso 2")
+                comprueba(registro_del_lector(n, visto) == [],
+                          f"sin ?registro, nada en la consola: {registro_del_lector(n, visto)}")
+                paso("sin ?registro, los arreglos no escriben nada")
+
+
 def vista(direccion, artefactos):
     for que, ancho, alto, razon, tactil, disposicion in VISTAS:
         with navegador(ancho=ancho, alto=alto, razon=razon, movil=tactil, tactil=tactil) as n:
@@ -744,7 +783,7 @@ def vista(direccion, artefactos):
                 lineas, donde = n.lineas("List2"), n.foco()
                 n.d.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2.5})
                 espera(lambda: n.js("return visualViewport.scale") > 2, f"{que}: ampliada")
-                time.sleep(0.3)  # a frame or two, for a relayout that must not come
+                n.cuadros()  # the frames where a relayout would come, which must not
                 comprueba((n.lineas("List2"), n.foco()) == (lineas, donde),
                           f"{que}: ampliada, el curso sigue igual: {n.foco()}")
                 comprueba_columna(n, f"{que}: ampliada")
@@ -1513,7 +1552,7 @@ def auditoria(direccion, artefactos):
             paso(f"{que}: axe-core no encuentra nada")
 
 
-CASOS = {f.__name__: f for f in (curso, teclado, rutas, vista, densidad, servida, pantalla, fin, arranque,
+CASOS = {f.__name__: f for f in (curso, teclado, rutas, lector, vista, densidad, servida, pantalla, fin, arranque,
                                  barra, nitidez, auditoria)}
 # The page as built, next to the policy the build writes for it.
 ORIGINAL = None

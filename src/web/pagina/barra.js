@@ -132,15 +132,4 @@ Object.assign(Pagina, {
     if (Pagina.barra.contains(document.activeElement)) Pagina.dejaBarra();
     else Pagina.tomaBarra();
   },
-
-  // Where the focus goes once the program has started, if the start-up gave it to nothing: the
-  // control the program names for that (the photograph's caption), so that a screen reader
-  // reads something. Not in a page that has not the keyboard (a frame of a course page): the
-  // focus stays where it is.
-  // Given only once the page has loaded and the browser has told a screen reader so, two
-  // frames later: a screen reader takes the end of the loading as a new page to read from its
-  // top, and a focus given before it (the program may start first on a slow machine) would go
-  // unsaid. The program's name, the main part's heading, takes the focus first, and the caption
-  // two frames after: a screen reader behind the page (Orca on a busy machine) takes the first
-  // focus it meets in a page it has not entered yet as its way in, and says nothing of it.
 });

@@ -2,6 +2,7 @@
 // they are shown or covered and so reached by Tab, and the list boxes, whose current line holds
 // the focus; the label.
 Object.assign(Pagina, {
+  // tipo: 0 list box, 1 picture box, 2 label. Made in focus order; z gives the stacking.
   creaControl(i, tipo, nombre, fondo, tinta, familia, puntos, visible, z,
                          nombreAccesible) {
     let e;
@@ -304,8 +305,6 @@ Object.assign(Pagina, {
       Pagina.haceActual(e, Array.prototype.indexOf.call(e.children, o));
   },
 
-  // Repaints are gathered into the next frame; the C++ half then paints every operation the
-  // picture holds at the device's pixel ratio.
   rotulo(i, texto) {
     const e = Pagina.controles[i];
     // Seen by its text, read by its name alone: a screen reader would say both.

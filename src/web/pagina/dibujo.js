@@ -1,6 +1,8 @@
 // The picture box: a canvas the C++ half paints at the device's pixel ratio, and its parts, read
 // one by one with the arrow keys and listed for a screen reader's browse mode.
 Object.assign(Pagina, {
+  // Repaints are gathered into the next frame; the C++ half then paints every operation the
+  // picture holds at the device's pixel ratio.
   pidePintura(i) {
     const e = Pagina.controles[i];
     if (e.pinturaPedida) return;

@@ -48,6 +48,7 @@ var Pagina = {
   sostenidoAntes: null, // what had the focus before the command
   sostenidoDesde: 0,    // when the command ran (ms, performance.now())
   devolviendo: false,   // the focus is being moved back to where it is held
+  registro: false,      // the address asks for what the workarounds do, on the console
 
   // The picture being painted.
   lienzo: null,   // its canvas' 2D context

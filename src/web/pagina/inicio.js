@@ -1,5 +1,6 @@
-// Start and end: the page's listeners, the first focus, the exercise's number in the address, a
-// notice, the window's title, the run-time error's box and the end of the program.
+// Start and end: the page's listeners, the exercise's number in the address, a notice, the
+// window's title, the run-time error's box and the end of the program (the first focus, timed
+// for a screen reader, is lector.js's).
 Object.assign(Pagina, {
   inicia() {
     Pagina.barra = document.getElementById('barra');
@@ -8,16 +9,7 @@ Object.assign(Pagina, {
     window.addEventListener('keyup', Pagina.sueltaGlobal, true);
     window.addEventListener('resize', Pagina.pideCambioDePantalla);
     document.addEventListener('focusin', Pagina.aLaVista);
-    // Where the focus has gone once a focus event has been handled (vigilaFoco).
-    document.addEventListener('focusout', (ev) => {
-      const de = ev.target;
-      setTimeout(() => { Pagina.vigilaFoco(de); }, 0);
-    });
-    // While Alt is held alone, at once: before the command's letter comes.
-    document.addEventListener('focusin', (ev) => {
-      if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
-    });
-    document.addEventListener('pointerdown', () => { Pagina.sostenido = null; }, true);
+    Pagina.iniciaLector();
     // The close control closes the panel on top as Escape does, leaving the focus where it is
     // until the program gives it back.
     const cierra = document.getElementById('cierra');
@@ -44,41 +36,6 @@ Object.assign(Pagina, {
       if (!Pagina.terminado) Module._histograma_foco_movido();
     });
   },
-
-  // The whole viewport, with the room of any scroll bar the page shows now, so that the size
-  // does not change when they come or go.
-  enfocaInicio() {
-    if (document.readyState !== 'complete') {
-      window.addEventListener('load', Pagina.enfocaInicio, {once: true});
-      return;
-    }
-    const libre = function () {
-      return document.hasFocus() && !Pagina.terminado;
-    };
-    const nombre = Pagina.superficie.querySelector('h1');
-    Pagina.dosCuadros(() => {
-      if (!libre() || document.activeElement !== document.body) return;
-      Pagina.quieto = true;
-      nombre.focus({preventScroll: true});
-      Pagina.quieto = false;
-      Pagina.dosCuadros(() => {
-        if (libre() && document.activeElement === nombre) Pagina.enfocaPie();
-      });
-    });
-  },
-  dosCuadros(f) {
-    requestAnimationFrame(() => { requestAnimationFrame(f); });
-  },
-  // That control takes the focus, if it is shown.
-  enfocaPie() {
-    const pie = Pagina.respaldo;
-    if (!pie || pie.hidden) return;
-    // The page opens at its top, with the menu bar, wherever the caption lies.
-    Pagina.quieto = true;
-    pie.focus({preventScroll: true});
-    Pagina.quieto = false;
-  },
-
   // The address shows the exercise's number, so that copying it shares the exercise; opened
   // with it, the page makes that exercise first. The address is replaced: no reload, no new
   // entry in the history.

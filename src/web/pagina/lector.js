@@ -1,7 +1,87 @@
-// The screen reader's timing: what the page does so that a screen reader, late on a busy
-// machine, hears what a student does: a closing panel kept in the accessibility tree until the
-// focus' move is heard, the focus held against a reading stopped by a key, the live regions.
+// The screen reader's timing: what the page does, beyond what a page would, so that a screen
+// reader that is late on a busy machine still says what a student does. Each workaround here
+// says what it mends and which test shows it; with "registro" in the address's query
+// (histograma.html?registro) each writes what it does to the console, as "lector: ...".
+//  1. The first focus, given twice, two frames after the load (enfocaInicio): the caption
+//     heard at the start on a slow machine (web_lector_orca_lento).
+//  2. A closing panel kept in the accessibility tree until the focus' move is heard
+//     (quedaSaliendo): the line the focus goes back to is said, not silence
+//     (web_lector_partes_chromium and _firefox, the caption after "Borrar"; web_lector_orca,
+//     back on the step after Alt+D).
+//  3. The focus held against a reading that a key stops (sostieneFoco, vigilaFoco): the first
+//     key works while Orca reads the page (web_lector_orca, "Ayuda" unavailable after Alt+A).
+//  4. Live regions that say a text again, and empty themselves once it is said (dice): each
+//     drawing step's notice heard once, after its line, and never met again in browse mode
+//     (web_lector_orca, the notice after step 2 and nothing left at Ctrl+End).
 Object.assign(Pagina, {
+  // The listeners the workarounds need, from the page's start.
+  iniciaLector() {
+    Pagina.registro = new URLSearchParams(location.search).has('registro');
+    // Where the focus has gone once a focus event has been handled (vigilaFoco).
+    document.addEventListener('focusout', (ev) => {
+      const de = ev.target;
+      setTimeout(() => { Pagina.vigilaFoco(de); }, 0);
+    });
+    // While Alt is held alone, at once: before the command's letter comes.
+    document.addEventListener('focusin', (ev) => {
+      if (Pagina.altSolo && ev.relatedTarget) Pagina.vigilaFoco(ev.relatedTarget);
+    });
+    document.addEventListener('pointerdown', () => { Pagina.sostenido = null; }, true);
+  },
+  // What a workaround does, to the console, where the address asks for it.
+  notaLector(texto) {
+    if (Pagina.registro) console.info('lector: ' + texto);
+  },
+  // An element as the log names it.
+  nombreLector(e) {
+    if (!(e instanceof Element)) return String(e);
+    return e.id || (e.getAttribute('role') === 'option' ? e.parentElement.id + ', línea' : '') ||
+           e.textContent.trim().slice(0, 40);
+  },
+  // Where the focus goes once the program has started, if the start-up gave it to nothing: the
+  // control the program names for that (the photograph's caption), so that a screen reader
+  // reads something. Not in a page that has not the keyboard (a frame of a course page): the
+  // focus stays where it is.
+  // Given only once the page has loaded and the browser has told a screen reader so, two
+  // frames later: a screen reader takes the end of the loading as a new page to read from its
+  // top, and a focus given before it (the program may start first on a slow machine) would go
+  // unsaid. The program's name, the main part's heading, takes the focus first, and the caption
+  // two frames after: a screen reader behind the page (Orca on a busy machine) takes the first
+  // focus it meets in a page it has not entered yet as its way in, and says nothing of it.
+  enfocaInicio() {
+    if (document.readyState !== 'complete') {
+      window.addEventListener('load', Pagina.enfocaInicio, {once: true});
+      return;
+    }
+    const libre = function () {
+      return document.hasFocus() && !Pagina.terminado;
+    };
+    const nombre = Pagina.superficie.querySelector('h1');
+    Pagina.dosCuadros(() => {
+      if (!libre() || document.activeElement !== document.body) return;
+      Pagina.notaLector('1: el nombre del programa toma el foco, dos cuadros tras la carga');
+      Pagina.quieto = true;
+      nombre.focus({preventScroll: true});
+      Pagina.quieto = false;
+      Pagina.dosCuadros(() => {
+        if (libre() && document.activeElement === nombre) Pagina.enfocaPie();
+      });
+    });
+  },
+  dosCuadros(f) {
+    requestAnimationFrame(() => { requestAnimationFrame(f); });
+  },
+  // That control takes the focus, if it is shown.
+  enfocaPie() {
+    const pie = Pagina.respaldo;
+    if (!pie || pie.hidden) return;
+    Pagina.notaLector('1: ' + Pagina.nombreLector(pie) + ' toma el foco, dos cuadros después');
+    // The page opens at its top, with the menu bar, wherever the caption lies.
+    Pagina.quieto = true;
+    pie.focus({preventScroll: true});
+    Pagina.quieto = false;
+  },
+
   // A panel that closes while it has the focus is seen no more at once, but stays in the
   // accessibility tree, out of Tab's reach, until a screen reader has had the focus' move: one
   // told of the removal of what it was reading before that (Firefox tells it first, and Orca
@@ -14,11 +94,14 @@ Object.assign(Pagina, {
     if (e.lista) e.lista.classList.toggle('saliendo', si);
     Pagina.ordenTab(e);
     if (!si) return;
+    Pagina.notaLector('2: ' + e.id + ' se cierra con el foco: sigue en el árbol hasta que se ' +
+                      'oiga adónde va el foco');
     const salida = e.salida = (e.salida || 0) + 1;
     requestAnimationFrame(() => {
       requestAnimationFrame(() => {
         setTimeout(() => {
           if (!e.saliendo || e.salida !== salida) return;
+          Pagina.notaLector('2: ' + e.id + ' deja el árbol');
           e.hidden = true;
           if (e.lista) e.lista.hidden = true;
           Pagina.quedaSaliendo(e, false);
@@ -55,6 +138,8 @@ Object.assign(Pagina, {
     if (!s || a === s || !ajeno || !document.hasFocus() || !document.contains(s) ||
         Pagina.oculto(s) || Pagina.terminado || Pagina.devolviendo)
       return;
+    Pagina.notaLector('3: el foco, movido a ' + Pagina.nombreLector(a) + ' sin tecla ni clic, ' +
+                      'vuelve a ' + Pagina.nombreLector(s));
     // The focus' own events, as it goes back, are not watched.
     Pagina.devolviendo = true;
     try {
@@ -77,6 +162,7 @@ Object.assign(Pagina, {
     r.textContent = '';
     setTimeout(() => {
       if (r.vez !== vez) return;
+      Pagina.notaLector('4: ' + id + ' dice «' + texto + '»');
       r.textContent = texto;
       setTimeout(() => {
         if (r.vez === vez) r.textContent = '';

@@ -2,6 +2,8 @@
 // bar's height under which the client area starts, what is brought into view as the focus
 // moves, and the program told when the screen changes.
 Object.assign(Pagina, {
+  // The whole viewport, with the room of any scroll bar the page shows now, so that the size
+  // does not change when they come or go.
   anchoVista() {
     const d = document.documentElement;
     return d.clientWidth + (d.scrollHeight > d.clientHeight ? Pagina.grosorBarras() : 0);
@@ -128,5 +130,4 @@ Object.assign(Pagina, {
     });
   },
 
-  // tipo: 0 list box, 1 picture box, 2 label. Made in focus order; z gives the stacking.
 });
