@@ -160,8 +160,10 @@ Object.assign(Pagina, {
     const r = document.getElementById(id);
     const vez = r.vez = (r.vez || 0) + 1;
     r.textContent = '';
+    r.porDecir = texto; // until it is said (the practice's verdict says it first, diceRespuesta)
     setTimeout(() => {
       if (r.vez !== vez) return;
+      r.porDecir = '';
       Pagina.notaLector('4: ' + id + ' dice «' + texto + '»');
       r.textContent = texto;
       setTimeout(() => {
