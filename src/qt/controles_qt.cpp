@@ -386,10 +386,16 @@ void anuncia(QWidget* emisor, QWidget* anuncio, const QString& texto) {
     });
 #else
     (void)emisor;
-    // Shown again, the notification is a new one, heard even when its words are the same.
-    QTimer::singleShot(0, anuncio, [anuncio, texto] {
+    // Shown again, the notification is a new one, heard even when its words are the same; what
+    // one command says through it (steps shown one after another) goes in one.
+    const QString previo = anuncio->property("porDecir").toString();
+    anuncio->setProperty("porDecir", previo.isEmpty() ? texto : previo + " " + texto);
+    if (!previo.isEmpty())
+        return;
+    QTimer::singleShot(0, anuncio, [anuncio] {
         anuncio->hide();
-        anuncio->setAccessibleName(texto);
+        anuncio->setAccessibleName(anuncio->property("porDecir").toString());
+        anuncio->setProperty("porDecir", QString());
         anuncio->show();
     });
 #endif
@@ -644,8 +650,23 @@ void PanelRespuestaQt::paintEvent(QPaintEvent* e) {
         }
 }
 
+void PanelRespuestaQt::dice(const QString& texto) {
+    // Said once the command has run, in one notification: a verdict and the question that
+    // follows it in the box the student is in, which the screen reader would not read again.
+    if (porDecir_.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            anuncia(this, anuncio_, porDecir_);
+            porDecir_.clear();
+        });
+    porDecir_ += (porDecir_.isEmpty() ? "" : " ") + texto;
+}
+
 void PanelRespuestaQt::pregunta(const std::string& texto, bool conCaja) {
     const QString t = QString::fromStdString(texto);
+    // A new question after a verdict, in the box the student goes on in, whose new name is not
+    // read on its own; or one about the picture, which takes the focus under its own name.
+    if (!porDecir_.isEmpty() || !conCaja)
+        dice(t);
     pregunta_->setText(t);
     caja_->clear();
     caja_->setVisible(conCaja);
@@ -661,7 +682,7 @@ void PanelRespuestaQt::veredicto(const std::string& texto) {
         return;
     // Ready to be written over.
     caja_->selectAll();
-    anuncia(this, anuncio_, t);
+    dice(t);
 }
 
 void PanelRespuestaQt::enfoca() {

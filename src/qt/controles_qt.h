@@ -267,6 +267,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    void dice(const QString& texto);
+    QString porDecir_; // what is to be said once the command has run
     QLabel* pregunta_;
     QLineEdit* caja_;
     QPushButton* boton_;

@@ -110,6 +110,43 @@ Vista curso(const std::optional<Esquema>& esquema) {
     return v;
 }
 
+// A practice under way: the question, a wrong answer in its box, its verdict, the focus there.
+QImage practica(const std::optional<Esquema>& esquema) {
+    ConEsquema conEsquema(esquema);
+    Programa p;
+    p.ventana().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    p.p->form().pideNumero(314159);
+    QTest::keyClick(&p.ventana(), Qt::Key_P, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QWidget* caja = QApplication::focusWidget();
+    EXPECT_EQ(caja, &p.ventana().respuesta().caja());
+    QTest::keyClicks(caja, "1");
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return p.ventana().superficie().grab().toImage();
+}
+
+// The practice's panel, its box and its button look the same under any scheme, as the other
+// panels do.
+TEST(En1024_Lector, LaPracticaNoCambiaConElEsquema) {
+    // The box's cursor shown steadily, not blinking between two pictures.
+    const int parpadeo = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const QImage base = practica(std::nullopt);
+    for (const Esquema& e : esquemas) {
+        const QImage v = practica(e);
+        v.save(artefacto(QString("esquema_practica_%1.png").arg(e.nombre)));
+        ASSERT_EQ(v.size(), base.size()) << e.nombre;
+        int distintos = 0;
+        for (int y = 0; y < base.height(); ++y)
+            for (int x = 0; x < base.width(); ++x)
+                distintos += v.pixel(x, y) != base.pixel(x, y);
+        EXPECT_EQ(distintos, 0) << e.nombre;
+    }
+    QApplication::setCursorFlashTime(parpadeo);
+}
+
 TEST(En1024_Lector, LosPanelesYElPapelNoCambianYLoDeshabilitadoSeVe) {
     const Vista base = curso(std::nullopt);
     ASSERT_FALSE(base.superficie.isNull());

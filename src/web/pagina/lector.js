@@ -162,8 +162,10 @@ Object.assign(Pagina, {
     const vez = (Pagina.dichos.get(id) || 0) + 1;
     Pagina.dichos.set(id, vez);
     r.textContent = '';
+    r.porDecir = texto; // until it is said (the practice's verdict says it first, diceRespuesta)
     setTimeout(() => {
       if (Pagina.dichos.get(id) !== vez) return;
+      r.porDecir = '';
       Pagina.notaLector('4: ' + id + ' dice «' + texto + '»');
       r.textContent = texto;
       setTimeout(() => {

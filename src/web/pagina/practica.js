@@ -77,10 +77,25 @@ Object.assign(Pagina, {
     Pagina.superficie.appendChild(e);
     Pagina.controles[i] = e;
   },
+  // Said once the command has run, in one go: a verdict and the question that follows it in
+  // the box the student is in, whose new name a screen reader would not read again.
+  diceRespuesta(e, texto) {
+    if (!e.porDecir)
+      setTimeout(() => {
+        // What the picture gained in the same command (the steps shown) is said first.
+        const antes = document.getElementById('cambio').porDecir;
+        Pagina.dice('cambio', (antes ? antes + ' ' : '') + e.porDecir);
+        e.porDecir = '';
+      }, 0);
+    e.porDecir = (e.porDecir ? e.porDecir + ' ' : '') + texto;
+  },
   // The question, over the box that it names; without a box, the button says what it checks.
   preguntaRespuesta(i, texto, conCaja) {
     const e = Pagina.controles[i];
     Plataforma.pregunta();
+    // A new question after a verdict, in the box the student goes on in, whose new name is not
+    // read on its own; or one about the picture, which takes the focus under its own name.
+    if (e.porDecir || !conCaja) Pagina.diceRespuesta(e, texto);
     e.pregunta.textContent = texto;
     e.caja.value = '';
     e.caja.hidden = !conCaja;
@@ -96,7 +111,7 @@ Object.assign(Pagina, {
     e.veredicto.textContent = texto;
     if (!texto) return;
     if (document.activeElement === e.caja) e.caja.select();
-    Pagina.dice('cambio', texto);
+    Pagina.diceRespuesta(e, texto);
   },
   enfocaRespuesta(i) {
     const e = Pagina.controles[i];
@@ -115,6 +130,7 @@ Object.assign(Pagina, {
   barras(i, texto) {
     const e = Pagina.controles[i];
     const antes = e.barras && e.barras.length;
+    const altura = antes && e.parte >= 0 && e.barras[e.parte] ? e.barras[e.parte].cuadritos : null;
     e.barras = texto ? texto.split('\n').map((l) => {
       const c = l.split('\t');
       const n = c[0].split(' ').map(Number);
@@ -146,10 +162,14 @@ Object.assign(Pagina, {
     }
     e.parte = Math.max(0, Math.min(e.barras.length - 1, e.parte));
     Pagina.eligeBarra(e, e.parte);
-    // Moved by a button, the bar's new height is said: the focus is on the button.
+    // Moved by a button, the bar's new height is said with its name (the focus is on the
+    // button); by the keys, the slider's new value (which screen readers do not all say).
+    const b = e.barras[e.parte];
     if (e.dicha) {
       e.dicha = false;
-      Pagina.dice('cambio', e.barras[e.parte].nombre + ': ' + e.barras[e.parte].valor);
+      Pagina.dice('cambio', b.nombre + ': ' + b.valor);
+    } else if (altura !== null && altura !== b.cuadritos && document.activeElement === e) {
+      Pagina.anuncia(b.valor);
     }
   },
   // The slider speaks for the bar chosen: its class and limits, and its height.
@@ -185,6 +205,8 @@ Object.assign(Pagina, {
       return;
     }
     Pagina.eligeBarra(e, nueva);
+    // A slider's new name is not read on its own: the bar reached is said, as a part is.
+    Pagina.anuncia(e.barras[nueva].nombre + ': ' + e.barras[nueva].valor);
   },
   // A click, a tap or a drag in a bar's column sets its top there.
   marcaBarra(ev) {
