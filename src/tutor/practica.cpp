@@ -698,7 +698,7 @@ void Practica::alPapel(LoMostrado& m, const Papel& papel) const {
         if (q == Pregunta::Rectangulos) {
             // Drawn on the paper itself, where there is no "Comprobar" to press; the solution
             // gives each bar's height on the frequency scale.
-            texto.resize(texto.find(", y presione"));
+            texto.resize(std::min(texto.find(", y presione"), texto.size()));
             texto += '.';
             for (int c = 1; hecha && c <= m.ej.nInt.valor(); ++c)
                 respuesta += (c == 1 ? "Alturas: " : ", ") + N(m.ej.frec(c).valor());
