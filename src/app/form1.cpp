@@ -677,6 +677,16 @@ tk::Impresion Form1::impresion(const tk::FormatoPapel& formato) {
                 m.pasos.push_back(lineasPaso(paso, ej, papel));
         if (v.hoja)
             m.dibujo = etapaHasta(pasoActual);
+        // A practice's questions: on the worksheet (nothing answered yet) under blank paper, with
+        // no step, although the steps that only explain are on the screen; on the solution
+        // with the answers given so far.
+        if (enPractica_) {
+            practica_.alPapel(m, papel);
+            if (!practica_.resuelta()) {
+                m.pasos.clear();
+                m.dibujo = Etapa::Ninguna;
+            }
+        }
         resultado = componeHojas(m, formato);
     });
     return resultado;

@@ -26,6 +26,11 @@ double impresion::anchoEstimado(const std::string& texto, double puntos) {
 namespace {
 
 constexpr double separacion = 4;        // between the heading, statement, paper and steps, mm
+constexpr double entrePreguntas = 2;    // between one question and the next, mm
+constexpr double huecoRespuestas = 6;   // between the rooms of a two-number answer, mm
+constexpr int rayasMinimas = 8;         // the least room to write a number in, underscores
+constexpr double huecoMaximo = 50;      // the most room for one number, mm: a line, not a page
+constexpr double sobreLaRaya = 3;       // above a room to write in, mm: a hand writes taller
 constexpr double puntosMinimos = 6;     // on a narrow sheet the text shrinks, to this at most
 constexpr double grosorPorPixel = 0.15; // mm of line for each pixel of the screen's draw width
 // The picture's lengths on paper are hundredths of a millimetre, as whole numbers: the screen's
@@ -153,13 +158,25 @@ public:
             tk::TextoImpreso{izquierda(), y_, texto, puntos, negrita, std::move(celdas)});
         y_ += altoLinea(puntos);
     }
-    // Lines kept together on one page, if they fit on one.
-    void bloque(const std::vector<std::string>& lineas, double puntos) {
-        const double alto = static_cast<double>(lineas.size()) * altoLinea(puntos);
+    // A new page unless alto mm fit below the cursor, or would not fit on any page.
+    void guarda(double alto) {
         if (alto > queda() && alto <= altoUtil() && !paginaVacia())
             nuevaPagina();
+    }
+    // Lines kept together on one page, if they fit on one.
+    void bloque(const std::vector<std::string>& lineas, double puntos) {
+        guarda(static_cast<double>(lineas.size()) * altoLinea(puntos));
         for (const std::string& l : lineas)
             linea(l, puntos);
+    }
+    // A line sangria mm in from the left edge.
+    void lineaSangrada(const std::string& texto, double puntos, double sangria, bool negrita) {
+        linea(texto, puntos, negrita);
+        std::get<tk::TextoImpreso>(elementos().back()).x += sangria;
+    }
+    void baja(double mm) {
+        if (!paginaVacia())
+            y_ = std::min(y_ + mm, abajo());
     }
     // Room of alto mm taken at the cursor; returns its top.
     double toma(double alto) {
@@ -311,6 +328,77 @@ std::optional<int> ladoQueCabe(const LoMostrado& m, double ancho, double alto, i
     return std::nullopt;
 }
 
+// A text broken at its blanks into lines no wider than ancho mm at this size; a word longer than
+// a line has a line of its own.
+std::vector<std::string> parte(const std::string& texto, double ancho, double puntos) {
+    std::vector<std::string> lineas;
+    std::string actual;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fin = std::min(texto.find(' ', i), texto.size());
+        const std::string palabra = texto.substr(i, fin - i);
+        i = fin + 1;
+        if (palabra.empty())
+            continue;
+        const std::string junta = actual.empty() ? palabra : actual + " " + palabra;
+        if (!actual.empty() && anchoEstimado(junta, puntos) > ancho) {
+            lineas.push_back(actual);
+            actual = palabra;
+        } else {
+            actual = junta;
+        }
+    }
+    if (!actual.empty())
+        lineas.push_back(actual);
+    return lineas;
+}
+
+// The line under a question, each underscore alone in it made a room to write a number in,
+// the rooms sharing the width ancho mm.
+std::string lineaRespuesta(const std::string& linea, double ancho, double puntos) {
+    const auto solo = [&](std::size_t i) {
+        return linea[i] == '_' && (i == 0 || linea[i - 1] == ' ') &&
+               (i + 1 == linea.size() || linea[i + 1] == ' ');
+    };
+    double huecos = 0;
+    for (std::size_t i = 0; i < linea.size(); ++i)
+        huecos += solo(i);
+    const double cada = std::min(ancho / std::max(huecos, 1.0) - huecoRespuestas, huecoMaximo);
+    const double rayas = (cada - anchoEstimado("Columnas: ", puntos)) / anchoEstimado("_", puntos);
+    std::string l;
+    for (std::size_t i = 0; i < linea.size(); ++i)
+        l.append(solo(i) ? static_cast<std::size_t>(std::max(rayas, double{rayasMinimas})) : 1,
+                 linea[i]);
+    return l;
+}
+
+// A practice's questions, numbered, one after another under the paper, each whole on a page
+// with the room for its answer (or the answer) under it: to a reader who hears the sheet, a list.
+void preguntas(Maqueta& maqueta, const LoMostrado& m, double puntos) {
+    // The question's text lines up after its number, the widest number's.
+    const double sangria = anchoEstimado(std::to_string(m.preguntas.size()) + ". ", puntos);
+    const double ancho = maqueta.anchoUtil() - sangria;
+    for (std::size_t i = 0; i < m.preguntas.size(); ++i) {
+        const std::vector<std::string> lineas = parte(m.preguntas[i], ancho, puntos);
+        const std::string respuesta =
+            i < m.respuestas.size() ? lineaRespuesta(m.respuestas[i], ancho, puntos) : "";
+        // The answers stand out from the questions; a room to write in has space above it.
+        const bool resuelta = respuesta.find('_') == std::string::npos;
+        const double encima = resuelta ? 0 : sobreLaRaya;
+        maqueta.baja(i == 0 ? separacion : entrePreguntas);
+        maqueta.guarda(static_cast<double>(lineas.size() + !respuesta.empty()) * altoLinea(puntos) +
+                       encima);
+        maqueta.abreBloque(tk::Funcion::Pregunta);
+        for (std::size_t k = 0; k < lineas.size(); ++k)
+            maqueta.lineaSangrada(k == 0 ? std::to_string(i + 1) + ". " + lineas[0] : lineas[k],
+                                  puntos, k == 0 ? 0 : sangria, false);
+        if (!respuesta.empty()) {
+            maqueta.baja(encima);
+            maqueta.lineaSangrada(respuesta, puntos, sangria, resuelta);
+        }
+        maqueta.cierraBloque();
+    }
+}
+
 } // namespace
 
 tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato) {
@@ -347,6 +435,7 @@ tk::Impresion componeHojas(const LoMostrado& m, const tk::FormatoPapel& formato)
         lado = ladoQueCabe(m, maqueta.anchoUtil(), maqueta.queda(), 1).value_or(1);
     }
     papel(maqueta, m, *lado);
+    preguntas(maqueta, m, puntos);
 
     for (const auto& paso : m.pasos) {
         if (&paso == &m.pasos.front())

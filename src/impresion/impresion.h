@@ -28,6 +28,11 @@ struct LoMostrado {
     std::optional<TablaMostrada> tabla;          // in the statement, if it has one
     std::vector<std::vector<std::string>> pasos; // the lines of each step shown, in order
     Etapa dibujo = Etapa::Ninguna;               // how far the drawing has gone
+    // A practice's questions, in order (none in a course), and the line under each: its answer
+    // ("Filas: 44   Columnas: 34"), or where the worksheet leaves room to write a number, an
+    // underscore alone ("Respuesta: _"), made as long as the sheet has room for; "" for none.
+    std::vector<std::string> preguntas = {};
+    std::vector<std::string> respuestas = {};
 };
 
 namespace impresion {

@@ -60,8 +60,10 @@ struct FiguraImpresa {
 };
 
 // What some texts of a sheet are together, to a reader who hears the sheet rather than sees it
-// (the structure of a tagged PDF): its title, a paragraph, or a table whose texts are its rows.
-enum class Funcion { Titulo, Parrafo, Tabla };
+// (the structure of a tagged PDF): its title, a paragraph, a table whose texts are its rows, or
+// a question of a practice with the room for its answer (or the answer): an item of a list, the
+// questions one after another being one list.
+enum class Funcion { Titulo, Parrafo, Tabla, Pregunta };
 
 // The texts among a sheet's elements from desde up to (not including) hasta, and what they are.
 struct BloqueImpreso {

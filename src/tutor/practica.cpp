@@ -684,6 +684,35 @@ void Practica::termina(Practicando& p) {
     p.Me.puntajePractica(puntaje(logros_));
 }
 
+bool Practica::resuelta() const {
+    return std::any_of(logros_.begin(), logros_.end(),
+                       [](Logro l) { return l != Logro::Pendiente; });
+}
+
+void Practica::alPapel(LoMostrado& m, const Papel& papel) const {
+    for (std::size_t i = 0; i < preguntas.size(); ++i) {
+        const Pregunta q = preguntas[i];
+        const bool hecha = i < logros_.size() && logros_[i] != Logro::Pendiente;
+        std::string texto = textoDe(q);
+        std::string respuesta;
+        if (q == Pregunta::Rectangulos) {
+            // Drawn on the paper itself, where there is no "Comprobar" to press; the solution
+            // gives each bar's height on the frequency scale.
+            texto.resize(texto.find(", y presione"));
+            texto += '.';
+            for (int c = 1; hecha && c <= m.ej.nInt.valor(); ++c)
+                respuesta += (c == 1 ? "Alturas: " : ", ") + N(m.ej.frec(c).valor());
+        } else {
+            const std::vector<int> bien = esperada(q, m.ej, papel);
+            const auto numero = [&](std::size_t k) { return hecha ? N(bien[k]) : "_"; };
+            respuesta = bien.size() == 2 ? "Filas: " + numero(0) + "   Columnas: " + numero(1)
+                                         : "Respuesta: " + numero(0);
+        }
+        m.preguntas.push_back(std::move(texto));
+        m.respuestas.push_back(std::move(respuesta));
+    }
+}
+
 std::vector<std::string> Practica::resumen(const Ejercicio& ej) const {
     const auto cuenta = [&](Logro l) {
         return static_cast<int>(std::count(logros_.begin(), logros_.end(), l));

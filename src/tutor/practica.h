@@ -7,6 +7,7 @@
 
 #include "drawing/papel.h"
 #include "exercise/ejercicio.h"
+#include "impresion/impresion.h"
 #include "toolkit/toolkit.h"
 #include "tutor/guion.h"
 
@@ -122,6 +123,12 @@ public:
     const std::vector<int>& barras() const { return barras_; }
     // Bars right at their first check, and their number.
     int barrasBien() const { return barrasBien_; }
+
+    // Whether any question has been answered or helped: what is printed is then the solution.
+    bool resuelta() const;
+    // The questions onto m, as a printed sheet asks them: on the solution with the answers of
+    // those answered or helped so far, the others' rooms left to write in.
+    void alPapel(LoMostrado& m, const Papel& papel) const;
 
     // The summary's lines, as the help panel shows them at the end.
     std::vector<std::string> resumen(const Ejercicio& ej) const;

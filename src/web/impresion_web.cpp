@@ -37,6 +37,8 @@ int funcion(tk::Funcion f) {
         return 1;
     case tk::Funcion::Tabla:
         return 2;
+    case tk::Funcion::Pregunta:
+        return 3;
     }
     return 1;
 }

@@ -10,6 +10,9 @@ and checks it against what the window showed. EXPECTED holds:
   pasos         the lines of the steps shown, as the help panel shows them (may be empty)
   columnas, filas  the squares of the program's sheet: 2 nCol by 2 nFil
   barras        whether the drawing has its bars yet
+  preguntas     a practice's questions, if any: each {"texto", "respuesta"}, the answer line
+                expected under it: the answer on the solution, the start of the room to
+                write it in on the worksheet ("Respuesta: _"), "" for none
 
 Checks: the sheets' size; every row of the statement and every line of the steps, in order
 (blanks between words counted as one, as text read back from a PDF has them, and ligatures as
@@ -197,6 +200,19 @@ def comprueba(pdf, esperado):
     informe.append(f"las {len(esperado['enunciado'])} líneas del enunciado")
     busca_en_orden(lineas[despues:], esperado["pasos"], "los pasos")
     informe.append(f"las {len(esperado['pasos'])} líneas de los pasos, tras el enunciado")
+    preguntas = esperado.get("preguntas", [])
+    if preguntas:
+        # A question's text is broken into lines on paper: looked for in the text read on.
+        seguido = " ".join(lineas[despues:])
+        i = 0
+        for n, p in enumerate(preguntas, 1):
+            for que in (f"{n}. {normal(p['texto'])}", normal(p["respuesta"])):
+                j = seguido.find(que, i)
+                if j < 0:
+                    raise Fallo(f"la pregunta {n}: no se encuentra «{que}» tras "
+                                f"«{seguido[max(0, i - 40):i]}»")
+                i = j + len(que)
+        informe.append(f"las {len(preguntas)} preguntas, cada una con su línea de respuesta")
     # The heading: the worksheet's by its number, with lines for the name and the date; the
     # solution's says that it is one, without them.
     numero = esperado["numero"]
@@ -303,6 +319,9 @@ def bloques(elemento):
             salida.append(("Table", [[" ".join(textos_de(c)) for c in f[1]
                                       if not isinstance(c, str) and c[0] in ("TH", "TD")]
                                      for f in filas]))
+        elif hijo[0] == "L":
+            salida.append(("L", [" ".join(textos_de(i)) for i in hijo[1]
+                                 if not isinstance(i, str) and i[0] == "LI"]))
         elif hijo[0] in LEIDOS:
             salida.append((hijo[0], textos_de(hijo)))
         else:
@@ -426,9 +445,33 @@ def comprueba_etiquetado(pdf, esperado, alternativa):
     previos = [ts for clase, ts in leido[:figuras[0]] if clase == "P" and ts]
     if not previos or ultima not in previos[-1][-1]:
         raise Fallo(f"la figura no sigue al enunciado: la precede {previos[-1:]}")
-    pasos = [ts for clase, ts in leido[figuras[0] + 1:] if clase != "texto"]
-    if any(clase not in ("P", "texto") for clase, _ in leido[figuras[0] + 1:]):
-        raise Fallo(f"tras la figura, algo más que los pasos: {leido[figuras[0] + 1:]}")
+    # A practice's questions: a list right after the figure (one on each sheet they are on),
+    # an item each, read with its answer line.
+    tras = leido[figuras[0] + 1:]
+    preguntas = esperado.get("preguntas", [])
+    if preguntas:
+        while tras and tras[0][0] == "texto":  # a page's number, where the list starts a page
+            tras = tras[1:]
+        if not tras or tras[0][0] != "L":
+            raise Fallo(f"tras la figura, no la lista de las preguntas: {tras[:1]}")
+        items = []
+        while tras and tras[0][0] in ("L", "texto"):
+            if tras[0][0] == "L":
+                items += tras[0][1]
+            tras = tras[1:]
+        tras = [("L", items)] + tras
+        if len(items) != len(preguntas):
+            raise Fallo(f"la lista tiene {len(items)} elementos, no uno por pregunta "
+                        f"({len(preguntas)})")
+        for n, (item, p) in enumerate(zip(items, preguntas), 1):
+            if not item.startswith(f"{n}. {normal(p['texto'])}") or \
+                    normal(p["respuesta"]) not in item[len(normal(p["texto"])):]:
+                raise Fallo(f"la pregunta {n} se lee «{item}»")
+        informe.append(f"las preguntas, una lista de {len(items)}, cada una con su respuesta")
+        tras = tras[1:]
+    pasos = [ts for clase, ts in tras if clase != "texto"]
+    if any(clase not in ("P", "texto") for clase, _ in tras):
+        raise Fallo(f"tras la figura, algo más que los pasos: {tras}")
     if len(pasos) != esperado.get("cuantos_pasos", 0):
         raise Fallo(f"{len(pasos)} párrafos tras la figura, no uno por paso "
                     f"({esperado.get('cuantos_pasos', 0)})")

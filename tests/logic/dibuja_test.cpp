@@ -732,8 +732,8 @@ CajaTexto cajaDe(const Texto& t) {
 // and "frec" included, at every size an exercise can have; the description names the labels
 // the paper shows.
 TEST(DibujaLegible, LosTextosNoSeTocanNiSalenDelPapel) {
-    // ux of the drawing in a column: 320 x 180 (a page at 400 %), a phone turned sideways
-    // (844 x 390), a small phone upright (320 x 568), a phone upright (390 x 844).
+    // ux of the drawing in a column: a phone turned sideways (844 x 390), a small phone
+    // upright (320 x 568), a phone upright (390 x 844).
     for (const float ux : {7.08f, 7.74f, 11.45f})
         for (int nInt = 9; nInt <= 17; ++nInt)
             for (int frecMax = 8; frecMax <= 20; ++frecMax) {

@@ -3,6 +3,7 @@
 #include "impresion/impresion.h"
 #include "toolkit_falso.h"
 #include "tutor/guion.h"
+#include "tutor/practica.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using disenio::Comando;
 using falso::FormularioFalso;
 using impresion::anchoEstimado;
 using impresion::interlineado;
@@ -522,6 +524,152 @@ TEST(Impresion, MargenDeLaImpresora) {
                 EXPECT_GE(std::min(t->x1, t->x2), 20 - tolerancia);
                 EXPECT_LE(std::max(t->x1, t->x2), 190 + tolerancia);
             }
+}
+
+// --- A practice on paper ---------------------------------------------------------------------
+
+struct CasoPractica {
+    const char* nombre;
+    float r;       // the random source's every value: the size of the exercise
+    int ayudas;    // "Ayuda" after "Practicar": each answers the question asked (or two)
+    int correctas; // then questions answered right
+    tk::FormatoPapel formato;
+};
+
+class PracticaEnPapel : public testing::TestWithParam<CasoPractica> {};
+
+// The answer line a question done prints, from its expected numbers.
+std::string respuestaDe(Pregunta q, const Ejercicio& ej, const Papel& papel) {
+    if (q == Pregunta::Rectangulos) {
+        std::string a = "Alturas: ";
+        for (int i = 1; i <= ej.nInt.valor(); ++i)
+            a += (i == 1 ? "" : ", ") + std::to_string(ej.frec(i).valor());
+        return a;
+    }
+    const std::vector<int> v = esperada(q, ej, papel);
+    return v.size() == 2 ? "Filas: " + std::to_string(v[0]) + "   Columnas: " + std::to_string(v[1])
+                         : "Respuesta: " + std::to_string(v[0]);
+}
+
+// A practice's sheet: under the squared paper its questions, numbered, in order, each a list
+// item whole on one page with its answer line: on the worksheet (nothing answered yet: blank
+// paper and no step, though the steps that only explain are on the screen) a room to write each
+// number in; on the solution the answers of the questions done, the others' rooms still there.
+// The bars are drawn on the paper itself: no room, and on the solution their heights.
+TEST_P(PracticaEnPapel, LasPreguntasBajoElPapel) {
+    const CasoPractica& c = GetParam();
+    FormularioFalso f(15360, 11520, {c.r});
+    f.form.Form_Load();
+    f.form.pideNumero(2468);
+    f.form.ejecuta(Comando::Practicar);
+    for (int i = 0; i < c.ayudas; ++i)
+        f.form.ejecuta(Comando::Ayuda);
+    for (int i = 0; i < c.correctas; ++i) {
+        std::string s;
+        for (int v : esperada(f.form.practica().actual(), f.form.ej, f.form.papel))
+            s += std::to_string(v) + " ";
+        f.Respuesta.escrita = s;
+        f.form.compruebaRespuesta();
+    }
+    const bool solucion = c.ayudas + c.correctas > 0;
+    const Ejercicio& ej = f.form.ej;
+    const auto hechas = [&](std::size_t i) {
+        return f.form.practica().logros()[i] != Logro::Pendiente;
+    };
+
+    const tk::Impresion im = f.form.impresion(c.formato);
+    const auto t = textos(im);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front().texto.texto,
+              solucion ? "Solución del ejercicio número 2468" : "Ejercicio número 2468");
+
+    std::vector<std::vector<std::string>> leidas; // each question's lines, in order
+    std::vector<std::string> despues;             // the paragraphs' first lines after them
+    bool papel = false;
+    for (const auto& p : im.paginas) {
+        if (!p.figuras.empty()) {
+            papel = true;
+            EXPECT_EQ(p.figuras.front().descripcion.starts_with("Hoja cuadriculada en blanco"),
+                      !solucion);
+        }
+        for (const auto& b : p.bloques) {
+            const auto lineas = textosDe(p, b);
+            if (b.funcion != tk::Funcion::Pregunta) {
+                if (!leidas.empty())
+                    despues.push_back(lineas.front().texto);
+                continue;
+            }
+            EXPECT_TRUE(papel) << "una pregunta antes del papel";
+            // Below the paper on its page, and clear of the page's foot.
+            for (const auto& fig : p.figuras)
+                EXPECT_GE(lineas.front().y, fig.y + fig.alto);
+            leidas.emplace_back();
+            for (const auto& l : lineas) {
+                leidas.back().push_back(l.texto);
+                EXPECT_LE(l.x + anchoEstimado(l.texto, l.puntos),
+                          c.formato.ancho - impresion::margen + tolerancia)
+                    << l.texto;
+            }
+        }
+    }
+    ASSERT_EQ(leidas.size(), preguntas.size());
+    for (std::size_t i = 0; i < preguntas.size(); ++i) {
+        const Pregunta q = preguntas[i];
+        const auto& lineas = leidas[i];
+        const bool dibujada = q == Pregunta::Rectangulos;
+        const bool conRespuesta = !dibujada || (solucion && hechas(i));
+        // The question's words, its lines joined, after its number.
+        std::string leida;
+        for (std::size_t k = 0; k + (conRespuesta ? 1 : 0) < lineas.size(); ++k)
+            leida += (k == 0 ? "" : " ") + lineas[k];
+        const std::string numero = std::to_string(i + 1) + ". ";
+        ASSERT_TRUE(leida.starts_with(numero)) << leida;
+        if (dibujada)
+            EXPECT_EQ(leida.substr(numero.size()), "Dibuje en la hoja el rectángulo de cada "
+                                                   "intervalo, con la altura de su frecuencia.");
+        else
+            EXPECT_EQ(leida.substr(numero.size()), textoDe(q));
+        if (!conRespuesta)
+            continue;
+        const std::string& r = lineas.back();
+        if (solucion && hechas(i)) {
+            EXPECT_EQ(r, respuestaDe(q, ej, f.form.papel)) << "pregunta " << i + 1;
+        } else {
+            EXPECT_TRUE(
+                r.starts_with(valoresDe(q) == 2 ? "Filas: ________" : "Respuesta: ________"))
+                << r;
+            EXPECT_EQ(valoresDe(q) == 2, r.find("   Columnas: ________") != std::string::npos) << r;
+        }
+    }
+    // The steps shown come after the questions on the solution; the worksheet has none.
+    std::vector<std::string> pasos;
+    for (int paso = 2; paso < f.form.pasoActual.valor() && paso <= ultimoPaso; ++paso)
+        pasos.push_back(lineasPaso(paso, ej, f.form.papel).front());
+    EXPECT_EQ(despues, solucion ? pasos : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Impresion, PracticaEnPapel,
+    testing::Values(CasoPractica{"pequena_A4_hoja", 0, 0, 0, tk::A4},
+                    CasoPractica{"grande_Carta_hoja", casiUno, 0, 0, tk::Carta},
+                    CasoPractica{"mediana_A4_una_bien", 0.5f, 0, 1, tk::A4},
+                    CasoPractica{"grande_A4_dos_ayudas_y_dos_bien", casiUno, 2, 2, tk::A4},
+                    CasoPractica{"pequena_Carta_todo_con_ayuda", 0, 10, 0, tk::Carta},
+                    CasoPractica{"estrecha_todo_con_ayuda", 0.5f, 10, 0,
+                                 tk::FormatoPapel{148, 210}}),
+    [](const auto& i) { return std::string(i.param.nombre); });
+
+// A practice left for a course ("Ejercicio") prints as a course: no question.
+TEST(Impresion, UnCursoSinPreguntas) {
+    FormularioFalso f(15360, 11520, {0.5f});
+    f.form.Form_Load();
+    f.form.ejecuta(Comando::Practicar);
+    f.form.ejecuta(Comando::Ayuda);
+    f.form.ejecuta(Comando::Ejercicio);
+    f.form.ejecuta(Comando::Ayuda);
+    for (const auto& p : f.form.impresion(tk::A4).paginas)
+        for (const auto& b : p.bloques)
+            EXPECT_NE(b.funcion, tk::Funcion::Pregunta);
 }
 
 } // namespace

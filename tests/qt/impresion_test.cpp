@@ -106,6 +106,59 @@ INSTANTIATE_TEST_SUITE_P(, En1024_Impresion,
                                               279.4}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// What a practice's sheet shows: its questions, each with the answer line expected under it.
+QJsonArray preguntasDe(Programa& p) {
+    const Form1& form = p.p->form();
+    LoMostrado m{.ej = form.ej, .enunciado = {}, .tabla = {}, .pasos = {}};
+    form.practica().alPapel(m, form.papel);
+    QJsonArray a;
+    for (std::size_t i = 0; i < m.preguntas.size(); ++i) {
+        // A room to write in is found by its start.
+        const std::string& r = m.respuestas[i];
+        const std::size_t hueco = r.find('_');
+        a.append(QJsonObject{
+            {"texto", QString::fromStdString(m.preguntas[i])},
+            {"respuesta", QString::fromStdString(hueco == r.npos ? r : r.substr(0, hueco + 1))}});
+    }
+    return a;
+}
+
+using En1024_ImpresionPractica = ConProgramaParam<Caso>;
+
+// A practice printed: the worksheet (its questions with room to answer them under blank paper,
+// no step), and the solution half way and whole (the answers given so far, the steps shown).
+TEST_P(En1024_ImpresionPractica, ImprimeLasPreguntasEnPdf) {
+    const Caso& c = GetParam();
+    p.elige(Comando::Practicar);
+    p.p->form().ej.numero = 8642;
+    for (int i = 0; i < c.ayudas; ++i)
+        p.elige(Comando::Ayuda);
+
+    const QString pdf = artefacto(QString("impresion_practica_%1.pdf").arg(c.nombre));
+    QFile::remove(pdf);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(pdf);
+    impresora.setPageSize(QPageSize(c.hoja));
+    ASSERT_TRUE(p.p->imprimeEn(impresora));
+    QJsonObject esperado = loMostrado(p, c.ancho, c.alto);
+    // The steps shown, as the help panel showed them before the practice's summary took it.
+    QJsonArray pasos;
+    const Form1& form = p.p->form();
+    for (int paso = 2; c.ayudas > 0 && paso < form.pasoActual.valor() && paso <= ultimoPaso; ++paso)
+        for (const std::string& l : lineasPaso(paso, form.ej, form.papel))
+            pasos.append(QString::fromStdString(l));
+    esperado["pasos"] = pasos;
+    esperado["preguntas"] = preguntasDe(p);
+    compruebaPdf(pdf, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(, En1024_ImpresionPractica,
+                         testing::Values(Caso{"hoja_A4", 0, QPageSize::A4, 210, 297},
+                                         Caso{"mitad_Carta", 3, QPageSize::Letter, 215.9, 279.4},
+                                         Caso{"solucion_A4", 10, QPageSize::A4, 210, 297}),
+                         [](const auto& i) { return std::string(i.param.nombre); });
+
 // Ctrl+P as a student presses it: nothing before an exercise is shown; with one, the system's
 // print dialog, whose "print to file" writes the PDF.
 TEST(En1024_ImpresionDialogo, CtrlPAbreElDialogoDeImpresion) {

@@ -52,6 +52,7 @@ const std::array<PantallaDePrueba, 11> pantallas = {{
       "En1024_ReajusteFoco",
       "En1024_Impresion",
       "En1024_ImpresionDialogo",
+      "En1024_ImpresionPractica",
       "Cualquiera_Ordenes/Ordenes",
       "En1024_ImpresionSinSitio"}},
     // Other screens wide enough for the exercise: wide and short, small fonts, tall.

@@ -9,7 +9,10 @@ one) and blank squared paper; with the whole solution shown, the steps and the d
 screen stays as it is. Each PDF is tagged, as the print dialog's "Guardar como PDF" makes it:
 its title a heading, the statement's text in paragraphs around the frequency table, a table
 of heads and rows, the squared paper one figure whose alternative text says what it shows, and
-each step a paragraph; the sheets are still nowhere in what a screen reader finds on the screen. PAGE is
+each step a paragraph; the sheets are still nowhere in what a screen reader finds on the screen.
+An exercise chosen by "Practicar" prints its questions, a list under the squared paper: on the
+worksheet with room to write the answers, on the solution (its questions done by "Ayuda") with
+the answers, worked out here from the statement's table. PAGE is
 build/web/histograma.html; the PDFs go to ARTEFACTS if given.
 """
 
@@ -68,6 +71,55 @@ def lo_mostrado(n, hoja, pasos):
             "cuantos_pasos": ULTIMO_PASO - 1 if pasos else 0,
             "columnas": 2 * (len(filas_tabla) + 5), "filas": 2 * (max(frecuencias) + 5),
             "barras": pasos}
+
+
+# The questions as a practice's sheet prints them, in order.
+PREGUNTAS = [
+    "¿Cuál es la frecuencia máxima de la tabla?",
+    "¿Cuántas unidades de alto necesita el histograma, con espacio para el eje horizontal y sus "
+    "rótulos?",
+    "¿Cuántas unidades de ancho necesita el histograma, con espacio para el eje vertical y sus "
+    "rótulos?",
+    "Cuente en la hoja: ¿cuántas filas y cuántas columnas de cuadritos tiene? Escriba los dos "
+    "números.",
+    "¿Cuántos cuadritos por unidad caben, a lo alto y a lo ancho?",
+    "Con esos cuadritos por unidad, ¿cuántas filas y cuántas columnas ocupa el histograma?",
+    "¿Cuántas filas y cuántas columnas de la hoja sobran?",
+    "Para centrar el histograma, ¿cuántas filas quedan debajo del eje horizontal y cuántas "
+    "columnas a la izquierda del eje vertical?",
+    "¿Qué altura tiene el primer rectángulo, en la escala de frecuencias?",
+    "Dibuje en la hoja el rectángulo de cada intervalo, con la altura de su frecuencia.",
+]
+# "Ayuda" until a practice's last question is done: once for each step that answers some.
+AYUDAS_PRACTICA = 8
+PASO_DE_LA_PRIMERA_ALTURA = 13  # the step that answers the last question before the bars
+# The answer panel's first and last questions.
+PREGUNTAS_PANTALLA = [PREGUNTAS[0], "Dibuje en la hoja el rectángulo de cada intervalo, con la "
+                      "altura de su frecuencia, y presione «Comprobar»."]
+
+
+def pregunta(n):
+    return n.js("return document.getElementById('Respuesta-pregunta').textContent")
+
+
+def preguntas(n, resueltas):
+    """A practice's questions with the answer line each should have: on the worksheet the room
+    to write in; on the solution the answer, from the table (3 units for each axis, 2 squares a
+    unit, the sheet 5 units more each way than the histogram's classes and frequencies, the
+    axes 2 units in)."""
+    frec = [int(l.split()[-1]) for l in n.lineas("List1")
+            if re.fullmatch(r"\s+\d+\s+\d+ -\s+\d+\s+\d+", l)]
+    fm, clases = max(frec), len(frec)
+    dos = lambda f, c: f"Filas: {f} Columnas: {c}"
+    respuestas = [f"Respuesta: {fm}", f"Respuesta: {fm + 3}", f"Respuesta: {clases + 3}",
+                  dos(2 * (fm + 5), 2 * (clases + 5)), "Respuesta: 2",
+                  dos(2 * (fm + 3), 2 * (clases + 3)), dos(4, 4), dos(4, 4),
+                  f"Respuesta: {frec[0]}", "Alturas: " + ", ".join(map(str, frec))]
+    # The bars are drawn on the paper: no room for them, nor an answer until they are done.
+    respuestas[-1] = ""
+    if not resueltas:
+        respuestas = [r.split(":")[0] + ": _" for r in respuestas[:-1]] + [""]
+    return [{"texto": t, "respuesta": r} for t, r in zip(PREGUNTAS, respuestas)]
 
 
 def alternativa(n, pasos):
@@ -147,6 +199,23 @@ def main(pagina, artefactos):
                 comprueba_pdf_de(n, pdf, lo_mostrado(n, hoja, True), f"solución en {hoja}")
             sin_hojas_en_pantalla(n, True)
             paso("las hojas de la solución no están en lo que un lector encuentra en la pantalla")
+
+            # A practice: the worksheet as soon as it starts; the solution once every question
+            # but the bars' is done by "Ayuda", the steps that answer them shown.
+            n.alt("p")
+            espera(lambda: pregunta(n) == PREGUNTAS_PANTALLA[0], "la primera pregunta")
+            for hoja in HOJAS:
+                esperado = dict(lo_mostrado(n, hoja, False), preguntas=preguntas(n, False))
+                pdf = imprime(n, hoja, salida / f"impresion_practica_{hoja}.pdf")
+                comprueba_pdf_de(n, pdf, esperado, f"práctica en {hoja}")
+            for _ in range(AYUDAS_PRACTICA - 1):
+                n.alt("a")
+            espera(lambda: pregunta(n) == PREGUNTAS_PANTALLA[1], "la pregunta de los rectángulos")
+            esperado = dict(lo_mostrado(n, "A4", True), preguntas=preguntas(n, True), barras=False,
+                            cuantos_pasos=PASO_DE_LA_PRIMERA_ALTURA - 1)
+            pdf = imprime(n, "A4", salida / "impresion_practica_solucion_A4.pdf")
+            comprueba_pdf_de(n, pdf, esperado, "solución de la práctica en A4")
+            antes = n.lineas("List1")
 
             # The screen as it was: the window shown, the statement unchanged.
             comprueba(n.visible("List1") and n.visible("List2") and n.lineas("List1") == antes,

@@ -20,7 +20,8 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
   densidad    a density of 2: the picture painted in device pixels
   servida     over http, and inside an iframe of another page, sized or not: nothing fetched but
               the page, which takes at most 360 kB
-  pantalla    the viewport changing size during a course: the exercise, steps and drawing kept
+  pantalla    the viewport changing size during a course: the exercise, steps and drawing kept;
+              a layout kept a few pixels past its threshold
   arranque    a server with the README's Content-Security-Policy: the program runs; where it
               cannot start (stricter policies, a sandbox, WebAssembly or JavaScript off, a
               program that fails the page's check or that the browser refuses after it, a style
@@ -478,6 +479,12 @@ def cierra_con_el_dedo(n, que, lista, donde, y):
     comprueba(izq >= 0 and arriba >= 0 and der <= ancho and abajo <= min(alto, barra),
               f"{que}: el control para cerrar, fuera de la vista: {caja[:4]}")
     comprueba(nombre == f"Cerrar: {NOMBRES[lista]}", f"{que}: el control se llama «{nombre}»")
+    # Beside the column, the drawing stays whole in view.
+    dibujo = n.js("const r = document.getElementById('Picture1').getBoundingClientRect();"
+                  "return document.documentElement.classList.contains('lado') ? "
+                  "[r.left, r.top, r.right, r.bottom] : null")
+    comprueba(not dibujo or der <= dibujo[0] or izq >= dibujo[2] or abajo <= dibujo[1] or
+              arriba >= dibujo[3], f"{que}: el control para cerrar tapa el dibujo")
     x, y_ = (izq + der) / 2, (arriba + abajo) / 2
     comprueba(n.js("return document.elementFromPoint(arguments[0], arguments[1]).id", x, y_)
               == "cierra", f"{que}: el control para cerrar se alcanza con el dedo")
@@ -1004,6 +1011,37 @@ def pantalla(direccion, artefactos):
         n.alt("a")
         foco_en_nuevas(n, "List2", len(ayuda), "el curso sigue con Alt+A")
         paso("390 x 844, 844 x 390 y de vuelta a 1024 x 768: el ejercicio, los pasos, el dibujo y el foco")
+
+    # A few pixels past a layout's threshold (a phone's browser bar that shows and hides, a
+    # window resized a little) keep it; further on it changes, and a few pixels back do not
+    # bring the old one back. Each new size is waited for by what it does change: the scale,
+    # or the drawing's width.
+    def disposicion(n):
+        return n.js("""const h = document.documentElement;
+            return h.classList.contains('lado') ? 'lado' : h.classList.contains('columna') ?
+                'columna' : document.getElementById('superficie').classList.contains('escalada')
+                ? 'escalado' : 'escritorio';""")
+
+    def medida(n):
+        return n.js("return [getComputedStyle(document.getElementById('superficie'))"
+                    ".getPropertyValue('--escala'), document.getElementById('Picture1').style.width]")
+
+    with navegador(ancho=1280, alto=540) as n:
+        n.abre(direccion)
+        comprueba(disposicion(n) == "lado", f"1280 x 540 al arrancar: {disposicion(n)}")
+    with navegador(ancho=1280, alto=600) as n:
+        n.abre(direccion)
+        curso_hasta(n, 9)
+        lineas = n.lineas("List2")
+        for ancho, alto, esperada in ((1280, 540, "escalado"), (1280, 500, "lado"),
+                                      (1280, 540, "lado"), (1280, 600, "escalado")):
+            antes = medida(n)
+            n.viewport(ancho, alto)
+            espera(lambda: medida(n) != antes, f"{ancho} x {alto}: la nueva medida")
+            comprueba(disposicion(n) == esperada, f"{ancho} x {alto}: {disposicion(n)}, no {esperada}")
+            comprueba(n.lineas("List2") == lineas, f"{ancho} x {alto}: los mismos pasos")
+        paso("1280 x 600, 540, 500, 540 y 600: el diseño a escala se queda unos pixeles más allá de"
+             " su límite, y la columna con el dibujo al lado también")
 
 
 def fin(direccion, artefactos):

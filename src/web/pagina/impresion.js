@@ -59,14 +59,24 @@ Object.assign(Pagina, {
     Pagina.lienzoImpreso = {caja: Pagina.hojaActual, svg: Pagina.hojaActual.firstChild,
                             x: 0, y: 0, figura: false};
   },
-  // Texts that are together the sheet's title (funcion 0), a paragraph (1) or a table (2): in
-  // an element of that role, in a tagged PDF its heading, paragraph or table. The element has
-  // no box: its texts keep their places on the sheet.
+  // Texts that are together the sheet's title (funcion 0), a paragraph (1), a table (2) or a
+  // question (3): in an element of that role, in a tagged PDF its heading, paragraph, table or
+  // list item, the questions one after another items of one list. The element has no box: its
+  // texts keep their places on the sheet.
   bloqueImpreso(funcion) {
     const e = document.createElement('div');
-    e.setAttribute('role', ['heading', 'paragraph', 'table'][funcion]);
+    e.setAttribute('role', ['heading', 'paragraph', 'table', 'listitem'][funcion]);
     if (funcion === 0) e.setAttribute('aria-level', '1');
-    Pagina.hojaActual.appendChild(e);
+    let dentro = Pagina.hojaActual;
+    if (funcion === 3) {
+      dentro = dentro.lastChild;
+      if (dentro.getAttribute('role') !== 'list') {
+        dentro = document.createElement('div');
+        dentro.setAttribute('role', 'list');
+        Pagina.hojaActual.appendChild(dentro);
+      }
+    }
+    dentro.appendChild(e);
     Pagina.finFiguraImpresa();
     Pagina.lienzoImpreso.caja = e;
     Pagina.lienzoImpreso.tabla = funcion === 2;
