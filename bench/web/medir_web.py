@@ -23,6 +23,9 @@ Measures the web page in headless Chromium (a benchmark, not a test):
   - each command of a course given by its keys with the CPU 4 times slower, at 1024 x 768 and
     on the phone: whether it is painted at the next frame, or how long until it is (the
     browser's event timing, which reports events of 16 ms or more);
+  - the same for a practice's actions: an answer checked (wrong, right), a bar moved a square
+    by the keys, a bar's top set by a click (a tap on the phone), the bars checked; and the
+    work of an answer checked and of a bar moved with its repaint, mean over many runs;
   - memory after one course and after 50 (JavaScript heap, WebAssembly memory, DOM nodes),
     each after a full garbage collection;
   - where the environment names Lighthouse's command (LIGHTHOUSE), its total blocking time
@@ -45,6 +48,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 
 from navegador import Navegador, espera  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 # 400 kB, the practice's questions, answer panel and bars included.
 LIMITE_TAMANO = 400 * 1000
@@ -348,6 +352,141 @@ def comandos_al_cuadro(pagina, lento, vista, veces):
         print(f"    {nombre}: {cuando} (mediana de {len(ms)}; la peor {max(ms):.0f} ms)")
 
 
+# A practice's answers, question by question, from the statement's frequencies: what the
+# guided solution works out (3 units for each axis, 2 squares a unit, 5 units of paper more than
+# the classes and the largest frequency, the axes 2 units in).
+def respuestas_practica(frec):
+    fm, n = max(frec), len(frec)
+    return [f"{fm}", f"{fm + 3}", f"{n + 3}", f"{2 * (fm + 5)} {2 * (n + 5)}", "2",
+            f"{2 * (fm + 3)} {2 * (n + 3)}", "4 4", "4 4", f"{frec[0]}"]
+
+
+def practica_al_cuadro(pagina, lento, vista, veces):
+    """A practice's own actions, with the CPU lento times slower, from the student's key, click
+    or tap to the frame that shows its result (the browser's event timing, as for the
+    commands): an answer checked by Enter, wrong (the mistake named) and right (the next
+    question asked), a bar moved a square by Up or Down, a bar's top set by a click (a tap on
+    the phone), and the bars checked. For each, the median over veces practices (each in a
+    browser of its own) of the longest event it caused in each practice, 0 where none took
+    16 ms; up to CUADRO, painted at the next frame."""
+    ancho, alto, razon, movil = vista
+    tiempos = {}
+    for _ in range(veces):
+        n = Navegador(ancho=ancho, alto=alto, razon=razon, movil=movil, tactil=movil,
+                      accesible=False, registros=False, antes=EVENTOS)
+        try:
+            n.abre(f"file://{pagina}")
+            n.alt("p")
+            espera(lambda: n.foco()[0] == "Respuesta-caja", "Alt+P: la caja de la respuesta")
+            frec = [int(l.split()[-1]) for l in n.lineas("List1")
+                    if re.match(r"^\s+\d+\s+\d+ -\s+\d+\s+\d+$", l)]
+            n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
+            largos = {}
+
+            def mide(nombre, accion):
+                desde = n.js("return performance.now()")
+                accion()
+                # Two frames later, the frame that showed the action has been reported.
+                n.d.execute_async_script("const listo = arguments[0]; requestAnimationFrame("
+                                         "() => requestAnimationFrame(() => setTimeout(listo, 50)));")
+                ms = [d for e, t, d in n.js("return window.eventosLargos") if t >= desde]
+                largos[nombre] = max([largos.get(nombre, 0)] + ms)
+
+            def responde(texto):
+                # Written as the student leaves it in the box: only the Enter is measured.
+                n.js("const c = document.getElementById('Respuesta-caja');"
+                     "c.value = arguments[0]; c.focus();", texto)
+                n.tecla(Keys.ENTER)
+
+            for k, bien in enumerate(respuestas_practica(frec)):
+                mide("Comprobar una respuesta equivocada", lambda: responde("0"))
+                mide("Comprobar la respuesta correcta (y la pregunta siguiente)",
+                     lambda: responde(bien))
+                espera(lambda: n.foco()[0] in ("Respuesta-caja", "Picture1"),
+                       f"la pregunta {k + 2}")
+            espera(lambda: n.foco()[0] == "Picture1", "los rectángulos: el dibujo tiene el foco")
+            for _ in range(6):
+                mide("Subir un rectángulo un cuadrito (flecha arriba)",
+                     lambda: n.tecla(Keys.ARROW_UP))
+            for _ in range(3):
+                mide("Bajar un rectángulo un cuadrito (flecha abajo)",
+                     lambda: n.tecla(Keys.ARROW_DOWN))
+            # The second class's column, two thirds of the way up the picture.
+            x, y = n.js("""const e = document.getElementById('Picture1');
+                           const r = e.getBoundingClientRect(), b = e.barras[1];
+                           return [r.left + (b.izq + b.der) / 2, r.top + r.height / 3];""")
+            marca = "Tocar la cima de un rectángulo" if movil else "Marcar la cima de un rectángulo (clic)"
+            for _ in range(3):
+                mide(marca, (lambda: n.toca(x, y)) if movil else (lambda: clic(n, x, y)))
+            # Not all at their heights: the mistakes are named, bar by bar.
+            n.js("document.getElementById('Respuesta-veredicto').textContent = ''")
+            mide("Comprobar los rectángulos (sus errores nombrados)",
+                 lambda: (n.js("document.getElementById('Respuesta-boton').focus()"),
+                          n.tecla(Keys.ENTER)))
+            espera(lambda: n.js("return document.getElementById('Respuesta-veredicto')"
+                                ".textContent"), "el veredicto de los rectángulos")
+        finally:
+            n.cierra()
+        for nombre, ms in largos.items():
+            tiempos.setdefault(nombre, []).append(ms)
+    for nombre, ms in tiempos.items():
+        m = statistics.median(ms)
+        cuando = "al cuadro siguiente" if m <= CUADRO else f"{m:.0f} ms hasta pintarse"
+        print(f"    {nombre}: {cuando} (mediana de {len(ms)}; la peor {max(ms):.0f} ms)")
+
+
+# The program's and the page's work for one of a practice's actions, before the frame: the
+# action, the page's style and layout, and the picture's repaint that it asks for.
+TRABAJO_PRACTICA = """
+const accion = arguments[0], veces = arguments[1];
+const dibujo = Pagina.controles.findIndex(c => c.id === 'Picture1');
+const caja = document.getElementById('Respuesta-caja');
+const ms = [];
+for (let k = 0; k < veces; ++k) {
+  if (accion === 0) caja.value = '0';
+  const t0 = performance.now();
+  if (accion === 0) Module._histograma_comprueba();
+  else Module._histograma_mueve_barra(1, k % 2 ? -1 : 1);
+  document.body.getBoundingClientRect();
+  Module._histograma_pinta(dibujo);
+  ms.push(performance.now() - t0);
+}
+return ms;
+"""
+
+
+def informa(nombre, ms):
+    """The first run (the browser compiles each WebAssembly function the first time it runs)
+    apart from the median and the worst of the others."""
+    print(f"    {nombre}: {ms[0]:.1f} ms la primera vez; después {statistics.median(ms[1:]):.1f} ms "
+          f"(mediana de {len(ms) - 1}; la peor {max(ms[1:]):.1f} ms; objetivo: menos de 16 ms)")
+
+
+def practica_trabajo(pagina, lento, veces=20):
+    """The work of an answer checked and of a bar moved, with the CPU lento times slower, at
+    1024 x 768, veces runs each, against a 16 ms frame."""
+    n = Navegador(ancho=ESCRITORIO[0], alto=ESCRITORIO[1], accesible=False, registros=False)
+    try:
+        n.abre(f"file://{pagina}")
+        n.alt("p")
+        espera(lambda: n.foco()[0] == "Respuesta-caja", "Alt+P: la caja de la respuesta")
+        n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
+        informa("Comprobar una respuesta equivocada", n.js(TRABAJO_PRACTICA, 0, veces))
+        # "Ayuda" up to the bars: each step that answers a question.
+        n.js("for (let k = 0; k < 7; ++k) Module._histograma_elige(1);")
+        espera(lambda: n.foco()[0] == "Picture1", "los rectángulos: el dibujo tiene el foco")
+        informa("Mover un rectángulo un cuadrito, con su repintado", n.js(TRABAJO_PRACTICA, 1, veces))
+    finally:
+        n.cierra()
+
+
+def clic(n, x, y):
+    """A mouse's click at (x, y), CSS pixels of the viewport."""
+    for tipo in ("mousePressed", "mouseReleased"):
+        n.d.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": tipo, "x": x, "y": y,
+                                                         "button": "left", "clickCount": 1})
+
+
 def memoria_tras(n):
     n.d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
     metricas = {m["name"]: m["value"] for m in n.d.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
@@ -432,6 +571,11 @@ def main():
         print(f"Cada orden con la CPU 4 x más lenta, {nombre_vista}, de sus teclas al cuadro que "
               f"la muestra (objetivo: al cuadro siguiente):")
         comandos_al_cuadro(pagina, 4, vista, min(veces, 5))
+        print(f"La práctica con la CPU 4 x más lenta, {nombre_vista}, de la tecla, el clic o el "
+              f"toque al cuadro que muestra su resultado (objetivo: al cuadro siguiente):")
+        practica_al_cuadro(pagina, 4, vista, min(veces, 5))
+    print("El trabajo de la práctica antes del cuadro, con la CPU 4 x más lenta, 1024 x 768:")
+    practica_trabajo(pagina, 4)
     memoria(pagina)
 
 

@@ -162,7 +162,8 @@ inline constexpr int altoRespuesta = 120;
 
 // Where the toolkit can lay the window out as one column (a page), a screen narrower than
 // anchoMinimo or lower than this (650 pixels), with no room for the statement and the steps
-// under each other, gets one, with the drawing and the steps under each other.
+// under each other, gets the design scaled down to fit, or else a column (letraMinimaEscalada
+// below).
 inline constexpr float altoMinimo = anchoMinimo * 0.75F;
 // A column at least this high (560 pixels) keeps the menu bar and the drawing in view, with
 // room for the first lines of a step under them; a lower one scrolls them with the rest.

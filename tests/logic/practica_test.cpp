@@ -549,4 +549,25 @@ TEST(Practica, UnaPantallaNuevaDevuelveElPanelYLasBarras) {
     EXPECT_TRUE(std::holds_alternative<falso::Caja>(d.back()));
 }
 
+// A screen too narrow for the exercise puts the practice away behind the notice, "Practicar"
+// with the other commands; wide again, the question is back where it was.
+TEST(Practica, UnaPantallaEstrechaLaApartaYVuelve) {
+    Ventana v;
+    v.practica();
+    v.respondeBien();
+    v.pantalla.ancho = 12000;
+    v.form.reajusta();
+    EXPECT_TRUE(v.List5.visible);
+    EXPECT_FALSE(v.Respuesta.visible);
+    EXPECT_FALSE(v.mPRAC.enabled);
+    v.pantalla.ancho = 15360;
+    v.form.reajusta();
+    EXPECT_FALSE(v.List5.visible);
+    EXPECT_TRUE(v.Respuesta.visible);
+    EXPECT_TRUE(v.mPRAC.enabled);
+    EXPECT_EQ(v.actual(), Pregunta::Alto);
+    v.respondeBien();
+    EXPECT_EQ(v.actual(), Pregunta::Ancho);
+}
+
 } // namespace

@@ -145,6 +145,18 @@ async function prueba(direccion) {
     await p.keyboard.press('Escape');
     await espera(p, enLaLinea, `Escape deja la barra en ${linea}`, JSON.stringify(linea));
     paso('la barra, con Enter y Escape, devuelve el foco a la línea de antes');
+    // Its letter twice, and two clicks on its item: back on that line too.
+    await alt(p, 'd');
+    await espera(p, () => document.activeElement.parentElement.id === 'List4', 'Alt+D');
+    await alt(p, 'd');
+    await espera(p, enLaLinea, `Alt+D otra vez: de vuelta en ${linea}`, JSON.stringify(linea));
+    const item = await p.evaluateHandle(() => Array.from(document.querySelectorAll(
+        '#barra [role=menuitem]')).find((e) => e.textContent === 'Descripción'));
+    await item.click();
+    await espera(p, () => !document.getElementById('List4').hidden, 'un clic en «Descripción»');
+    await item.click();
+    await espera(p, enLaLinea, `otro clic: de vuelta en ${linea}`, JSON.stringify(linea));
+    paso('su letra y dos clics devuelven el foco a la línea de antes');
   } finally {
     await navegador.close();
   }

@@ -116,6 +116,11 @@ Object.assign(Pagina, {
   describe(i, resumen, partes) {
     const e = Pagina.controles[i];
     e.descripcion.textContent = resumen;
+    // Chromium keeps the description it took from the hidden element until the reference
+    // itself changes: made anew, its browse mode reads the new summary, and its focus says it
+    // once, not again as a change.
+    e.removeAttribute('aria-describedby');
+    e.setAttribute('aria-describedby', e.descripcion.id);
     e.partes = partes ? partes.split('\n') : [];
     // The bar the student is setting stays chosen as the drawing is made again.
     if (!(e.barras && e.barras.length)) e.parte = -1;

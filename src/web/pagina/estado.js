@@ -49,6 +49,8 @@ var Pagina = {
   sostenidoDesde: 0,    // when the command ran (ms, performance.now())
   devolviendo: false,   // the focus is being moved back to where it is held
   registro: false,      // the address asks for what the workarounds do, on the console
+  salidas: new WeakMap(), // a closing panel to its latest closing's count (quedaSaliendo)
+  dichos: new Map(),      // a live region's id to its latest text's count (dice)
 
   // The picture being painted.
   lienzo: null,   // its canvas' 2D context

@@ -103,11 +103,15 @@ Object.assign(Pagina, {
     Pagina.finPendiente = estado;
     if (!Pagina.errorAbierto) Pagina.muestraFin();
   },
-  // No command runs after the end; the page says so and offers to start again.
+  // No command runs after the end; the page says so and offers to start again. The window
+  // goes at once from sight and from Tab's reach, and from the accessibility tree only once a
+  // screen reader has had the focus' move to the box: one that finds what had the focus gone
+  // takes the move for a new page's and says nothing of it (Orca in Chromium).
   muestraFin() {
-    document.getElementById('ventana').hidden = true;
-    const fin = document.getElementById('fin');
-    fin.hidden = false;
+    const ventana = document.getElementById('ventana');
+    Pagina.quedaSaliendo(ventana, true);
+    ventana.querySelectorAll('[tabindex]').forEach((e) => { e.tabIndex = -1; });
+    document.getElementById('fin').hidden = false;
     document.getElementById('fin-otra-vez').focus();
   },
 });

@@ -96,11 +96,12 @@ Object.assign(Pagina, {
     if (!si) return;
     Pagina.notaLector('2: ' + e.id + ' se cierra con el foco: sigue en el árbol hasta que se ' +
                       'oiga adónde va el foco');
-    const salida = e.salida = (e.salida || 0) + 1;
+    const salida = (Pagina.salidas.get(e) || 0) + 1;
+    Pagina.salidas.set(e, salida);
     requestAnimationFrame(() => {
       requestAnimationFrame(() => {
         setTimeout(() => {
-          if (!e.saliendo || e.salida !== salida) return;
+          if (!e.saliendo || Pagina.salidas.get(e) !== salida) return;
           Pagina.notaLector('2: ' + e.id + ' deja el árbol');
           e.hidden = true;
           if (e.lista) e.lista.hidden = true;
@@ -158,16 +159,17 @@ Object.assign(Pagina, {
   // newer text takes the place of one not yet said.
   dice(id, texto) {
     const r = document.getElementById(id);
-    const vez = r.vez = (r.vez || 0) + 1;
+    const vez = (Pagina.dichos.get(id) || 0) + 1;
+    Pagina.dichos.set(id, vez);
     r.textContent = '';
     r.porDecir = texto; // until it is said (the practice's verdict says it first, diceRespuesta)
     setTimeout(() => {
-      if (r.vez !== vez) return;
+      if (Pagina.dichos.get(id) !== vez) return;
       r.porDecir = '';
       Pagina.notaLector('4: ' + id + ' dice «' + texto + '»');
       r.textContent = texto;
       setTimeout(() => {
-        if (r.vez === vez) r.textContent = '';
+        if (Pagina.dichos.get(id) === vez) r.textContent = '';
       }, Pagina.esperaAnuncio);
     }, 30);
   },
