@@ -73,7 +73,8 @@ struct PanelPractica {
 };
 inline constexpr PanelPractica panelPractica{"Respuesta",      tk::Rgb{255, 255, 255},
                                              tk::Rgb{0, 0, 0}, Fuente{"Verdana", 9},
-                                             "Práctica",       "Comprobar", "Más alto", "Más bajo"};
+                                             "Práctica",       "Comprobar",
+                                             "Más alto",       "Más bajo"};
 
 // What a screen reader calls a picture's parts where a toolkit shows them as a list of their own.
 inline constexpr std::string_view nombrePartes = "Partes del dibujo";

@@ -266,7 +266,10 @@ function fuenteCargada() {
 Module.instantiateWasm = function (importaciones, recibe) {
   Arranque.pedido = true;
   if (Arranque.fallido) return {};
-  if (Arranque.inmediato) return instanciaInmediata(importaciones, recibe);
+  if (Arranque.inmediato) {
+    var exportaciones = instanciaInmediata(importaciones, recibe);
+    if (exportaciones) return exportaciones;
+  }
   // The program starts inside recibe: what goes wrong there is the program's, not the start's.
   var instancia = function (modulo) {
     try {
@@ -290,13 +293,19 @@ Module.instantiateWasm = function (importaciones, recibe) {
   return {};
 };
 // The program, checked above, compiled and instantiated at once, and handed to the start, which
-// then runs it within the page's script. Its exports, or nothing where it could not be had.
+// then runs it within the page's script. Its exports, or nothing where it could not be had; null
+// where the browser will not compile it at once (a limit on the size it compiles so, as
+// browsers have had), for the start to compile it as it does elsewhere.
 function instanciaInmediata(importaciones, recibe) {
   var modulo, instancia;
   try {
     modulo = new WebAssembly.Module(Arranque.binario);
     instancia = new WebAssembly.Instance(modulo, importaciones);
   } catch (e) {
+    if (!modulo && e instanceof RangeError) {
+      Arranque.inmediato = false;
+      return null;
+    }
     // Refused by the WebAssembly's own errors (a policy, the lack of memory...); anything else
     // is a WebAssembly that does not work.
     var suyo = e instanceof RangeError || e instanceof WebAssembly.CompileError ||

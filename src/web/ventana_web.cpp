@@ -94,8 +94,8 @@ void VentanaWeb::creaControles() {
     respuesta_ = std::make_unique<RespuestaWeb>(total);
     pagina_crea_respuesta(total, texto(p.nombre).c_str(), css(p.fondo).c_str(),
                           css(p.texto).c_str(), familiaCss(p.fuente.familia).c_str(),
-                          p.fuente.puntos, texto(p.nombreAccesible).c_str(),
-                          texto(p.boton).c_str(), texto(p.subir).c_str(), texto(p.bajar).c_str());
+                          p.fuente.puntos, texto(p.nombreAccesible).c_str(), texto(p.boton).c_str(),
+                          texto(p.subir).c_str(), texto(p.bajar).c_str());
 }
 
 void VentanaWeb::aplicaDisenio() {

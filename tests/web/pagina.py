@@ -1391,6 +1391,12 @@ def arranque(direccion, artefactos):
     for que, antes, digestos, inmediato in (
             # Before 2025: no decoding of base64 into bytes by the browser itself.
             ("sin Uint8Array.fromBase64", "delete Uint8Array.fromBase64", 0, True),
+            # A browser that compiles only small WebAssembly at once: the program is compiled
+            # as elsewhere, after the CRC-32.
+            ("sin compilar el programa al momento", "const ModuloAlMomento = WebAssembly.Module; "
+             "WebAssembly.Module = function (b) { if (b.length > 4096) throw new RangeError("
+             "'WebAssembly.Module(): demasiado grande'); return new ModuloAlMomento(b); }; "
+             "WebAssembly.Module.prototype = ModuloAlMomento.prototype;", 0, False),
             # Checked by the browser's SHA-256 while the program compiles.
             ("sin una fuente hecha al momento, como en Firefox", SIN_INMEDIATA, 1, False),
             # A page over plain http from another machine, or a frame in one: no crypto.subtle,
