@@ -378,22 +378,27 @@ void preguntas(Maqueta& maqueta, const LoMostrado& m, double puntos) {
     const double sangria = anchoEstimado(std::to_string(m.preguntas.size()) + ". ", puntos);
     const double ancho = maqueta.anchoUtil() - sangria;
     for (std::size_t i = 0; i < m.preguntas.size(); ++i) {
-        const std::vector<std::string> lineas = parte(m.preguntas[i], ancho, puntos);
+        // The question's lines, then its answer's, broken where the sheet is narrow.
+        std::vector<std::string> lineas = parte(m.preguntas[i], ancho, puntos);
+        const std::size_t pregunta = lineas.size();
         const std::string respuesta =
             i < m.respuestas.size() ? lineaRespuesta(m.respuestas[i], ancho, puntos) : "";
+        if (anchoEstimado(respuesta, puntos) <= ancho)
+            lineas.push_back(respuesta); // as written, its blanks kept
+        else
+            for (std::string& l : parte(respuesta, ancho, puntos))
+                lineas.push_back(std::move(l));
         // The answers stand out from the questions; a room to write in has space above it.
         const bool resuelta = respuesta.find('_') == std::string::npos;
-        const double encima = resuelta ? 0 : sobreLaRaya;
+        const double encima = resuelta || lineas.size() == pregunta ? 0 : sobreLaRaya;
         maqueta.baja(i == 0 ? separacion : entrePreguntas);
-        maqueta.guarda(static_cast<double>(lineas.size() + !respuesta.empty()) * altoLinea(puntos) +
-                       encima);
+        maqueta.guarda(static_cast<double>(lineas.size()) * altoLinea(puntos) + encima);
         maqueta.abreBloque(tk::Funcion::Pregunta);
-        for (std::size_t k = 0; k < lineas.size(); ++k)
+        for (std::size_t k = 0; k < lineas.size(); ++k) {
+            if (k == pregunta)
+                maqueta.baja(encima);
             maqueta.lineaSangrada(k == 0 ? std::to_string(i + 1) + ". " + lineas[0] : lineas[k],
-                                  puntos, k == 0 ? 0 : sangria, false);
-        if (!respuesta.empty()) {
-            maqueta.baja(encima);
-            maqueta.lineaSangrada(respuesta, puntos, sangria, resuelta);
+                                  puntos, k == 0 ? 0 : sangria, k >= pregunta && resuelta);
         }
         maqueta.cierraBloque();
     }

@@ -609,36 +609,59 @@ TEST_P(PracticaEnPapel, LasPreguntasBajoElPapel) {
                 EXPECT_LE(l.x + anchoEstimado(l.texto, l.puntos),
                           c.formato.ancho - impresion::margen + tolerancia)
                     << l.texto;
+                EXPECT_LE(l.y + l.puntos * interlineado * mmPorPunto,
+                          c.formato.alto - impresion::margen + tolerancia)
+                    << l.texto;
             }
         }
     }
     ASSERT_EQ(leidas.size(), preguntas.size());
+    // Blanks between words as one, as a line broken and read on has them.
+    const auto seguido = [](const std::vector<std::string>& ls, std::size_t desde) {
+        std::string r;
+        for (std::size_t k = desde; k < ls.size(); ++k)
+            for (std::size_t a = 0; a < ls[k].size();) {
+                const std::size_t b = std::min(ls[k].find(' ', a), ls[k].size());
+                if (b > a)
+                    r += (r.empty() ? "" : " ") + ls[k].substr(a, b - a);
+                a = b + 1;
+            }
+        return r;
+    };
     for (std::size_t i = 0; i < preguntas.size(); ++i) {
         const Pregunta q = preguntas[i];
         const auto& lineas = leidas[i];
         const bool dibujada = q == Pregunta::Rectangulos;
-        const bool conRespuesta = !dibujada || (solucion && hechas(i));
-        // The question's words, its lines joined, after its number.
-        std::string leida;
-        for (std::size_t k = 0; k + (conRespuesta ? 1 : 0) < lineas.size(); ++k)
-            leida += (k == 0 ? "" : " ") + lineas[k];
         const std::string numero = std::to_string(i + 1) + ". ";
-        ASSERT_TRUE(leida.starts_with(numero)) << leida;
-        if (dibujada)
-            EXPECT_EQ(leida.substr(numero.size()), "Dibuje en la hoja el rectángulo de cada "
-                                                   "intervalo, con la altura de su frecuencia.");
-        else
-            EXPECT_EQ(leida.substr(numero.size()), textoDe(q));
-        if (!conRespuesta)
-            continue;
-        const std::string& r = lineas.back();
+        const std::string texto =
+            dibujada ? "Dibuje en la hoja el rectángulo de cada intervalo, con la altura de su "
+                       "frecuencia."
+                     : textoDe(q);
+        // The question's words, its lines joined, after its number; then its answer's lines.
+        const auto hasta = [&](std::size_t k) {
+            return seguido({lineas.begin(), lineas.begin() + static_cast<long>(k)}, 0);
+        };
+        std::size_t k = 0;
+        while (k < lineas.size() && hasta(k).size() < numero.size() + texto.size())
+            ++k;
+        EXPECT_EQ(hasta(k), numero + texto);
+        const std::string respuesta = seguido(lineas, k);
         if (solucion && hechas(i)) {
-            EXPECT_EQ(r, respuestaDe(q, ej, f.form.papel)) << "pregunta " << i + 1;
+            EXPECT_EQ(respuesta, seguido({respuestaDe(q, ej, f.form.papel)}, 0))
+                << "pregunta " << i + 1;
+            if (k + 1 == lineas.size()) { // a line that fits is as written
+                EXPECT_EQ(lineas.back(), respuestaDe(q, ej, f.form.papel));
+            }
+        } else if (dibujada) {
+            EXPECT_EQ(respuesta, "") << "un lugar para escribir los rectángulos";
         } else {
-            EXPECT_TRUE(
-                r.starts_with(valoresDe(q) == 2 ? "Filas: ________" : "Respuesta: ________"))
-                << r;
-            EXPECT_EQ(valoresDe(q) == 2, r.find("   Columnas: ________") != std::string::npos) << r;
+            ASSERT_EQ(k + 1, lineas.size());
+            EXPECT_TRUE(lineas[k].starts_with(valoresDe(q) == 2 ? "Filas: ________"
+                                                                : "Respuesta: ________"))
+                << lineas[k];
+            EXPECT_EQ(valoresDe(q) == 2,
+                      lineas[k].find("   Columnas: ________") != std::string::npos)
+                << lineas[k];
         }
     }
     // The steps shown come after the questions on the solution; the worksheet has none.
@@ -650,13 +673,14 @@ TEST_P(PracticaEnPapel, LasPreguntasBajoElPapel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Impresion, PracticaEnPapel,
-    testing::Values(CasoPractica{"pequena_A4_hoja", 0, 0, 0, tk::A4},
-                    CasoPractica{"grande_Carta_hoja", casiUno, 0, 0, tk::Carta},
-                    CasoPractica{"mediana_A4_una_bien", 0.5f, 0, 1, tk::A4},
-                    CasoPractica{"grande_A4_dos_ayudas_y_dos_bien", casiUno, 2, 2, tk::A4},
-                    CasoPractica{"pequena_Carta_todo_con_ayuda", 0, 10, 0, tk::Carta},
-                    CasoPractica{"estrecha_todo_con_ayuda", 0.5f, 10, 0,
-                                 tk::FormatoPapel{148, 210}}),
+    testing::Values(
+        CasoPractica{"pequena_A4_hoja", 0, 0, 0, tk::A4},
+        CasoPractica{"grande_Carta_hoja", casiUno, 0, 0, tk::Carta},
+        CasoPractica{"mediana_A4_una_bien", 0.5f, 0, 1, tk::A4},
+        CasoPractica{"grande_A4_dos_ayudas_y_dos_bien", casiUno, 2, 2, tk::A4},
+        CasoPractica{"pequena_Carta_todo_con_ayuda", 0, 10, 0, tk::Carta},
+        CasoPractica{"estrecha_todo_con_ayuda", 0.5f, 10, 0, tk::FormatoPapel{148, 210}},
+        CasoPractica{"grande_estrecha_todo_con_ayuda", casiUno, 10, 0, tk::FormatoPapel{148, 210}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // A practice left for a course ("Ejercicio") prints as a course: no question.
