@@ -1456,7 +1456,7 @@ def arranque(direccion, artefactos):
                      html.index("<h1>Histograma no puede arrancar", ventana) + len("<h1>Hist"),
                      entero, *range(len(html) // 10, len(html), len(html) // 10),
                      html.rindex("</script>") - 20} & set(range(html.rindex("</script>"))))
-    estilo = html.index("#ventana { position: absolute")
+    estilo = html.index("#ventana{position:absolute")
     # (what goes wrong, its HTTP headers, a script before the page's and Chromium's
     # preferences, the page, what is read, where)
     casos = [
