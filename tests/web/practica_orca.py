@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""practica_orca.py PAGE [ORCA.log]
+"""practica_orca.py [--firefox] PAGE [ORCA.log]
 
-A practice on the page in Chromium with the Orca screen reader, by keyboard only, checked by
+A practice on the page in Chromium (or Firefox) with the Orca screen reader, by keyboard only, checked by
 what Orca says: Alt+P and the answer box named by its question; a wrong answer's mistake heard
 once; each right answer confirmed with the next question; the bars heard as a slider by class,
 limits and height, Up heard as the new height; "Ayuda" there, and the summary heard.
@@ -11,6 +11,7 @@ The page is opened as #ejercicio=4711, whose table is fixed: frequencies 7, 7, 1
 """
 
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -20,8 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lector import TITULO, Fallo, paso  # noqa: E402
 from lector_orca import ARRANQUE_ORCA, RESPUESTA  # noqa: E402
-from lector_web import (PIE, chromium, con_orca, da_teclado, espera_lectura, normal_voz,  # noqa: E402
-                        pulsa, xdotool)
+from lector_partes import firefox  # noqa: E402
+from lector_web import (CARGADA, PIE, VENTANA, con_orca, da_teclado, espera_lectura,  # noqa: E402
+                        normal_voz, orden_chromium, pulsa, xdotool)
 
 NUMERO = 4711
 FRECUENCIAS = [7, 7, 12, 13, 20, 9, 6, 6, 8, 7]
@@ -34,13 +36,28 @@ RESPUESTAS = [("20", "¿Cuántas unidades de alto"), ("23", "¿Cuántas unidades
               ("7", "Dibuje en la hoja")]
 
 
-def prueba(pagina, voz):
+def abre(navegador, pagina, perfil):
+    """The browser on the page, and what Orca says once the page has started in it: Chromium's
+    title, Firefox's end of loading (said after the caption there: a key pressed before it would
+    be lost to Orca's own handling of the new page)."""
+    if navegador == "firefox":
+        orden, entorno = firefox(pagina, perfil, VENTANA.replace(",", "x"))
+        arrancada = [PIE, CARGADA]
+    else:
+        orden, entorno = orden_chromium(pagina, perfil, VENTANA), {}
+        arrancada = [TITULO, PIE]
+    proceso = subprocess.Popen(orden, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env={**os.environ, **entorno})
+    return proceso, arrancada
+
+
+def prueba(navegador, pagina, voz):
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as perfil:
         voz.marca()
-        proceso = chromium(f"{pagina}#ejercicio={NUMERO}", perfil)
+        proceso, arrancada = abre(navegador, f"{pagina}#ejercicio={NUMERO}", perfil)
         try:
-            da_teclado("chromium", proceso)
-            voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            da_teclado(navegador, proceso)
+            voz.espera(arrancada, ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
             espera_lectura(voz, proceso)
             pulsa(voz, "alt+p", ["¿Cuál es la frecuencia máxima de la tabla?"],
                   "Alt+P: la caja, por su pregunta", proceso)
@@ -63,7 +80,7 @@ def prueba(pagina, voz):
             pulsa(voz, "Up", ["altura 0,5"], "un cuadrito más", proceso)
             # "Ayuda": the solution's bars, and the summary.
             pulsa(voz, "alt+a", ["Práctica terminada"], "Ayuda: el resumen", proceso)
-            paso("una práctica oída con Orca en Chromium")
+            paso(f"una práctica oída con Orca en {navegador}")
         finally:
             proceso.terminate()
             try:
@@ -73,10 +90,15 @@ def prueba(pagina, voz):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    argumentos = sys.argv[1:]
+    navegador = "chromium"
+    if argumentos[:1] == ["--firefox"]:
+        navegador = "firefox"
+        argumentos = argumentos[1:]
+    if len(argumentos) not in (1, 2):
         sys.exit(__doc__)
-    return con_orca(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else None, prueba,
-                    "practica_orca")
+    return con_orca(argumentos[0], argumentos[1] if len(argumentos) == 2 else None,
+                    lambda pagina, voz: prueba(navegador, pagina, voz), "practica_orca")
 
 
 if __name__ == "__main__":
