@@ -94,10 +94,15 @@ def espera_sin_anuncio(texto, proceso):
 
 
 
-# Orca's debug log: where it begins to read a page that has loaded, from its top, on its own
-# (its "say all"), and where that reading has reached the page's end.
+# Orca's debug log: its end of a page's loading; after it, whether it reads the page from its
+# top on its own (its "say all"; not in a page opened at a fragment, #ejercicio=...); and, in
+# that reading, where it is reading, where it has gone to the page's end, and where it has
+# been stopped.
+CARGA = "SPEECH OUTPUT: 'Fin de la carga"
 LECTURA = "WEB: Doing SayAll"
-LECTURA_HECHA = "WEB: textLines complete"
+SIN_LECTURA = "WEB: Not doing SayAll"
+LEYENDO = "WEB SAY ALL"
+LECTURA_HECHA = ("WEB: textLines complete", "DEFAULT: Not in SayAll")
 
 
 def espera_lectura(voz, proceso):
@@ -110,8 +115,15 @@ def espera_lectura(voz, proceso):
     def leida():
         with open(voz.ruta, encoding="utf-8", errors="replace") as f:
             registro = f.read()
-        desde = registro.rfind(LECTURA)
-        return desde >= 0 and LECTURA_HECHA in registro[desde:]
+        carga = registro.rfind(CARGA)
+        if carga < 0:
+            return False
+        despues = registro[carga:]
+        if SIN_LECTURA in despues:
+            return True
+        desde = despues.find(LECTURA)
+        leyendo = despues.find(LEYENDO, desde) if desde >= 0 else -1
+        return leyendo >= 0 and any(h in despues[leyendo:] for h in LECTURA_HECHA)
     lector.espera(leida, ARRANQUE_ORCA, "Orca lee la página hasta su fin", proceso)
     paso(f"Orca ha leído la página: {voz.nuevo()!r}")
 
