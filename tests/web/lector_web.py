@@ -115,15 +115,15 @@ def espera_lectura(voz, proceso):
     def leida():
         with open(voz.ruta, encoding="utf-8", errors="replace") as f:
             registro = f.read()
-        carga = registro.rfind(CARGA)
-        if carga < 0:
+        # Orca's last word on reading a page on its own, after the page's end of loading.
+        carga = registro.find(CARGA)
+        desde = max(registro.rfind(LECTURA), registro.rfind(SIN_LECTURA))
+        if carga < 0 or desde < carga:
             return False
-        despues = registro[carga:]
-        if SIN_LECTURA in despues:
+        if registro.startswith(SIN_LECTURA, desde):
             return True
-        desde = despues.find(LECTURA)
-        leyendo = despues.find(LEYENDO, desde) if desde >= 0 else -1
-        return leyendo >= 0 and any(h in despues[leyendo:] for h in LECTURA_HECHA)
+        leyendo = registro.find(LEYENDO, desde)
+        return leyendo >= 0 and any(h in registro[leyendo:] for h in LECTURA_HECHA)
     lector.espera(leida, ARRANQUE_ORCA, "Orca lee la página hasta su fin", proceso)
     paso(f"Orca ha leído la página: {voz.nuevo()!r}")
 
