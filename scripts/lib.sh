@@ -48,10 +48,11 @@ PAQUETES_PRUEBAS=(libgtest-dev libbenchmark-dev desktop-file-utils appstream dpk
 
 # What the web page's build adds: emscripten with Debian's acorn for its optimizer, Python and
 # fontTools to put the photograph and a cut-down DejaVu Sans inside the page (the font as WOFF2,
-# with Brotli), cwebp (webp) for the photograph as WebP, and binaryen's wasm-as for the start's
-# CRC-32 in WebAssembly.
+# with Brotli), cwebp (webp) for the photograph as WebP, binaryen's wasm-as for the start's
+# CRC-32 in WebAssembly, and terser to minify the page's scripts as they go in (their sources
+# stay readable; emscripten alone only strips their blanks and comments).
 PAQUETES_WEB=(emscripten node-acorn python3 python3-fonttools python3-brotli fonts-dejavu-core webp
-    binaryen)
+    binaryen terser)
 # What its tests add: Chromium driven through its driver by Selenium, and Firefox (driven by
 # puppeteer-core, from the npm registry).
 PAQUETES_PRUEBAS_WEB=(chromium chromium-driver python3-selenium firefox-esr)
