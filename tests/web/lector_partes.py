@@ -25,7 +25,7 @@ import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
 from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA  # noqa: E402
 from lector_web import (CARGADA, PIE, con_orca, da_teclado, dicho_antes_de,  # noqa: E402
-                        navegacion, normal_voz, orden_chromium, pulsa, teclea)
+                        espera_lectura, navegacion, normal_voz, orden_chromium, pulsa, teclea)
 
 # The caption's description, said after its text.
 PIE_QUE = "Pie de la fotografía"
@@ -106,9 +106,11 @@ def prueba(navegador, pagina, voz, ventana):
                                    stderr=subprocess.DEVNULL, env={**os.environ, **entorno})
         try:
             da_teclado(navegador, proceso)
-            # The page's end of loading, which Orca may tell after the caption: a key pressed
-            # before it would be lost to Orca's own handling of the new page.
+            # The page's end of loading, which Orca may tell after the caption, and its reading of
+            # the page to its end: a key pressed before that would be lost to Orca's own handling
+            # of the new page (espera_lectura).
             voz.espera([PIE, CARGADA], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            espera_lectura(voz, proceso)
             # The statement, where Orca keeps to the list's own mode: Down reads the next line,
             # once, not said to be "no seleccionado".
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)

@@ -93,6 +93,41 @@ def espera_sin_anuncio(texto, proceso):
                   f"«{texto}» deja la página", proceso)
 
 
+
+# Orca's debug log: its end of a page's loading; after it, whether it reads the page from its
+# top on its own (its "say all"; not in a page opened at a fragment, #ejercicio=...); and, in
+# that reading, where it is reading, where it has gone to the page's end, and where it has
+# been stopped.
+CARGA = "SPEECH OUTPUT: 'Fin de la carga"
+LECTURA = "WEB: Doing SayAll"
+SIN_LECTURA = "WEB: Not doing SayAll"
+LEYENDO = "WEB SAY ALL"
+LECTURA_HECHA = ("WEB: textLines complete", "DEFAULT: Not in SayAll")
+
+
+def espera_lectura(voz, proceso):
+    """Until Orca has read the page that has just loaded to its end, as a student hears it do
+    before the first key. Orca here speaks to no sound device, so each of its utterances ends
+    at once and the whole reading takes a fraction of a second: a key pressed in it falls
+    between two utterances, where it stops nothing, and the reading goes on over what the key
+    brings, or has just put Orca's own place on the item that the key gives the focus to, which
+    Orca then takes as no move. A student's key stops an utterance that is being heard."""
+    def leida():
+        with open(voz.ruta, encoding="utf-8", errors="replace") as f:
+            registro = f.read()
+        # Orca's last word on reading a page on its own, after the page's end of loading.
+        carga = registro.find(CARGA)
+        desde = max(registro.rfind(LECTURA), registro.rfind(SIN_LECTURA))
+        if carga < 0 or desde < carga:
+            return False
+        if registro.startswith(SIN_LECTURA, desde):
+            return True
+        leyendo = registro.find(LEYENDO, desde)
+        return leyendo >= 0 and any(h in registro[leyendo:] for h in LECTURA_HECHA)
+    lector.espera(leida, ARRANQUE_ORCA, "Orca lee la página hasta su fin", proceso)
+    paso(f"Orca ha leído la página: {voz.nuevo()!r}")
+
+
 def dicho_antes_de(voz, tecla, frase, que, proceso):
     """What Orca said since the mark, up to what it says of tecla, which includes frase (said
     nowhere since the key): Orca says everything in order, so what it still had to say of the
@@ -194,6 +229,7 @@ def prueba(pagina, voz, ventana=VENTANA):
             # Orca reads the page once it has loaded, and then the caption, which the program
             # gives the focus at start-up.
             voz.espera([TITULO, PIE], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            espera_lectura(voz, proceso)
             # The first key works: a command that is not available yet answers with its item,
             # said unavailable (Orca 43 says "sombreado", greyed out); Escape leaves it.
             pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
@@ -296,6 +332,7 @@ def prueba_lenta(pagina, voz):
             # The page's end of loading, which Orca tells, and the caption, whichever first:
             # the browser tells the end of the loading a while after the page has had it.
             voz.espera([CARGADA, PIE], ARRANQUE_ORCA, "Orca lee el pie de foto y la carga")
+            espera_lectura(voz, None)
             pulsa(voz, "alt+a", ["Ayuda", "sombreado"], "Ayuda, aún no disponible, tras Alt+A",
                   None)
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", None)
