@@ -61,6 +61,10 @@ def firefox(pagina, perfil, ventana):
                               ("browser.startup.homepage_override.mstone", "ignore"),
                               ("datareporting.policy.dataSubmissionEnabled", False),
                               ("browser.shell.checkDefaultBrowser", False),
+                              # No New Tab page made ready in the background: Orca would take
+                              # its loading for a new page to read, after the page's own.
+                              ("browser.newtab.preload", False),
+                              ("browser.newtabpage.enabled", False),
                               ("intl.locale.requested", "es-ES")):
             f.write(f"user_pref({json.dumps(nombre)}, {json.dumps(valor)});\n")
     ancho, alto = ventana.split("x")
