@@ -4,31 +4,18 @@
 // by keyboard only: Alt and a command's letter run it here too, also Alt+D, which is Firefox's
 // own key for its address bar; the arrows walk the menu bar. The client area starts right under
 // the menu bar, also at densities that are no whole number. On a phone, one column and a whole
-// course by taps, each step's first line and the drawing in view together; served with the README's Content-Security-Policy the page runs, and
-// where it cannot start (a stricter policy, WebAssembly switched off) it says why. Exits 77
-// (skipped) when
-// puppeteer-core is not installed (./scripts/test installs it from the npm registry).
+// course by taps, each step's first line and the drawing in view together; served with the
+// README's Content-Security-Policy the page runs, and where it cannot start (a stricter policy,
+// WebAssembly switched off) it says why. Exits 77 (skipped) when puppeteer-core is not installed
+// (./scripts/test installs it from the npm registry).
 'use strict';
 
-let puppeteer;
-try {
-  puppeteer = require('puppeteer-core');
-} catch (e) {
-  console.log('puppeteer-core no está instalado: prueba omitida');
-  process.exit(77);
-}
+const comun = require('./firefox_comun.cjs');
+const {TITULO, lanza, paso} = comun;
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
-
-// The window's title, as every test of the program takes it: from the Python tests' module.
-const TITULO = /^TITULO = "(.*)"$/m.exec(
-    fs.readFileSync(path.join(__dirname, '..', 'comun', 'prueba.py'), 'utf8'))[1];
-
-function paso(texto) {
-  console.log(`- ${texto}`);
-}
 
 async function alt(pagina, letra) {
   await pagina.keyboard.down('Alt');
@@ -47,13 +34,8 @@ function foco() {
 // Whether the focused line is still l, foco()'s answer as JSON: run in the page.
 const enLaLinea = new Function('l', `return JSON.stringify((${foco})()) === l;`);
 
-async function espera(pagina, condicion, que, ...argumentos) {
-  try {
-    await pagina.waitForFunction(condicion, {timeout: 20000}, ...argumentos);
-  } catch (e) {
-    throw new Error(`no llegó a pasar: ${que}; foco en ${JSON.stringify(await pagina.evaluate(foco))}`);
-  }
-}
+const espera = (pagina, condicion, que, ...argumentos) =>
+  comun.espera(pagina, condicion, que, foco, ...argumentos);
 
 // The client area starts right under the menu bar (once the page has laid itself out).
 function bajoLaBarra() {
@@ -65,9 +47,8 @@ function bajoLaBarra() {
 // a zoom, where the bar's height is no whole number of pixels either.
 async function barra(direccion) {
   for (const razon of ['1.25', '1.5']) {
-    const navegador = await puppeteer.launch({
-      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-      protocol: 'webDriverBiDi', args: ['--width=1100', '--height=900'],
+    const navegador = await lanza({
+      args: ['--width=1100', '--height=900'],
       extraPrefsFirefox: {'layout.css.devPixelsPerPx': razon}});
     try {
       const p = await navegador.newPage();
@@ -85,9 +66,7 @@ async function barra(direccion) {
 }
 
 async function prueba(direccion) {
-  const navegador = await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-    protocol: 'webDriverBiDi', args: ['--width=1100', '--height=900']});
+  const navegador = await lanza({args: ['--width=1100', '--height=900']});
   try {
     const p = await navegador.newPage();
     await p.setViewport({width: 1024, height: 768});
@@ -203,9 +182,7 @@ async function toca(p, nombre) {
 // A phone held upright (one column) or turned sideways (the drawing beside the column): a
 // whole course by taps, each step's first line and the drawing in view together.
 async function telefono(direccion, ancho, alto) {
-  const navegador = await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-    protocol: 'webDriverBiDi'});
+  const navegador = await lanza();
   try {
     const p = await navegador.newPage();
     await p.setViewport({width: ancho, height: alto, hasTouch: true});
@@ -246,9 +223,7 @@ async function servida(copia, csp) {
   ];
   for (const [que, cabecera, preferencias, esperado] of casos) {
     const s = await servidor(copia, cabecera);
-    const navegador = await puppeteer.launch({
-      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-      protocol: 'webDriverBiDi', extraPrefsFirefox: preferencias});
+    const navegador = await lanza({extraPrefsFirefox: preferencias});
     try {
       const p = await navegador.newPage();
       await p.setViewport({width: 1024, height: 768});

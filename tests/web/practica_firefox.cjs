@@ -8,37 +8,19 @@
 // the guided solution. Exits 77 (skipped) when puppeteer-core is not installed.
 'use strict';
 
-let puppeteer;
-try {
-  puppeteer = require('puppeteer-core');
-} catch (e) {
-  console.log('puppeteer-core no está instalado: prueba omitida');
-  process.exit(77);
-}
+const comun = require('./firefox_comun.cjs');
+const {TITULO, lanza, paso} = comun;
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const TITULO = /^TITULO = "(.*)"$/m.exec(
-    fs.readFileSync(path.join(__dirname, '..', 'comun', 'prueba.py'), 'utf8'))[1];
-
-function paso(texto) {
-  console.log(`- ${texto}`);
-}
-
-async function espera(p, condicion, que, ...argumentos) {
-  try {
-    await p.waitForFunction(condicion, {timeout: 20000}, ...argumentos);
-  } catch (e) {
-    const foco = await p.evaluate(() => document.activeElement.id);
-    throw new Error(`no llegó a pasar: ${que}; foco en ${foco}`);
-  }
-}
+// Where the focus is, by the element's id.
+const idDelFoco = () => document.activeElement.id;
+const espera = (p, condicion, que, ...argumentos) =>
+  comun.espera(p, condicion, que, idDelFoco, ...argumentos);
 
 async function abre(direccion, vista) {
-  const navegador = await puppeteer.launch({
-    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-    protocol: 'webDriverBiDi', args: ['--width=1100', '--height=900']});
+  const navegador = await lanza({args: ['--width=1100', '--height=900']});
   const p = await navegador.newPage();
   await p.setViewport(vista);
   await p.goto(direccion);
