@@ -192,7 +192,7 @@ def curso(direccion, artefactos):
         paso(f"el dibujo: «{imagenes[0][3][:70]}…»")
         # Its parts are elements of their own, in order, for a screen reader's browse mode: a
         # list right after the picture, the same parts the arrow keys say one by one.
-        partes = n.js("return document.getElementById('Picture1').partes")
+        partes = n.js("return Pagina.estadoDe('Picture1').partes")
         debajo = n.debajo("list", PARTES)
         comprueba(debajo == [("listitem", p) for p in partes], f"las partes, una lista: {debajo[:3]}")
         comprueba(len(partes) > 5 and partes[-1].startswith("Rectángulo"), f"las partes: {partes[-2:]}")
@@ -302,6 +302,10 @@ def curso(direccion, artefactos):
                   f"tras Borrar: {items(n)}")
         comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
         paso("Borrar vuelve al estado del arranque")
+        # After a whole course, with the panels opened and closed and the picture walked, the
+        # page's state is all in Pagina's: none hung on an element.
+        colgadas = n.propiedades_colgadas()
+        comprueba(not colgadas, f"ningún elemento guarda estado de la página: {colgadas}")
 
         # "Borrar" from the menu bar by keyboard: the line the student came from is gone, so the
         # caption takes the focus, not the page's body, where a screen reader says nothing.
@@ -747,7 +751,7 @@ def vista(direccion, artefactos):
                 comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
             # Painted as it is now: no repaint still asked for.
-            espera(lambda: n.js("return !document.getElementById('Picture1').pinturaPedida && "
+            espera(lambda: n.js("return !Pagina.estadoDe('Picture1').pinturaPedida && "
                                 "window.rotulos.length > 0"), f"{que}: el dibujo pintado")
             comprueba_rotulos(n, f"{que}: el dibujo terminado")
             paso(f"{que}: los textos del dibujo, de {LETRA_DIBUJO} pixeles o más, dentro del papel y"

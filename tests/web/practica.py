@@ -82,7 +82,7 @@ def responde_todo(n, frec, escribe, comprueba_):
 
 
 def barras(n):
-    return n.js("return (document.getElementById('Picture1').barras || [])"
+    return n.js("return Pagina.estadoDe('Picture1').barras"
                 ".map(b => [b.izq, b.der, b.cuadritos])")
 
 
@@ -134,6 +134,8 @@ def teclado(direccion, artefactos):
         espera(lambda: n.foco()[0] == "Respuesta-boton", "Tab: «Comprobar»")
         n.tecla(Keys.ENTER)
         fin(n, frec)
+        colgadas = n.propiedades_colgadas()
+        comprueba(not colgadas, f"ningún elemento guarda estado de la página: {colgadas}")
         paso("una práctica entera por el teclado")
 
 
@@ -193,7 +195,7 @@ def toques(direccion, artefactos):
         for i, f in enumerate(frec):
             px, py = n.js("""
                 const e = document.getElementById('Picture1');
-                const b = e.barras[arguments[0]];
+                const b = Pagina.estadoDe(e).barras[arguments[0]];
                 const r = e.getBoundingClientRect();
                 // The paper's units: rows of two squares, the axis 2 units above its bottom.
                 const filas = arguments[2];

@@ -87,7 +87,7 @@ async function teclado(direccion) {
     for (let i = 0; i < frec.length; ++i) {
       if (i) await p.keyboard.press('ArrowRight');
       for (let k = 0; k < 2 * frec[i]; ++k) await p.keyboard.press('ArrowUp');
-      await espera(p, (k, c) => document.getElementById('Picture1').barras[k].cuadritos === c,
+      await espera(p, (k, c) => Pagina.estadoDe('Picture1').barras[k].cuadritos === c,
                    `el rectángulo ${i + 1}`, i, 2 * frec[i]);
     }
     await p.keyboard.press('Tab');
@@ -128,13 +128,13 @@ async function toques(direccion) {
     for (let i = 0; i < frec.length; ++i) {
       const [px, py] = await p.evaluate((k, c, filas) => {
         const e = document.getElementById('Picture1');
-        const b = e.barras[k];
+        const b = Pagina.estadoDe(e).barras[k];
         const r = e.getBoundingClientRect();
         const alto = r.height / filas;
         return [r.left + (b.izq + b.der) / 2, r.bottom - 2 * alto - (c - 0.5) * alto / 2];
       }, i, 2 * frec[i], Math.max(...frec) + 5);
       await p.touchscreen.tap(px, py);
-      await espera(p, (k, c) => document.getElementById('Picture1').barras[k].cuadritos === c,
+      await espera(p, (k, c) => Pagina.estadoDe('Picture1').barras[k].cuadritos === c,
                    `el rectángulo ${i + 1} tocado`, i, 2 * frec[i]);
     }
     await toca('#Respuesta-boton');
