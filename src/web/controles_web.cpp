@@ -263,8 +263,7 @@ void ItemMenuWeb::enfoca() {
 // --- Screen ---------------------------------------------------------------------------------
 
 std::optional<tk::EspacioColumna> PantallaWeb::columna() const {
-    return tk::EspacioColumna{twips(ancho_ - pagina_grosor_barras()),
-                              twips(pagina_alto_barra_columna())};
+    return tk::EspacioColumna{twips(ancho_ - pagina_grosor_barras())};
 }
 
 bool PantallaWeb::actualiza() {

@@ -37,7 +37,9 @@ var Pagina = {
   cambioPedido: false, // a change of the screen waits for the next frame
   quieto: false,       // the focus is being moved without being brought into view
   delPrograma: false,  // the program is giving the focus to a line (brought to the top)
+  columnaDada: null,   // the column the program lays the page out in (Pagina.columna), or null
   lado: null,          // the control beside the column, kept in view (the picture), if any
+  fijoArriba: null,    // the control kept in view at the column's top (the picture), if any
   escalaDisenio: 1,    // the part of their size the controls are shown at
   // Where the page was scrolled to when an information panel opened, to come back to when the
   // last one closes; null while none is open.
