@@ -4,6 +4,7 @@
 
 #include "qt/programa_qt.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QString>
@@ -36,6 +37,22 @@ struct Programa {
     bool activa() {
         ventana().activateWindow();
         return QTest::qWaitForWindowActive(&ventana());
+    }
+
+    // Presses the key where the keyboard focus is (on the window where nothing has it), as a
+    // student does, and lets what it does happen.
+    void tecla(Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* destino = QApplication::focusWidget();
+        QTest::keyClick(destino ? destino : &ventana(), t, m);
+        QCoreApplication::processEvents();
+    }
+    void alt(Qt::Key t) { tecla(t, Qt::AltModifier); }
+    // The whole solution by the keyboard ("Ejercicio", then "Ayuda" to the last step), with
+    // the drawing complete.
+    void resuelto() {
+        alt(Qt::Key_E);
+        for (int paso = 2; paso <= 16; ++paso)
+            alt(Qt::Key_A);
     }
 
     // Clicks the item on the menu bar, as a user would.
@@ -72,6 +89,13 @@ struct Programa {
 
     std::unique_ptr<tkqt::ProgramaQt> p;
     bool expuesta = false;
+};
+
+// The program's window made the active one as it starts, as a student's window is where a
+// window manager activates it; whether it became so, for the test to assert.
+struct Curso : Programa {
+    Curso() { activada = activa(); }
+    bool activada = false;
 };
 
 // The suite whose every test starts with the program's window shown, as p:

@@ -18,16 +18,7 @@
 namespace pruebaqt {
 namespace {
 
-struct Practicando : Programa {
-    Practicando() {
-        ventana().activateWindow();
-        activa = QTest::qWaitForWindowActive(&ventana());
-    }
-    void tecla(Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* destino = QApplication::focusWidget();
-        QTest::keyClick(destino ? destino : &ventana(), t, m);
-        QCoreApplication::processEvents();
-    }
+struct Practicando : Curso {
     const Form1& form() { return p->form(); }
     tkqt::PanelRespuestaQt& panel() { return ventana().respuesta(); }
     Pregunta actual() { return form().practica().actual(); }
@@ -46,14 +37,11 @@ struct Practicando : Programa {
         const double y = (base - (c - 0.5) * papel.altoUnidad / 2) / tkqt::twipsPorPixel;
         return QPoint(qRound(x), qRound(y));
     }
-    bool activa = false;
 };
 
-using En1024_Practica = ConPrograma;
-
-TEST_F(En1024_Practica, PorElTeclado) {
+TEST(En1024_Practica, PorElTeclado) {
     Practicando c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.tecla(Qt::Key_P, Qt::AltModifier);
     ASSERT_TRUE(c.form().practica().activa());
     QLineEdit& caja = c.panel().caja();
@@ -129,7 +117,7 @@ TEST_F(En1024_Practica, PorElTeclado) {
     EXPECT_TRUE(c.accion(Comando::Practicar).isEnabled());
 }
 
-TEST_F(En1024_Practica, PorElRaton) {
+TEST(En1024_Practica, PorElRaton) {
     Practicando c;
     c.elige(Comando::Practicar);
     ASSERT_TRUE(c.form().practica().activa());
