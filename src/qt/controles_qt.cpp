@@ -503,19 +503,19 @@ void DibujoQt::keyPressEvent(QKeyEvent* e) {
     if (!barras_.empty()) {
         // Left and right choose the bar, up and down set it: a square, or a unit with the page
         // keys.
-        int cuadritos = 0;
+        tk::PasoBarra paso{};
         switch (e->key()) {
         case Qt::Key_Up:
-            cuadritos = 1;
+            paso = tk::PasoBarra::CuadritoArriba;
             break;
         case Qt::Key_Down:
-            cuadritos = -1;
+            paso = tk::PasoBarra::CuadritoAbajo;
             break;
         case Qt::Key_PageUp:
-            cuadritos = 2;
+            paso = tk::PasoBarra::UnidadArriba;
             break;
         case Qt::Key_PageDown:
-            cuadritos = -2;
+            paso = tk::PasoBarra::UnidadAbajo;
             break;
         case Qt::Key_Right:
             return vaAParte(std::min(parteActual_ + 1, ultima));
@@ -531,7 +531,7 @@ void DibujoQt::keyPressEvent(QKeyEvent* e) {
         if (parteActual_ < 0)
             vaAParte(0);
         if (alMover_)
-            alMover_(parteActual_ + 1, cuadritos);
+            alMover_(parteActual_ + 1, paso);
         return;
     }
     switch (e->key()) {

@@ -7,8 +7,9 @@ the rules of the guided solution, not asked of the program. Cases:
 
   teclado   at 1024 x 768 by the keyboard alone: Alt+P, each answer typed and checked with
             Enter (one wrong first, its mistake named), Tab to "Comprobar", the bars chosen with
-            the arrows and set with Up, the picture then a slider named by its bar; the summary
-            at the end, its first line holding the focus
+            the arrows and set with Up (a square) and Page Up (a unit), the last one a unit down
+            and up again, the picture then a slider named by its bar; the summary at the end, its
+            first line holding the focus
   toques    on a 390 x 844 phone by taps: "Practicar" on the bar, the answer box with a number
             keyboard and "Comprobar" at least 44 x 44 pixels, the question, its box and the
             drawing in view together, every bar set by a tap on its square, the last one moved a
@@ -118,12 +119,17 @@ def teclado(direccion, artefactos):
         espera(lambda: n.foco()[0] == "Picture1", "los rectángulos: el dibujo tiene el foco")
         rol = n.js("return document.getElementById('Picture1').getAttribute('role')")
         comprueba(rol == "slider", f"el dibujo es un deslizador: {rol}")
+        # Odd classes a square a key (Up), even ones a unit a key (Page Up).
         for i, f in enumerate(frec):
             if i:
                 n.tecla(Keys.ARROW_RIGHT)
-            for _ in range(2 * f):
-                n.tecla(Keys.ARROW_UP)
+            for _ in range(f if i % 2 else 2 * f):
+                n.tecla(Keys.PAGE_UP if i % 2 else Keys.ARROW_UP)
             espera(lambda: barras(n)[i][2] == 2 * f, f"el rectángulo {i + 1} a {f}: {barras(n)}")
+        n.tecla(Keys.PAGE_DOWN)
+        espera(lambda: barras(n)[-1][2] == 2 * frec[-1] - 2, f"Av Pág: {barras(n)[-1]}")
+        n.tecla(Keys.PAGE_UP)
+        espera(lambda: barras(n)[-1][2] == 2 * frec[-1], f"Re Pág: {barras(n)[-1]}")
         d = n.js("const e = document.getElementById('Picture1');"
                  "return [e.getAttribute('aria-label'), e.getAttribute('aria-valuetext')]")
         comprueba(d[0].startswith(f"Rectángulo del intervalo {len(frec)}, de ") and
