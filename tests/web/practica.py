@@ -18,20 +18,15 @@ the rules of the guided solution, not asked of the program. Cases:
 
 import os
 import re
-import shutil
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
-from navegador import Fallo, comprueba, espera, navegador, paso  # noqa: E402
+from casos import DEDO, corre, toca_orden  # noqa: E402
+from navegador import comprueba, espera, navegador, paso  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-
-DEDO = 44  # CSS pixels each way of whatever a finger taps
-
 
 def tabla(n):
     """The statement's frequencies, class by class."""
@@ -170,12 +165,7 @@ def en_vista(n, *ids):
 def toques(direccion, artefactos):
     with navegador(ancho=390, alto=844, razon=3, movil=True, tactil=True) as n:
         n.abre(direccion)
-        x, y = n.js("""
-            const e = Array.from(document.querySelectorAll('#barra .item'))
-                .find(e => e.textContent === 'Practicar');
-            const r = e.getBoundingClientRect();
-            return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];""")
-        n.toca(x, y)
+        toca_orden(n, "Practicar")
         espera(lambda: n.visible("Respuesta"), "«Practicar» tocada: la pregunta")
         frec = tabla(n)
         espera(lambda: en_vista(n, "Picture1", "Respuesta-pregunta", "Respuesta-caja"),
@@ -223,23 +213,7 @@ CASOS = {f.__name__: f for f in (teclado, toques)}
 
 
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in CASOS:
-        sys.exit(__doc__)
-    caso, pagina = sys.argv[1], os.path.abspath(sys.argv[2])
-    artefactos = sys.argv[3] if len(sys.argv) == 4 else None
-    if artefactos:
-        os.makedirs(artefactos, exist_ok=True)
-    with tempfile.TemporaryDirectory() as carpeta:
-        copia = os.path.join(carpeta, "histograma.html")
-        shutil.copyfile(pagina, copia)
-        inicio = time.monotonic()
-        try:
-            CASOS[caso](f"file://{copia}", artefactos)
-        except Fallo as error:
-            print(f"FALLO: {error}", file=sys.stderr)
-            return 1
-        print(f"{caso}: bien ({time.monotonic() - inicio:.1f} s)")
-    return 0
+    return corre(CASOS, __doc__)
 
 
 if __name__ == "__main__":
