@@ -121,6 +121,13 @@ def teclado(direccion, artefactos):
             for _ in range(f if i % 2 else 2 * f):
                 n.tecla(Keys.PAGE_UP if i % 2 else Keys.ARROW_UP)
             espera(lambda: barras(n)[i][2] == 2 * f, f"el rectángulo {i + 1} a {f}: {barras(n)}")
+        # What the script asks of a bar is a square or a unit, by number: another number moves
+        # nothing, which the square asked after it shows.
+        n.js("Module._histograma_mueve_barra(1, 3); Module._histograma_mueve_barra(1, 1)")
+        espera(lambda: barras(n)[0][2] != 2 * frec[0], "un cuadrito más en el primero")
+        comprueba(barras(n)[0][2] == 2 * frec[0] + 1, f"sólo un cuadrito más: {barras(n)[0]}")
+        n.js("Module._histograma_mueve_barra(1, -1)")
+        espera(lambda: barras(n)[0][2] == 2 * frec[0], f"el primero de vuelta: {barras(n)[0]}")
         n.tecla(Keys.PAGE_DOWN)
         espera(lambda: barras(n)[-1][2] == 2 * frec[-1] - 2, f"Av Pág: {barras(n)[-1]}")
         n.tecla(Keys.PAGE_UP)
