@@ -486,10 +486,10 @@ void Form1::compruebaRespuesta() {
     });
 }
 
-void Form1::mueveBarra(int barra, int cuadritos) {
+void Form1::mueveBarra(int barra, tk::PasoBarra paso) {
     protegido([&] {
         Practicando p = practicando();
-        practica_.mueveBarra(p, barra, cuadritos);
+        practica_.mueveBarra(p, barra, paso);
     });
 }
 

@@ -132,6 +132,11 @@ struct BarraAjustable {
     bool operator==(const BarraAjustable&) const = default;
 };
 
+// What the student asks of the bar chosen, with a key or a button: a square up or down, or a
+// unit of the frequency axis (the page keys). The toolkit says which; how many squares that is
+// is the program's to decide.
+enum class PasoBarra { CuadritoArriba, CuadritoAbajo, UnidadArriba, UnidadAbajo };
+
 class PictureBox : public Control {
 public:
     // Erases everything drawn. Until then every drawing stays, also when the box is covered.
@@ -155,10 +160,11 @@ public:
     // sentence, what the picture has just gained. Shown nowhere.
     virtual void anunciaCambio(const std::string& texto) = 0;
     // From now on, until it is called with none, the student sets these bars: they are the
-    // parts the keys walk (each heard as a slider, by its name and value), Up and Down change
-    // the one the keys are on, and a click, a tap or a drag in a bar's column sets its top
-    // there. The toolkit only reports these to the program (Form1::mueveBarra and
-    // Form1::marcaBarra), which draws the bars and sets them again.
+    // parts the keys walk (each heard as a slider, by its name and value), Up and Down (and
+    // Page Up and Page Down, by a unit) change the one the keys are on, and a click, a tap or a
+    // drag in a bar's column sets its top there. The toolkit only reports these to the program
+    // (Form1::mueveBarra with the PasoBarra asked, and Form1::marcaBarra), which draws the bars
+    // and sets them again.
     virtual void setBarras(const std::vector<BarraAjustable>& barras) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -31,15 +32,27 @@ struct Pantalla {
     friend void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.nombre; }
 };
 
-// The window started on that screen.
+// The window started on that screen, every random draw azar.
 struct Arrancado : FormularioFalso {
-    explicit Arrancado(const Pantalla& p)
+    explicit Arrancado(const Pantalla& p, float azar = 0.5f)
         : FormularioFalso(static_cast<float>(p.ancho) * twipsPorPixel,
-                          static_cast<float>(p.alto) * twipsPorPixel) {
+                          static_cast<float>(p.alto) * twipsPorPixel, {azar}) {
         if (p.pagina)
             pantalla.espacio =
                 tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
         form.Form_Load();
+    }
+};
+
+// Every draw at the bottom, in the middle and at the top of its range: the exercise of the
+// fewest classes and lowest frequencies, a middling one, and that of the most and highest.
+constexpr std::array sorteos{0.0f, 0.5f, 0.999f};
+
+// An exercise on that screen, every random draw azar, at its first step: the paper drawn.
+struct EnElPrimerPaso : Arrancado {
+    EnElPrimerPaso(const Pantalla& p, float azar) : Arrancado(p, azar) {
+        form.ejecuta(Comando::Ejercicio);
+        form.ejecuta(Comando::Ayuda);
     }
 };
 
@@ -107,14 +120,8 @@ class DibujoEnLaColumna : public testing::TestWithParam<Pantalla> {};
 // it fits the screen whole.
 TEST_P(DibujoEnLaColumna, CabeConLasPrimerasLineasDelPaso) {
     const Pantalla& p = GetParam();
-    for (const float azar : {0.0f, 0.5f, 0.999f}) {
-        FormularioFalso f(static_cast<float>(p.ancho) * twipsPorPixel,
-                          static_cast<float>(p.alto) * twipsPorPixel, {azar});
-        f.pantalla.espacio =
-            tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
-        f.form.Form_Load();
-        f.form.ejecuta(Comando::Ejercicio);
-        f.form.ejecuta(Comando::Ayuda);
+    for (const float azar : sorteos) {
+        const EnElPrimerPaso f(p, azar);
         ASSERT_TRUE(f.Picture1.visible);
         const tk::Columna& col = *f.ventana.columna;
         const float alto = f.pantalla.alto;
@@ -153,14 +160,8 @@ class DibujoAlLado : public testing::TestWithParam<Pantalla> {};
 // it has on the design screen, and leaves the text the rest of the width, never too little.
 TEST_P(DibujoAlLado, TomaElAltoYDejaElAnchoAlTexto) {
     const Pantalla& p = GetParam();
-    for (const float azar : {0.0f, 0.5f, 0.999f}) {
-        FormularioFalso f(static_cast<float>(p.ancho) * twipsPorPixel,
-                          static_cast<float>(p.alto) * twipsPorPixel, {azar});
-        f.pantalla.espacio =
-            tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
-        f.form.Form_Load();
-        f.form.ejecuta(Comando::Ejercicio);
-        f.form.ejecuta(Comando::Ayuda);
+    for (const float azar : sorteos) {
+        const EnElPrimerPaso f(p, azar);
         ASSERT_EQ(f.form.distribucion, Distribucion::AlLado);
         const tk::Columna& col = *f.ventana.columna;
         const float margen = disenio::medidas::margenColumna;

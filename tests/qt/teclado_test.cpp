@@ -76,31 +76,24 @@ TEST_F(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
 TEST_F(En1024_Teclado, ElAtajoDeUnComandoDeshabilitadoLoMuestra) {
     ASSERT_TRUE(p.activa());
     QMenuBar* barra = p.ventana().menuBar();
-    const auto pulsa = [&](Qt::Key tecla, Qt::KeyboardModifiers m = Qt::AltModifier) {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco ? foco : &p.ventana(), tecla, m);
-        QCoreApplication::processEvents();
-    };
-    pulsa(Qt::Key_E);
-    for (int paso = 2; paso <= 16; ++paso)
-        pulsa(Qt::Key_A);
+    p.resuelto();
     tkqt::ListaQt& ayuda = p.lista("List2");
     ASSERT_TRUE(ayuda.hasFocus());
     ASSERT_FALSE(p.accion(Comando::Ayuda).isEnabled());
     const int lineas = ayuda.count();
 
-    pulsa(Qt::Key_A);
+    p.alt(Qt::Key_A);
     EXPECT_TRUE(barra->hasFocus());
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ayuda));
     EXPECT_EQ(ayuda.count(), lineas);
-    pulsa(Qt::Key_Escape, Qt::NoModifier);
+    p.tecla(Qt::Key_Escape);
     EXPECT_TRUE(ayuda.hasFocus());
 
     // "Ejercicio" is off from step 2 on; an enabled command still runs at once.
-    pulsa(Qt::Key_E);
+    p.alt(Qt::Key_E);
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ejercicio));
-    pulsa(Qt::Key_Escape, Qt::NoModifier);
-    pulsa(Qt::Key_D);
+    p.tecla(Qt::Key_Escape);
+    p.alt(Qt::Key_D);
     EXPECT_TRUE(p.lista("List4").isVisible());
     EXPECT_TRUE(p.lista("List4").hasFocus());
 }

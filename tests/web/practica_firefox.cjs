@@ -10,9 +10,6 @@
 
 const comun = require('./firefox_comun.cjs');
 const {TITULO, lanza, paso} = comun;
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
 
 // Where the focus is, by the element's id.
 const idDelFoco = () => document.activeElement.id;
@@ -21,11 +18,17 @@ const espera = (p, condicion, que, ...argumentos) =>
 
 async function abre(direccion, vista) {
   const navegador = await lanza({args: ['--width=1100', '--height=900']});
-  const p = await navegador.newPage();
-  await p.setViewport(vista);
-  await p.goto(direccion);
-  await espera(p, (t) => document.title === t, 'el arranque', TITULO);
-  return [navegador, p];
+  try {
+    const p = await navegador.newPage();
+    await p.setViewport(vista);
+    await p.goto(direccion);
+    await espera(p, (t) => document.title === t, 'el arranque', TITULO);
+    return [navegador, p];
+  } catch (e) {
+    // A page that does not start ends the test, not waits with Firefox open.
+    await navegador.close();
+    throw e;
+  }
 }
 
 // The statement's frequencies, class by class.
@@ -145,24 +148,7 @@ async function toques(direccion) {
   }
 }
 
-async function main() {
-  if (process.argv.length !== 3) {
-    console.error('uso: node practica_firefox.cjs PAGINA');
-    process.exit(2);
-  }
-  const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'histograma-'));
-  const copia = path.join(carpeta, 'histograma.html');
-  fs.copyFileSync(process.argv[2], copia);
-  try {
-    await teclado(`file://${copia}`);
-    await toques(`file://${copia}`);
-    console.log('practica_firefox: bien');
-  } catch (e) {
-    console.error(`FALLO: ${e.message}`);
-    process.exitCode = 1;
-  } finally {
-    fs.rmSync(carpeta, {recursive: true, force: true});
-  }
-}
-
-main();
+comun.conCopia('practica_firefox', async (copia) => {
+  await teclado(`file://${copia}`);
+  await toques(`file://${copia}`);
+});

@@ -187,6 +187,8 @@ Object.assign(Pagina, {
     const n = e.barras.length;
     // Entering the picture takes it as a whole; the keys start from the first bar.
     if (e.parte < 0) Pagina.eligeBarra(e, 0);
+    // What the key asks of the bar, as histograma_mueve_barra numbers it: a square (1) or a
+    // unit (2), up or down; how many squares that is, the program decides.
     let mueve = 0, nueva = e.parte;
     switch (ev.key) {
       case 'ArrowUp': mueve = 1; break;
