@@ -6,19 +6,23 @@ Object.assign(Pagina, {
   // does not change when they come or go.
   anchoVista() {
     const d = document.documentElement;
-    return d.clientWidth + (d.scrollHeight > d.clientHeight ? Pagina.grosorBarras() : 0);
+    const ancho = d.clientWidth;
+    // Measured now, with the layout just brought up to date, it forces no layout of its own;
+    // later, with new controls, it would.
+    const grosor = Pagina.grosorBarras();
+    return ancho + (d.scrollHeight > d.clientHeight ? grosor : 0);
   },
   altoVista() {
     const d = document.documentElement;
     return d.clientHeight + (d.scrollWidth > d.clientWidth ? Pagina.grosorBarras() : 0);
   },
+  // Measured once, on the markup's own probe (#grosor), laid out with the rest of the page:
+  // where the layout is up to date, reading it forces none (a probe added for the measure made
+  // the start lay the whole page out once more).
   grosorBarras() {
     if (Pagina.grosor === null) {
-      const p = document.createElement('div');
-      p.style.cssText = 'position:absolute;top:-200px;width:100px;height:100px;overflow:scroll';
-      document.body.appendChild(p);
+      const p = document.getElementById('grosor');
       Pagina.grosor = p.offsetWidth - p.clientWidth;
-      p.remove();
     }
     return Pagina.grosor;
   },
