@@ -371,6 +371,21 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "columna.js")
     COMPRUEBA_COLUMNA = _f.read()
 
 
+def comprueba_sangria(n, que):
+    """The statement's table in a column: every row without the blanks all the rows begin
+    with (left in an element of their own that the column does not show), its text whole."""
+    faltas = n.js("""
+        const filas = Array.from(document.querySelectorAll('#List1 .fila'));
+        const n = Math.min(...filas.map((o) => o.textContent.search(/[^ ]|$/)));
+        return filas.filter((o) => {
+          const s = o.firstChild;
+          return !(o.childNodes.length === 2 && s.className === 'sangria' &&
+                   s.textContent.length === n && getComputedStyle(s).display === 'none');
+        }).map((o) => JSON.stringify(o.textContent));""")
+    comprueba(n.js("return document.querySelectorAll('#List1 .fila').length") > 3 and not faltas,
+              f"{que}: las filas de la tabla con su sangría mal quitada: {faltas}")
+
+
 def comprueba_columna(n, que, tras_un_paso=False):
     faltas = n.js(f"return ({COMPRUEBA_COLUMNA})(...arguments)", LETRA_MOVIL, DEDO, ALTO_FIJO,
                   tras_un_paso)
@@ -736,6 +751,7 @@ def vista(direccion, artefactos):
             elige("Ejercicio", "e")
             foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio")
             comprueba_columna(n, f"{que}: el enunciado", True)
+            comprueba_sangria(n, f"{que}: el enunciado")
             for numero in range(2, ULTIMO_PASO + 1):
                 antes = len(n.lineas("List2")) if n.visible("List2") else 0
                 elige("Ayuda", "a")

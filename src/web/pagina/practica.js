@@ -121,8 +121,8 @@ Object.assign(Pagina, {
   },
   // Tab reaches the box and the button, not the panel; nothing while it is covered.
   ordenTabRespuesta(e, fuera) {
-    e.tabIndex = -1;
-    [e.caja, e.boton].concat(e.mueven).forEach((c) => { c.tabIndex = fuera ? -1 : 0; });
+    Pagina.fijaTab(e, -1);
+    [e.caja, e.boton].concat(e.mueven).forEach((c) => { Pagina.fijaTab(c, fuera ? -1 : 0); });
   },
 
   // The bars, one a line: "izquierda derecha cuadritos maximo" (twips), a tab, the name, a
