@@ -3,6 +3,7 @@
 #include "app/disenio.h"
 #include "web/pagina.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -190,8 +191,18 @@ void DibujoWeb::pidePintura() const {
 }
 
 void DibujoWeb::pinta() const {
-    pagina_empieza(indice(), fondo_.c_str());
-    for (const auto& operacion : dibujo_.operaciones()) {
+    const auto& operaciones = dibujo_.operaciones();
+    // Painted in order over what the canvas shows, the new operations leave the same pixels as
+    // a repaint of them all.
+    const bool crece = pintadas_.size() <= operaciones.size() &&
+                       std::equal(pintadas_.begin(), pintadas_.end(), operaciones.begin());
+    std::size_t desde = 0;
+    if (crece && !pintadas_.empty() && pagina_sigue(indice()) != 0)
+        desde = pintadas_.size();
+    else
+        pagina_empieza(indice(), fondo_.c_str());
+    for (std::size_t k = desde; k < operaciones.size(); ++k) {
+        const auto& operacion = operaciones[k];
         if (const auto* t = std::get_if<tk::Trazo>(&operacion)) {
             // The draw width counts the pen's pixels: the page gives each a device pixel.
             pagina_traza(pixelesF(t->x1), pixelesF(t->y1), pixelesF(t->x2), pixelesF(t->y2),
@@ -203,6 +214,7 @@ void DibujoWeb::pinta() const {
                           fuenteCss(familia_, r.puntos).c_str(), tinta_.c_str());
         }
     }
+    pintadas_ = operaciones;
 }
 
 // --- Label ----------------------------------------------------------------------------------

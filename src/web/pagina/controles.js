@@ -28,6 +28,12 @@ Object.assign(Pagina, {
       e.addEventListener('keydown', Pagina.teclaDibujo);
       e.addEventListener('focus', () => { e.parte = -1; });
       Pagina.sigueLienzo(e, i);
+      // A canvas whose pixels the browser dropped is painted whole again.
+      e.addEventListener('contextlost', () => { e.pintadoCon = null; });
+      e.addEventListener('contextrestored', () => {
+        e.pintadoCon = null;
+        if (!e.hidden) Pagina.pidePintura(i);
+      });
       e.addEventListener('mousedown', Pagina.pulsaTapado);
     } else if (tipo === 0) {
       e = document.createElement('div');

@@ -108,9 +108,11 @@ Object.assign(Pagina, {
   // Shown beside the box and said once, politely; the answer ready to be written over.
   veredictoRespuesta(i, texto) {
     const e = Pagina.controles[i];
+    // Selected before the verdict is written: selecting lays the page out, which the new
+    // verdict would make it do twice.
+    if (texto && document.activeElement === e.caja) e.caja.select();
     e.veredicto.textContent = texto;
     if (!texto) return;
-    if (document.activeElement === e.caja) e.caja.select();
     Pagina.diceRespuesta(e, texto);
   },
   enfocaRespuesta(i) {
