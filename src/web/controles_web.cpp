@@ -4,14 +4,24 @@
 #include "web/pagina.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace tkweb {
 
+// As #rrggbb, by hand: the start gives every control its colours, and the browser compiles each
+// function of the program on the page's thread the first time it runs; printf's formatter, the
+// largest of them, cost the start several milliseconds on a slow processor.
 std::string css(tk::Rgb rgb) {
-    char texto[24];
-    std::snprintf(texto, sizeof texto, "rgb(%d,%d,%d)", rgb.r, rgb.g, rgb.b);
+    constexpr std::string_view cifras = "0123456789abcdef";
+    std::string texto = "#";
+    for (const std::uint8_t c : {rgb.r, rgb.g, rgb.b}) {
+        texto += cifras[c >> 4];
+        texto += cifras[c & 15];
+    }
     return texto;
 }
 
@@ -275,8 +285,7 @@ void ItemMenuWeb::enfoca() {
 // --- Screen ---------------------------------------------------------------------------------
 
 std::optional<tk::EspacioColumna> PantallaWeb::columna() const {
-    return tk::EspacioColumna{twips(ancho_ - pagina_grosor_barras()),
-                              twips(pagina_alto_barra_columna())};
+    return tk::EspacioColumna{twips(ancho_ - pagina_grosor_barras())};
 }
 
 bool PantallaWeb::actualiza() {

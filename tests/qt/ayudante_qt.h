@@ -109,6 +109,16 @@ protected:
 template <typename T>
 class ConProgramaParam : public ConPrograma, public testing::WithParamInterface<T> {};
 
+// The solution's bars, filled in pure blue: how many pixels of img have that colour, of every
+// other one each way (plenty to tell bars drawn from none, at a quarter of the looking).
+inline int pixelesAzules(const QImage& img) {
+    int azules = 0;
+    for (int x = 0; x < img.width(); x += 2)
+        for (int y = 0; y < img.height(); y += 2)
+            azules += img.pixelColor(x, y) == QColor(0, 0, 255);
+    return azules;
+}
+
 // Where the tests leave the pictures they make, for a person to look at.
 QString artefacto(const QString& nombre);
 
