@@ -3,7 +3,6 @@
 #include "app/disenio.h"
 #include "web/pagina.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -144,6 +143,7 @@ DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view 
 
 void DibujoWeb::Cls() {
     dibujo_.Cls();
+    limpiada_ = true;
     pidePintura();
 }
 
@@ -204,11 +204,10 @@ void DibujoWeb::pinta() const {
     const auto& operaciones = dibujo_.operaciones();
     // Painted in order over what the canvas shows, the new operations leave the same pixels as
     // a repaint of them all.
-    const bool crece = pintadas_.size() <= operaciones.size() &&
-                       std::equal(pintadas_.begin(), pintadas_.end(), operaciones.begin());
     std::size_t desde = 0;
-    if (crece && !pintadas_.empty() && pagina_sigue(indice()) != 0)
-        desde = pintadas_.size();
+    if (!limpiada_ && pintadas_ > 0 && pintadas_ <= operaciones.size() &&
+        pagina_sigue(indice()) != 0)
+        desde = pintadas_;
     else
         pagina_empieza(indice(), fondo_.c_str());
     for (std::size_t k = desde; k < operaciones.size(); ++k) {
@@ -224,7 +223,8 @@ void DibujoWeb::pinta() const {
                           fuenteCss(familia_, r.puntos).c_str(), tinta_.c_str());
         }
     }
-    pintadas_ = operaciones;
+    pintadas_ = operaciones.size();
+    limpiada_ = false;
 }
 
 // --- Label ----------------------------------------------------------------------------------

@@ -123,8 +123,10 @@ private:
 
     tk::DibujoGrabado dibujo_;
     std::string fondo_, tinta_, familia_;
-    // The operations the canvas shows, as last painted.
-    mutable std::vector<tk::OperacionDibujo> pintadas_;
+    // How many of the operations the canvas shows, as last painted; and whether the picture
+    // has been cleared since (the operations only grow until it is).
+    mutable std::size_t pintadas_ = 0;
+    mutable bool limpiada_ = true;
 };
 
 // The practice's panel: the question, the answer box, its button and the verdict, as elements
