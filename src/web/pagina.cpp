@@ -63,6 +63,7 @@ EM_JS(void, pagina_nombra_partes, (int i, const char* nombre), {
 });
 EM_JS(void, pagina_pide_pintura, (int i), { Pagina.pidePintura(i); });
 EM_JS(void, pagina_empieza, (int i, const char* fondo), { Pagina.empieza(i, UTF8ToString(fondo)); });
+EM_JS(int, pagina_sigue, (int i), { return Pagina.sigue(i) ? 1 : 0; });
 EM_JS(void, pagina_traza, (double x1, double y1, double x2, double y2, const char* color,
                            int lleno, double grosor), {
   Pagina.traza(x1, y1, x2, y2, UTF8ToString(color), lleno !== 0, grosor);

@@ -46,6 +46,9 @@ void pagina_respaldo_foco(int i);
 void pagina_nombra_partes(int i, const char* nombre);
 void pagina_pide_pintura(int i);
 void pagina_empieza(int i, const char* fondo);
+// Whether picture i's canvas still shows its last repaint, at the size and scale it has now,
+// to be painted on over it.
+int pagina_sigue(int i);
 void pagina_traza(double x1, double y1, double x2, double y2, const char* color, int lleno,
                   double grosor);
 void pagina_rotula(double x, double y, const char* texto, const char* fuente, const char* color);
