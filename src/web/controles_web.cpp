@@ -143,6 +143,7 @@ DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view 
 
 void DibujoWeb::Cls() {
     dibujo_.Cls();
+    limpiada_ = true;
     pidePintura();
 }
 
@@ -200,8 +201,17 @@ void DibujoWeb::pidePintura() const {
 }
 
 void DibujoWeb::pinta() const {
-    pagina_empieza(indice(), fondo_.c_str());
-    for (const auto& operacion : dibujo_.operaciones()) {
+    const auto& operaciones = dibujo_.operaciones();
+    // Painted in order over what the canvas shows, the new operations leave the same pixels as
+    // a repaint of them all.
+    std::size_t desde = 0;
+    if (!limpiada_ && pintadas_ > 0 && pintadas_ <= operaciones.size() &&
+        pagina_sigue(indice()) != 0)
+        desde = pintadas_;
+    else
+        pagina_empieza(indice(), fondo_.c_str());
+    for (std::size_t k = desde; k < operaciones.size(); ++k) {
+        const auto& operacion = operaciones[k];
         if (const auto* t = std::get_if<tk::Trazo>(&operacion)) {
             // The draw width counts the pen's pixels: the page gives each a device pixel.
             pagina_traza(pixelesF(t->x1), pixelesF(t->y1), pixelesF(t->x2), pixelesF(t->y2),
@@ -213,6 +223,8 @@ void DibujoWeb::pinta() const {
                           fuenteCss(familia_, r.puntos).c_str(), tinta_.c_str());
         }
     }
+    pintadas_ = operaciones.size();
+    limpiada_ = false;
 }
 
 // --- Label ----------------------------------------------------------------------------------

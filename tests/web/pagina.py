@@ -371,6 +371,21 @@ with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "columna.js")
     COMPRUEBA_COLUMNA = _f.read()
 
 
+def comprueba_sangria(n, que):
+    """The statement's table in a column: every row without the blanks all the rows begin
+    with (left in an element of their own that the column does not show), its text whole."""
+    faltas = n.js("""
+        const filas = Array.from(document.querySelectorAll('#List1 .fila'));
+        const n = Math.min(...filas.map((o) => o.textContent.search(/[^ ]|$/)));
+        return filas.filter((o) => {
+          const s = o.firstChild;
+          return !(o.childNodes.length === 2 && s.className === 'sangria' &&
+                   s.textContent.length === n && getComputedStyle(s).display === 'none');
+        }).map((o) => JSON.stringify(o.textContent));""")
+    comprueba(n.js("return document.querySelectorAll('#List1 .fila').length") > 3 and not faltas,
+              f"{que}: las filas de la tabla con su sangría mal quitada: {faltas}")
+
+
 def comprueba_columna(n, que, tras_un_paso=False):
     faltas = n.js(f"return ({COMPRUEBA_COLUMNA})(...arguments)", LETRA_MOVIL, DEDO, ALTO_FIJO,
                   tras_un_paso)
@@ -395,6 +410,34 @@ ANOTA_ROTULOS = """
                            letra: parseFloat(c.font), lienzo: [Pagina.lienzoAncho, Pagina.lienzoAlto]});
       return rotula.apply(this, arguments);
     };"""
+
+
+def comprueba_orden_leido(n, que):
+    """In the column, a screen reader reads the panels, the picture, the caption and the menu
+    bar (its accessibility tree's order) in the order the student sees them: down the page, the
+    bar first or, kept at the bottom, last."""
+    visto = n.js("""
+        // Seen from the page's top, where the drawing kept in view is still in its own place.
+        const antes = scrollY;
+        scrollTo(scrollX, 0);
+        const y = e => e.getBoundingClientRect().top;
+        const vistos = ['Picture1', 'Respuesta', 'List1', 'List2', 'List3', 'List4', 'Label1']
+          .map(id => document.getElementById(id))
+          .filter(e => !e.hidden && e.getClientRects().length &&
+                       getComputedStyle(e).visibility === 'visible')
+          .sort((a, b) => y(a) - y(b)).map(e => e.id);
+        scrollTo(scrollX, antes);
+        return document.documentElement.classList.contains('fija') ? [...vistos, 'barra']
+                                                                  : ['barra', ...vistos];""")
+    claves = {("listbox", nombre): id_ for id_, nombre in NOMBRES.items()}
+    claves.update({("image", DIBUJO): "Picture1", ("group", "Práctica"): "Respuesta",
+                   ("note", PIE): "Label1"})
+    leido = []
+    for rol, nombre, *_ in n.arbol():
+        id_ = "barra" if rol == "menubar" else claves.get((rol, nombre))
+        if id_ and id_ not in leido:
+            leido.append(id_)
+    comprueba(leido == visto, f"{que}: leído en el orden {leido}, visto en el {visto}")
 
 
 def comprueba_rotulos(n, que):
@@ -717,6 +760,7 @@ def vista(direccion, artefactos):
             elige("Ejercicio", "e")
             foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio")
             comprueba_columna(n, f"{que}: el enunciado", True)
+            comprueba_sangria(n, f"{que}: el enunciado")
             for numero in range(2, ULTIMO_PASO + 1):
                 antes = len(n.lineas("List2")) if n.visible("List2") else 0
                 elige("Ayuda", "a")
@@ -727,6 +771,9 @@ def vista(direccion, artefactos):
                        f"{que}: paso {numero}, foco en {n.foco()}")
                 comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
+            if disposicion == "columna":
+                comprueba_orden_leido(n, f"{que}: el curso entero")
+                paso(f"{que}: leído en el orden en que se ve")
             # Painted as it is now: no repaint still asked for.
             espera(lambda: n.js("return !Pagina.estadoDe('Picture1').pinturaPedida && "
                                 "window.rotulos.length > 0"), f"{que}: el dibujo pintado")
@@ -750,6 +797,8 @@ def vista(direccion, artefactos):
             elige("Descripción", "d")
             foco_en_nuevas(n, "List4", 0, f"{que}: Descripción")
             comprueba_columna(n, f"{que}: la descripción", True)
+            if disposicion == "columna":
+                comprueba_orden_leido(n, f"{que}: con la descripción")
             if tactil:
                 cierra_con_el_dedo(n, f"{que}: la descripción", "List4", donde, y)
             else:
@@ -820,6 +869,18 @@ def vista_escalada(n, que, artefactos):
     paso(f"{que}: el diseño a escala, entero en la vista, los 16 pasos con el ratón")
 
 
+def pintado_entero(n, que):
+    """The picture as painted step by step (where it only grew, what a step adds painted over
+    the last repaint) is, pixel for pixel, the picture painted whole."""
+    n.cuadros()
+    antes = n.pixeles("Picture1")
+    # A canvas that has lost its pixels is painted whole.
+    n.js("const e = document.getElementById('Picture1'); e.width = 1;"
+         "Module._histograma_pinta(Pagina.controles.indexOf(e));")
+    comprueba(n.pixeles("Picture1") == antes, f"{que}: el dibujo pintado paso a paso no es el "
+              "dibujo pintado entero")
+
+
 def densidad(direccion, artefactos):
     with navegador(ancho=1024, alto=768, razon=2) as n:
         n.abre(direccion)
@@ -832,6 +893,7 @@ def densidad(direccion, artefactos):
         comprueba((ancho, alto) == (2 * css[0], 2 * css[1]),
                   f"el lienzo en pixeles del dispositivo: {ancho} x {alto} para {css}")
         comprueba(cuenta_color(n, "Picture1", AZUL) > 4000, "las barras, a doble densidad")
+        pintado_entero(n, "densidad 2, el curso entero")
         if artefactos:
             n.captura(os.path.join(artefactos, "pagina_densidad_2.png"))
         paso(f"densidad 2: lienzo de {ancho} x {alto} para {css[0]} x {css[1]} pixeles CSS")
@@ -1140,6 +1202,7 @@ def nitidez(direccion, artefactos):
             ancho, alto, filas = espera(
                 lambda: (lambda c: EJE in {p for f in c[2] for p in f} and c)(n.en_pantalla("Picture1")),
                 "los ejes en la pantalla")
+            pintado_entero(n, f"a densidad {razon}, hasta el paso 9")
             lienzo = n.js("const c = document.getElementById('Picture1'); return [c.width, c.height]")
             comprueba([ancho, alto] == lienzo,
                       f"a densidad {razon}, un pixel del lienzo por pixel de la pantalla: {ancho} x {alto} "

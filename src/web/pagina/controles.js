@@ -27,6 +27,12 @@ Object.assign(Pagina, {
       e.addEventListener('keydown', Pagina.teclaDibujo);
       e.addEventListener('focus', () => { Pagina.estadoDe(e).parte = -1; });
       Pagina.sigueLienzo(e, i);
+      // A canvas whose pixels the browser dropped is painted whole again.
+      e.addEventListener('contextlost', () => { Pagina.estadoDe(e).pintadoCon = null; });
+      e.addEventListener('contextrestored', () => {
+        Pagina.estadoDe(e).pintadoCon = null;
+        if (!e.hidden) Pagina.pidePintura(i);
+      });
       e.addEventListener('mousedown', Pagina.pulsaTapado);
     } else if (tipo === 0) {
       e = document.createElement('div');
@@ -63,6 +69,7 @@ Object.assign(Pagina, {
     Pagina.superficie.appendChild(e);
     if (partes) Pagina.superficie.appendChild(partes);
     Pagina.controles[i] = e;
+    Pagina.hechos.push(e);
     Pagina.estadoDe(e);
   },
   geometria(i, x, y, ancho, alto) {
@@ -165,13 +172,19 @@ Object.assign(Pagina, {
     const fuera = estado.tapado || estado.saliendo;
     if (e.classList.contains('respuesta')) return Pagina.ordenTabRespuesta(e, fuera);
     if (e.getAttribute('role') !== 'listbox') {
-      e.tabIndex = fuera ? -1 : 0;
+      Pagina.fijaTab(e, fuera ? -1 : 0);
       return;
     }
     const o = e.children[Math.max(0, estado.actual)];
-    for (let k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
-    if (o && !fuera) o.tabIndex = 0;
-    e.tabIndex = fuera || o ? -1 : 0;
+    for (let k = 0; k < e.childElementCount; ++k)
+      if (e.children[k] !== o) Pagina.fijaTab(e.children[k], -1);
+    if (o) Pagina.fijaTab(o, fuera ? -1 : 0);
+    Pagina.fijaTab(e, fuera || o ? -1 : 0);
+  },
+  // Written only when it changes, and read from its attribute: the browser works out the
+  // page's style at once both to read tabIndex and to take a new one on the focused element.
+  fijaTab(e, v) {
+    if (e.getAttribute('tabindex') !== String(v)) e.setAttribute('tabindex', String(v));
   },
   pulsaTapado(ev) {
     if (Pagina.estadoDe(ev.currentTarget).tapado) ev.preventDefault(); // no focus from the click
@@ -190,6 +203,7 @@ Object.assign(Pagina, {
     const estado = Pagina.estadoDe(e);
     estado.actual = -1;
     estado.arribaPendiente = -1;
+    estado.sangria = -1;
     Pagina.ordenTab(e);
   },
   agrega(i, texto) {
@@ -217,22 +231,32 @@ Object.assign(Pagina, {
     if (!o) return;
     o.classList.remove('fila', 'regla', 'sigue');
     o.classList.add(forma);
-    if (forma === 'fila') Pagina.sangraFilas(e);
+    if (forma === 'fila') Pagina.sangraFilas(e, o);
   },
   // A table's rows, where lines wrap, set without the blanks all of them begin with: those
   // blanks go into an element of their own, which the column's style sheet leaves out. The
-  // line's text stays whole.
-  sangraFilas(e) {
-    const filas = Array.prototype.filter.call(e.children, (o) => o.classList.contains('fila'));
-    let n = Infinity;
-    filas.forEach((o) => { n = Math.min(n, o.textContent.search(/[^ ]|$/)); });
-    filas.forEach((o) => {
-      const t = o.textContent;
-      const s = document.createElement('span');
-      s.className = 'sangria';
-      s.textContent = t.slice(0, n);
-      o.replaceChildren(s, t.slice(n));
+  // line's text stays whole. o: the row just marked; the others are set again only when it
+  // begins with fewer blanks than they all do.
+  sangraFilas(e, o) {
+    const estado = Pagina.estadoDe(e);
+    const n = o.textContent.search(/[^ ]|$/);
+    const otras = estado.sangria >= 0 &&
+                  Array.prototype.some.call(e.children, (f) => f !== o && f.classList.contains('fila'));
+    if (otras && n >= estado.sangria) {
+      Pagina.sangra(o, estado.sangria);
+      return;
+    }
+    estado.sangria = n;
+    Array.prototype.forEach.call(e.children, (f) => {
+      if (f.classList.contains('fila')) Pagina.sangra(f, n);
     });
+  },
+  sangra(o, n) {
+    const t = o.textContent;
+    const s = document.createElement('span');
+    s.className = 'sangria';
+    s.textContent = t.slice(0, n);
+    o.replaceChildren(s, t.slice(n));
   },
   arriba(i, indice) {
     const e = Pagina.controles[i];
@@ -248,14 +272,18 @@ Object.assign(Pagina, {
   haceActual(e, indice) {
     const o = e.children[indice];
     if (!o) return null;
-    for (let k = 0; k < e.childElementCount; ++k) {
-      e.children[k].tabIndex = -1;
-      e.children[k].classList.remove('actual');
-      if (e.children[k] !== o) e.children[k].setAttribute('aria-selected', 'false');
+    // Only the line that was current changes back: every other line is as agrega made it.
+    const estado = Pagina.estadoDe(e);
+    const antes = e.children[estado.actual];
+    if (antes && antes !== o) {
+      antes.classList.remove('actual');
+      antes.setAttribute('aria-selected', 'false');
     }
-    Pagina.estadoDe(e).actual = indice;
-    o.classList.add('actual');
-    o.setAttribute('aria-selected', 'true');
+    estado.actual = indice;
+    if (antes !== o) {
+      o.classList.add('actual');
+      o.setAttribute('aria-selected', 'true');
+    }
     Pagina.ordenTab(e);
     if (e.contains(document.activeElement)) o.focus({preventScroll: true});
     return o;

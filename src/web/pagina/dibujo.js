@@ -27,10 +27,9 @@ Object.assign(Pagina, {
         Module._histograma_pinta(i);
     }).observe(e, {box: 'device-pixel-content-box'});
   },
-  // Starts a repaint: the canvas takes the box's size in device pixels, the units of text are
-  // CSS pixels, and the whole box shows its background.
-  empieza(i, fondo) {
-    const e = Pagina.controles[i];
+  // The canvas' size in device pixels for its box now, and the device pixels to the CSS pixel
+  // it is painted at: [width, height, ratio, box's width, box's height].
+  medidaLienzo(e) {
     // Scaled down (Pagina.escala), the canvas has the pixels it is shown on.
     const razon = (window.devicePixelRatio || 1) * Pagina.escalaDisenio;
     let ancho = Math.max(1, Math.round(e.clientWidth * razon));
@@ -40,18 +39,40 @@ Object.assign(Pagina, {
       ancho = p[0];
       alto = p[1];
     }
-    if (e.width !== ancho) e.width = ancho;
-    if (e.height !== alto) e.height = alto;
+    return [ancho, alto, razon, e.clientWidth, e.clientHeight];
+  },
+  // Starts a repaint: the canvas takes the box's size in device pixels, the units of text are
+  // CSS pixels, and the whole box shows its background.
+  empieza(i, fondo) {
+    const e = Pagina.controles[i];
+    const m = Pagina.medidaLienzo(e);
+    if (e.width !== m[0]) e.width = m[0];
+    if (e.height !== m[1]) e.height = m[1];
     const c = e.getContext('2d', {alpha: false});
-    c.setTransform(razon, 0, 0, razon, 0, 0);
+    c.setTransform(m[2], 0, 0, m[2], 0, 0);
     c.fillStyle = fondo;
-    c.fillRect(0, 0, e.clientWidth, e.clientHeight);
+    c.fillRect(0, 0, m[3], m[4]);
+    Pagina.estadoDe(e).pintadoCon = m;
+    Pagina.usaLienzo(e, c, m);
+  },
+  // Goes on painting over the canvas' last repaint, if it still shows it at the size and
+  // scale its box has now; false where the repaint must start again.
+  sigue(i) {
+    const e = Pagina.controles[i];
+    const m = Pagina.medidaLienzo(e), p = Pagina.estadoDe(e).pintadoCon;
+    if (!p || e.width !== m[0] || e.height !== m[1] || m.some((v, k) => v !== p[k])) return false;
+    const c = e.getContext('2d', {alpha: false});
+    c.setTransform(m[2], 0, 0, m[2], 0, 0);
+    Pagina.usaLienzo(e, c, m);
+    return true;
+  },
+  usaLienzo(e, c, m) {
     Pagina.lienzo = c;
-    Pagina.lienzoAncho = e.clientWidth;
-    Pagina.lienzoAlto = e.clientHeight;
+    Pagina.lienzoAncho = m[3];
+    Pagina.lienzoAlto = m[4];
     // Device pixels to the CSS pixel, as this canvas really has them.
-    Pagina.escalaX = e.clientWidth > 0 ? ancho / e.clientWidth : razon;
-    Pagina.escalaY = e.clientHeight > 0 ? alto / e.clientHeight : razon;
+    Pagina.escalaX = m[3] > 0 ? m[0] / m[3] : m[2];
+    Pagina.escalaY = m[4] > 0 ? m[1] / m[4] : m[2];
   },
   // Lines and boxes on whole device pixels, as the desktop draws them: a line is as many
   // device pixels wide as its pen has pixels, on the pixels that hold its points (a pen of two

@@ -20,6 +20,8 @@ var Pagina = {
   teclas: {},       // mnemonic letter (lower case) to the item's index
   barra: null,      // the menu bar's element
   superficie: null, // the client area's element, which holds the controls
+  hechos: [],       // the controls' elements in the order they were made (the design's focus
+                    // order): the order they are read in, but in a column read as seen
   respaldo: null,   // the control the program gives the focus to where it finds nothing else
   // What the page keeps of each control, and of the window, by its element's id (estadoDe):
   // records as estadoNuevo makes them. A control's parts are found by their ids (its id and
@@ -86,10 +88,12 @@ var Pagina = {
       // A list box.
       actual: -1,          // its current line's index; -1 before it has one
       arribaPendiente: -1, // the line asked to be at the top while it was hidden; -1: none
+      sangria: -1,         // the blanks its table's rows are set without (sangraFilas); -1: none
       // The picture box.
       partes: [],           // its parts' texts, in order, read one by one with the arrows
       parte: -1,            // the part (in a practice, the bar) the arrows are on; -1: the whole
       pinturaPedida: false, // a repaint waits for the next frame
+      pintadoCon: null,     // the canvas' measure at its last repaint (medidaLienzo); null: none
       pixeles: null,        // [across, down]: device pixels the browser shows it on, if it says
       barras: [],           // the bars the student sets: {izq, der (CSS pixels), cuadritos,
                             // maximo, nombre, valor}; none outside a practice's last question

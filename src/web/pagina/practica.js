@@ -72,6 +72,7 @@ Object.assign(Pagina, {
     e.hidden = true;
     Pagina.superficie.appendChild(e);
     Pagina.controles[i] = e;
+    Pagina.hechos.push(e);
     Pagina.estadoDe(e);
   },
   // Said once the command has run, in one go: a verdict and the question that follows it in
@@ -110,10 +111,12 @@ Object.assign(Pagina, {
   // Shown beside the box and said once, politely; the answer ready to be written over.
   veredictoRespuesta(i, texto) {
     const e = Pagina.controles[i];
+    const caja = Pagina.parteDe(e, 'caja');
+    // Selected before the verdict is written: selecting lays the page out, which the new
+    // verdict would make it do twice.
+    if (texto && document.activeElement === caja) caja.select();
     Pagina.parteDe(e, 'veredicto').textContent = texto;
     if (!texto) return;
-    const caja = Pagina.parteDe(e, 'caja');
-    if (document.activeElement === caja) caja.select();
     Pagina.diceRespuesta(e, texto);
   },
   enfocaRespuesta(i) {
@@ -125,9 +128,9 @@ Object.assign(Pagina, {
   },
   // Tab reaches the box and the button, not the panel; nothing while it is covered.
   ordenTabRespuesta(e, fuera) {
-    e.tabIndex = -1;
+    Pagina.fijaTab(e, -1);
     [Pagina.parteDe(e, 'caja'), Pagina.parteDe(e, 'boton'), ...Pagina.mueveBarraDe(e)]
-      .forEach((c) => { c.tabIndex = fuera ? -1 : 0; });
+      .forEach((c) => { Pagina.fijaTab(c, fuera ? -1 : 0); });
   },
 
   // The bars, one a line: "izquierda derecha cuadritos maximo" (twips), a tab, the name, a
