@@ -60,6 +60,9 @@ inline constexpr std::array<Control, 8> controles = {{
      3, 360, 10200, 0, 0, "Pie de la fotografía"},
 }};
 
+// The information panels, the description and the credits, which open and close over the rest.
+inline constexpr std::array<std::string_view, 2> panelesInformacion = {"List4", "List3"};
+
 // The panel of a practice, under the squared paper: the question, the answer box, its button
 // and the verdict. Its background and text are fixed, as the other panels' are.
 struct PanelPractica {

@@ -272,7 +272,7 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<
     col.margen = medidas::margenColumna;
     colocaMenuColumna(col, espacio.ancho);
     // The information panels no higher than most of the screen.
-    col.acotados = {"List4", "List3"};
+    col.acotados = {disenio::panelesInformacion.begin(), disenio::panelesInformacion.end()};
     col.altoAcotado = static_cast<float>(alto * medidas::parteAltoInformacionColumna);
 
     // Beside the text: the drawing as high as the screen leaves under the bar, the text in the

@@ -27,10 +27,11 @@ EM_JS(void, pagina_columna, (const char* orden, int ancho, int margen, int fija,
 EM_JS(void, pagina_escala, (double escala), { Pagina.escala(escala); });
 EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,
                                   const char* tinta, const char* familia, double puntos,
-                                  int visible, int z, const char* nombreAccesible), {
+                                  int visible, int z, const char* nombreAccesible,
+                                  int informacion), {
   Pagina.creaControl(i, tipo, UTF8ToString(nombre), UTF8ToString(fondo), UTF8ToString(tinta),
                      UTF8ToString(familia), puntos, visible !== 0, z,
-                     UTF8ToString(nombreAccesible));
+                     UTF8ToString(nombreAccesible), informacion !== 0);
 });
 EM_JS(void, pagina_geometria, (int i, int x, int y, int ancho, int alto), {
   Pagina.geometria(i, x, y, ancho, alto);

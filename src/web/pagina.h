@@ -16,9 +16,10 @@ void pagina_columna(const char* orden, int ancho, int margen, int fija, const ch
                     const char* anchosMenu, int altoFilaMenu, int altoMenu, int leidaEnOrden);
 // The controls shown at escala (at most 1) of the size the program gives them.
 void pagina_escala(double escala);
+// informacion: an information panel, which opens and closes over the rest.
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
                          const char* familia, double puntos, int visible, int z,
-                         const char* nombreAccesible);
+                         const char* nombreAccesible, int informacion);
 // A negative width or height leaves it as it is.
 void pagina_geometria(int i, int x, int y, int ancho, int alto);
 void pagina_letra(int i, double puntos);

@@ -80,9 +80,13 @@ void VentanaWeb::creaControles() {
         const disenio::Fuente fuente = d.fuente.value_or(disenio::fuenteVentana);
         const std::string fondo = d.fondo ? css(*d.fondo) : "";
         const std::string tinta = d.texto ? css(*d.texto) : "";
+        const auto& informacion = disenio::panelesInformacion;
+        const bool esInformacion =
+            std::find(informacion.begin(), informacion.end(), d.nombre) != informacion.end();
         pagina_crea_control(n, static_cast<int>(tipoPagina(d.tipo)), texto(d.nombre).c_str(),
                             fondo.c_str(), tinta.c_str(), familiaCss(fuente.familia).c_str(),
-                            fuente.puntos, d.visible, total - n, texto(d.nombreAccesible).c_str());
+                            fuente.puntos, d.visible, total - n, texto(d.nombreAccesible).c_str(),
+                            esInformacion ? 1 : 0);
         switch (d.tipo) {
         case disenio::Tipo::ListBox:
             listas_.push_back(std::make_unique<ListaWeb>(n));

@@ -4,7 +4,7 @@
 Object.assign(Pagina, {
   // tipo: 0 list box, 1 picture box, 2 label. Made in focus order; z gives the stacking.
   creaControl(i, tipo, nombre, fondo, tinta, familia, puntos, visible, z,
-                         nombreAccesible) {
+                         nombreAccesible, informacion) {
     let e, partes = null;
     if (tipo === 1) {
       e = document.createElement('canvas');
@@ -70,7 +70,7 @@ Object.assign(Pagina, {
     if (partes) Pagina.superficie.appendChild(partes);
     Pagina.controles[i] = e;
     Pagina.hechos.push(e);
-    Pagina.estadoDe(e);
+    Pagina.estadoDe(e).informacion = informacion;
   },
   geometria(i, x, y, ancho, alto) {
     const e = Pagina.controles[i];
@@ -116,12 +116,11 @@ Object.assign(Pagina, {
     if (Pagina.esInformacion(e)) Pagina.sigueCierre(e, v);
   },
   // The description and the credits, which open and close over the rest.
-  esInformacion(e) { return e.id === 'List3' || e.id === 'List4'; },
+  esInformacion(e) { return Pagina.estadoDe(e).informacion; },
+  // The ids of those open, in the order they were made.
   abiertas() {
-    return ['List3', 'List4'].filter((id) => {
-      const e = document.getElementById(id);
-      return !e.hidden && !Pagina.estadoDe(e).saliendo;
-    });
+    return Pagina.hechos.filter((e) => Pagina.esInformacion(e) && !e.hidden &&
+                                       !Pagina.estadoDe(e).saliendo).map((e) => e.id);
   },
   // The first information panel to open notes where the page was; the last one to close
   // takes it back there once the command has ended and the focus has gone back, so that the

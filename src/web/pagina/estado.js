@@ -82,6 +82,7 @@ var Pagina = {
   estadoNuevo() {
     return {
       // Any control, and the window at the end (quedaSaliendo).
+      informacion: false, // an information panel, which opens and closes over the rest
       tapado: false,   // an open panel covers it: out of the keyboard's and the mouse's reach
       saliendo: false, // closed with the focus, kept in the accessibility tree a while
       salida: 0,       // the count of its latest closing, so that an earlier one's end is let be
