@@ -413,7 +413,7 @@ def practica_al_cuadro(pagina, lento, vista, veces):
                      lambda: n.tecla(Keys.ARROW_DOWN))
             # The second class's column, two thirds of the way up the picture.
             x, y = n.js("""const e = document.getElementById('Picture1');
-                           const r = e.getBoundingClientRect(), b = e.barras[1];
+                           const r = e.getBoundingClientRect(), b = Pagina.estadoDe(e).barras[1];
                            return [r.left + (b.izq + b.der) / 2, r.top + r.height / 3];""")
             marca = "Tocar la cima de un rectángulo" if movil else "Marcar la cima de un rectángulo (clic)"
             for _ in range(3):

@@ -173,8 +173,20 @@ inline constexpr float altoColumnaFija = 8400;
 inline constexpr float puntosColumna = 12;
 // The drawing's texts in a column at least 11 pixels, read on a phone without pinching.
 inline constexpr float letraDibujoColumna = 8.25F;
-// Twips on each side of the column, so that no line touches the screen's edge.
+// Twips on each side of the column and between its controls (8 pixels), so that no line
+// touches the screen's edge; also the band above and below a drawing kept in view.
 inline constexpr float margenColumna = 120;
+// Over a column, the menu bar's commands in the column's text, each a finger's target: rows 44
+// pixels high, a caption 8 pixels from its item's edges and no item narrower than 44 pixels;
+// the bar's edge a line of 1 pixel.
+inline constexpr float puntosMenuColumna = puntosColumna;
+inline constexpr float altoFilaMenuColumna = 660;
+inline constexpr float rellenoItemColumna = 120;
+inline constexpr float anchoMinimoItemColumna = 660;
+inline constexpr float lineaMenuColumna = 15;
+// An information panel in a column at most this part of the screen's height, so that what it
+// covers stays a scroll away.
+inline constexpr double parteAltoInformacionColumna = 0.7;
 // Lines no longer than about 70 characters of the column's text, however wide the screen.
 inline constexpr float anchoMaximoColumna = 10800;
 // Under a drawing kept in view, the room left for the first lines of a step (100 pixels).
@@ -193,6 +205,8 @@ inline constexpr double uyPorUx = proporcionVertical * 768 / 1024;
 inline constexpr double letraMinimaEscalada = 180;
 // Twips to a point of type: 20 (a point is 1/72 inch, a twip 1/1440).
 inline constexpr double twipsPorPunto = 20;
+// Twips to a pixel of the layout: the 15 the design was made for.
+inline constexpr float twipsPorPixel = 15;
 // Beside a column, the drawing kept in view at the right of the text on a screen low enough
 // that a drawing above the text would leave no room for it (a phone turned sideways, a small
 // window), as long as the text keeps at least this width (300 pixels, some 35 characters of

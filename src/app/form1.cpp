@@ -7,6 +7,7 @@
 #include "tutor/hablada.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -21,6 +22,84 @@ static const char* const avisoResolucion[] = {
     "    DEBE  CONFIGURAR  LA  PANTALLA  CON",
     "      RESOLUCION  1024 X 768  PIXELES",
 };
+
+namespace {
+
+// The width of a caption in ems of its font: the advance widths of DejaVu Sans (the page's own
+// font where the system has no Verdana) for the letters of the menu's captions, in 2048ths of
+// an em (Verdana's are within a few hundredths of an em of them, which the room around a
+// caption takes up); any other letter as wide as the program's fonts average over Spanish
+// text, on the safe side.
+double emsDeTexto(std::string_view texto) {
+    struct Letra {
+        char32_t letra;
+        int ancho;
+    };
+    static constexpr Letra letras[] = {
+        {U' ', 651},  {U'A', 1401}, {U'B', 1405}, {U'C', 1430}, {U'D', 1577}, {U'E', 1294},
+        {U'P', 1235}, {U'R', 1423}, {U'S', 1300}, {U'a', 1255}, {U'c', 1126}, {U'd', 1300},
+        {U'e', 1260}, {U'h', 1298}, {U'i', 569},  {U'j', 569},  {U'l', 569},  {U'n', 1298},
+        {U'o', 1253}, {U'p', 1300}, {U'r', 842},  {U's', 1067}, {U't', 803},  {U'u', 1298},
+        {U'y', 1212}, {U'ó', 1253},
+    };
+    static constexpr double unidadesPorEm = 2048;
+    static constexpr double emDesconocida = 0.62;
+    double ems = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        // UTF-8: one byte, or a lead byte and its continuation bytes.
+        const auto byte = static_cast<unsigned char>(texto[i]);
+        char32_t letra = byte;
+        std::size_t largo = 1;
+        if (byte >= 0xC0 && byte < 0xE0 && i + 1 < texto.size()) {
+            letra = ((byte & 0x1FU) << 6U) | (static_cast<unsigned char>(texto[i + 1]) & 0x3FU);
+            largo = 2;
+        } else if (byte >= 0x80) {
+            while (i + largo < texto.size() &&
+                   (static_cast<unsigned char>(texto[i + largo]) & 0xC0U) == 0x80U)
+                ++largo;
+            letra = 0;
+        }
+        i += largo;
+        const auto* l = std::find_if(std::begin(letras), std::end(letras),
+                                     [&](const Letra& x) { return x.letra == letra; });
+        ems += l != std::end(letras) ? l->ancho / unidadesPorEm : emDesconocida;
+    }
+    return ems;
+}
+
+// The menu bar across a column ancho twips wide: each item as wide as its caption and its
+// room around it, the items in rows as a row of them wraps (as many to a row as fit, the
+// first always), and the bar as high as its rows and its edge's line.
+void colocaMenuColumna(tk::Columna& col, float ancho) {
+    col.puntosMenu = medidas::puntosMenuColumna;
+    col.altoFilaMenu = medidas::altoFilaMenuColumna;
+    col.anchosMenu.clear();
+    // A pixel to spare in each row, for the toolkit's rounding.
+    const double cabe = ancho - double{medidas::twipsPorPixel};
+    double fila = 0;
+    int filas = 0;
+    for (const disenio::ItemMenu& item : disenio::menu) {
+        const double texto = emsDeTexto(item.caption) * medidas::puntosMenuColumna *
+                             medidas::twipsPorPunto;
+        // Whole pixels of the layout (15 twips), which a toolkit gives it unrounded.
+        const double pixel = medidas::twipsPorPixel;
+        const auto a = static_cast<float>(
+            std::ceil(std::max(texto + 2 * double{medidas::rellenoItemColumna},
+                               double{medidas::anchoMinimoItemColumna}) /
+                      pixel) *
+            pixel);
+        col.anchosMenu.push_back(a);
+        if (filas == 0 || fila + a > cabe) {
+            ++filas;
+            fila = 0;
+        }
+        fila += a;
+    }
+    col.altoMenu = static_cast<float>(filas) * medidas::altoFilaMenuColumna +
+                   medidas::lineaMenuColumna;
+}
+
+} // namespace
 
 // The font size the design table gives a control.
 static float puntosDeDisenio(std::string_view nombre) {
@@ -190,10 +269,15 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<
         uy = static_cast<float>(ux * medidas::uyPorUx);
     };
     tk::Columna col;
+    col.margen = medidas::margenColumna;
+    colocaMenuColumna(col, espacio.ancho);
+    // The information panels no higher than most of the screen.
+    col.acotados = {"List4", "List3"};
+    col.altoAcotado = static_cast<float>(alto * medidas::parteAltoInformacionColumna);
 
     // Beside the text: the drawing as high as the screen leaves under the bar, the text in the
     // rest of the width.
-    const double altoAlLado = alto - espacio.altoMenu - 2 * medidas::margenColumna;
+    const double altoAlLado = alto - col.altoMenu - 2 * medidas::margenColumna;
     const double anchoAlLado = std::max(altoAlLado, 0.0) * anchoPorAlto;
     const double textoAlLado = espacio.ancho - anchoAlLado - 3 * medidas::margenColumna;
     const double textoMinimo = medidas::anchoTextoAlLado -
@@ -216,13 +300,15 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<
     // Kept in view, the drawing sits under the bar, over the text that scrolls; otherwise it
     // follows the steps, whose newest lines it shows, and fits the screen whole.
     // The practice's question and its answer box right under the drawing they are about.
-    if (col.fija)
+    if (col.fija) {
         col.orden = {"Picture1", "Respuesta", "List4", "List3", "List1", "List2", "Label1"};
-    else
+        col.arriba = "Picture1";
+    } else {
         col.orden = {"List4", "List3", "List1", "List2", "Picture1", "Respuesta", "Label1"};
+    }
     const double altoDibujo = col.fija
                                   ? std::min(alto * medidas::parteDibujoColumna,
-                                             alto - espacio.altoMenu - medidas::reservaTextoColumna)
+                                             alto - col.altoMenu - medidas::reservaTextoColumna)
                                   : alto - 2 * medidas::margenColumna;
     ajustaDibujo(std::min(double{col.ancho}, altoDibujo * anchoPorAlto));
     return col;
@@ -486,10 +572,10 @@ void Form1::compruebaRespuesta() {
     });
 }
 
-void Form1::mueveBarra(int barra, int cuadritos) {
+void Form1::mueveBarra(int barra, tk::PasoBarra paso) {
     protegido([&] {
         Practicando p = practicando();
-        practica_.mueveBarra(p, barra, cuadritos);
+        practica_.mueveBarra(p, barra, paso);
     });
 }
 

@@ -130,10 +130,11 @@ public:
     void ejecuta(disenio::Comando comando);
     void reajusta();
     // In a practice, what the toolkit reports of the student's answer: its button or Enter in
-    // its box; Up or Down on class barra's bar (from 1), by cuadritos squares; a click, a tap
-    // or a drag at (x, y) twips on the picture. Outside a practice, nothing.
+    // its box; a key or a button on class barra's bar (from 1), a square or a unit up or down
+    // (the squares that takes are the practice's to decide); a click, a tap or a drag at (x, y)
+    // twips on the picture. Outside a practice, nothing.
     void compruebaRespuesta();
-    void mueveBarra(int barra, int cuadritos);
+    void mueveBarra(int barra, tk::PasoBarra paso);
     void marcaBarra(float x, float y);
     // The practice under way or just finished; for the tests and the course platform.
     const Practica& practica() const { return practica_; }

@@ -21,6 +21,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace tkqt {
 
@@ -498,42 +499,38 @@ void DibujoQt::marca(QPointF punto) {
         alMarcar_(static_cast<float>(x), static_cast<float>(y));
 }
 
+namespace {
+
+// What a key asks of the bar chosen: Up and Down a square, the page keys a unit.
+std::optional<tk::PasoBarra> pasoDeTecla(int tecla) {
+    switch (tecla) {
+    case Qt::Key_Up:
+        return tk::PasoBarra::CuadritoArriba;
+    case Qt::Key_Down:
+        return tk::PasoBarra::CuadritoAbajo;
+    case Qt::Key_PageUp:
+        return tk::PasoBarra::UnidadArriba;
+    case Qt::Key_PageDown:
+        return tk::PasoBarra::UnidadAbajo;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void DibujoQt::keyPressEvent(QKeyEvent* e) {
-    const int ultima = static_cast<int>(partes_.size()) - 1;
-    if (!barras_.empty()) {
-        // Left and right choose the bar, up and down set it: a square, or a unit with the page
-        // keys.
-        int cuadritos = 0;
-        switch (e->key()) {
-        case Qt::Key_Up:
-            cuadritos = 1;
-            break;
-        case Qt::Key_Down:
-            cuadritos = -1;
-            break;
-        case Qt::Key_PageUp:
-            cuadritos = 2;
-            break;
-        case Qt::Key_PageDown:
-            cuadritos = -2;
-            break;
-        case Qt::Key_Right:
-            return vaAParte(std::min(parteActual_ + 1, ultima));
-        case Qt::Key_Left:
-            return vaAParte(std::max(parteActual_ - 1, 0));
-        case Qt::Key_Home:
-            return vaAParte(0);
-        case Qt::Key_End:
-            return vaAParte(ultima);
-        default:
-            return ControlQt::keyPressEvent(e);
-        }
+    // On the bars, the keys that set one are reported for the one chosen (the first, where the
+    // picture has just been entered).
+    if (const std::optional<tk::PasoBarra> paso = pasoDeTecla(e->key()); paso && !barras_.empty()) {
         if (parteActual_ < 0)
             vaAParte(0);
         if (alMover_)
-            alMover_(parteActual_ + 1, cuadritos);
+            alMover_(parteActual_ + 1, *paso);
         return;
     }
+    // The arrows walk the parts (the bars: Left and Right only), Home and End go to either end.
+    const int ultima = static_cast<int>(partes_.size()) - 1;
     switch (e->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:

@@ -186,11 +186,12 @@ public:
     // 6.8, before it through a notification that shows for screen readers only.
     void anunciaCambio(const std::string& texto) override;
     // The bars are the parts while the student sets them: Left, Right, Home and End choose one,
-    // Up and Down are reported for it, and so are a click and a drag in a bar's column.
+    // Up, Down, Page Up and Page Down are reported for it, and so are a click and a drag in a
+    // bar's column.
     void setBarras(const std::vector<tk::BarraAjustable>& barras) override;
-    // Where the keys and the mouse on the bars are reported: class (from 1) and squares; a
-    // point in twips of the picture.
-    void alMoverBarra(std::function<void(int, int)> f) { alMover_ = std::move(f); }
+    // Where the keys and the mouse on the bars are reported: class (from 1) and the step asked;
+    // a point in twips of the picture.
+    void alMoverBarra(std::function<void(int, tk::PasoBarra)> f) { alMover_ = std::move(f); }
     void alMarcarBarra(std::function<void(float, float)> f) { alMarcar_ = std::move(f); }
     const std::vector<tk::BarraAjustable>& barras() const { return barras_; }
 
@@ -225,7 +226,7 @@ private:
     QStringList partes_;      // what is drawn, in words, part by part
     QStringList descripcion_; // the parts of the drawing, kept while the bars are the parts
     std::vector<tk::BarraAjustable> barras_;
-    std::function<void(int, int)> alMover_;
+    std::function<void(int, tk::PasoBarra)> alMover_;
     std::function<void(float, float)> alMarcar_;
     QWidget* anuncio_ = nullptr; // says what the picture gained
     int parteActual_ = -1;

@@ -445,8 +445,8 @@ ProgramaQt::ProgramaQt()
                      [this](QWidget*, QWidget*) { form_.focoMovido(); });
     // What the student does in a practice goes to the logic, which judges it.
     ventana_.respuesta().alComprobar([this] { form_.compruebaRespuesta(); });
-    ventana_.dibujo("Picture1").alMoverBarra([this](int barra, int cuadritos) {
-        form_.mueveBarra(barra, cuadritos);
+    ventana_.dibujo("Picture1").alMoverBarra([this](int barra, tk::PasoBarra paso) {
+        form_.mueveBarra(barra, paso);
     });
     ventana_.dibujo("Picture1").alMarcarBarra([this](float x, float y) { form_.marcaBarra(x, y); });
     ventana_.colocaEn(colocacionDelEscritorio(), pantalla_.area());

@@ -22,8 +22,7 @@ struct Rgb {
 // The room a column has on a screen, where the toolkit can lay the window out as one column
 // that scrolls up and down (a page can; a desktop window cannot), twips.
 struct EspacioColumna {
-    float ancho;    // across: the screen less a scroll bar that takes room
-    float altoMenu; // the menu bar over the column, with its commands as large as a finger needs
+    float ancho; // across: the screen less a scroll bar that takes room
     bool operator==(const EspacioColumna&) const = default;
 };
 
@@ -38,20 +37,38 @@ public:
 };
 
 // The window laid out as one column that scrolls up and down only: the menu bar, then the
-// controls named in orden, top to bottom, centred in ancho twips; a list as high as all its
-// lines, which wrap to its width (a table's rows keep to one row each, set without the blanks
-// that all of them begin with, and scroll sideways inside it where still too wide); every
-// other control at the size the program gives it, and the positions the program gives unused.
+// controls named in orden, top to bottom, centred in ancho twips, margen twips from the
+// screen's edges and from one another; a list as high as all its lines, which wrap to its
+// width (a table's rows keep to one row each, set without the blanks that all of them begin
+// with, and scroll sideways inside it where still too wide); every other control at the size
+// the program gives it, and the positions the program gives unused. What a screen reader
+// reads follows orden too.
 struct Columna {
     std::vector<std::string> orden;
     float ancho = 0;
-    // The menu bar and the picture stay in view while the rest scrolls under them; otherwise
-    // they scroll with it.
+    float margen = 0;
+    // The menu bar stays in view, at the bottom, while the rest scrolls; otherwise it scrolls
+    // with it, at the top.
     bool fija = false;
+    // The control of orden that stays in view at the top while the rest scrolls under it, with
+    // a band of margen above and below it that hides what scrolls there (the picture on a
+    // screen high enough). Empty: none.
+    std::string arriba;
     // The control of orden that stands beside the column, at its right, from the top, and
     // stays in view while the column scrolls (the picture on a low, wide screen); with the
     // menu bar kept in view too. Empty: none, every control in the column.
     std::string lado;
+    // Controls of orden at most altoAcotado high, which scroll inside beyond it (the
+    // information panels, so that what they cover stays near).
+    std::vector<std::string> acotados;
+    float altoAcotado = 0;
+    // The menu bar across the screen: its items at puntosMenu, each at least as wide as
+    // anchosMenu gives it, left to right, in rows of altoFilaMenu, as many to a row as fit; a
+    // row's room shared out among its items. altoMenu: the whole bar, its edge's line included.
+    float puntosMenu = 0;
+    std::vector<float> anchosMenu;
+    float altoFilaMenu = 0;
+    float altoMenu = 0;
     bool operator==(const Columna&) const = default;
 };
 
@@ -132,6 +149,11 @@ struct BarraAjustable {
     bool operator==(const BarraAjustable&) const = default;
 };
 
+// What the student asks of the bar chosen, with a key or a button: a square up or down, or a
+// unit of the frequency axis (the page keys). The toolkit says which; how many squares that is
+// is the program's to decide.
+enum class PasoBarra { CuadritoArriba, CuadritoAbajo, UnidadArriba, UnidadAbajo };
+
 class PictureBox : public Control {
 public:
     // Erases everything drawn. Until then every drawing stays, also when the box is covered.
@@ -155,10 +177,11 @@ public:
     // sentence, what the picture has just gained. Shown nowhere.
     virtual void anunciaCambio(const std::string& texto) = 0;
     // From now on, until it is called with none, the student sets these bars: they are the
-    // parts the keys walk (each heard as a slider, by its name and value), Up and Down change
-    // the one the keys are on, and a click, a tap or a drag in a bar's column sets its top
-    // there. The toolkit only reports these to the program (Form1::mueveBarra and
-    // Form1::marcaBarra), which draws the bars and sets them again.
+    // parts the keys walk (each heard as a slider, by its name and value), Up and Down (and
+    // Page Up and Page Down, by a unit) change the one the keys are on, and a click, a tap or a
+    // drag in a bar's column sets its top there. The toolkit only reports these to the program
+    // (Form1::mueveBarra with the PasoBarra asked, and Form1::marcaBarra), which draws the bars
+    // and sets them again.
     virtual void setBarras(const std::vector<BarraAjustable>& barras) = 0;
 };
 

@@ -613,12 +613,32 @@ void Practica::redibujaBarras(Practicando& p) {
     ponBarras(p);
 }
 
-void Practica::mueveBarra(Practicando& p, int barra, int cuadritos) {
+void Practica::mueveBarra(Practicando& p, int barra, tk::PasoBarra paso) {
     if (!activa_ || actual() != Pregunta::Rectangulos || barra < 1 ||
         barra > p.curso.ej.nInt.valor())
         return;
+    int cuadritos = 0;
+    switch (paso) {
+    case tk::PasoBarra::CuadritoArriba:
+        cuadritos = 1;
+        break;
+    case tk::PasoBarra::CuadritoAbajo:
+        cuadritos = -1;
+        break;
+    // A unit of the frequency axis, one household more or fewer.
+    case tk::PasoBarra::UnidadArriba:
+        cuadritos = cuadritosPorUnidad;
+        break;
+    case tk::PasoBarra::UnidadAbajo:
+        cuadritos = -cuadritosPorUnidad;
+        break;
+    }
+    ponBarra(p, barra, barras_[static_cast<std::size_t>(barra)] + cuadritos);
+}
+
+void Practica::ponBarra(Practicando& p, int barra, int cuadritos) {
     int& c = barras_[static_cast<std::size_t>(barra)];
-    const int nuevo = std::clamp(c + cuadritos, 0, cuadritosMaximos(p.curso.papel));
+    const int nuevo = std::clamp(cuadritos, 0, cuadritosMaximos(p.curso.papel));
     if (nuevo == c)
         return;
     c = nuevo;
@@ -638,8 +658,7 @@ void Practica::marcaBarra(Practicando& p, float x, float y) {
         p.curso.Picture1.Height() - static_cast<double>(papel.margInf) * papel.altoUnidad;
     // The square the point lies in, counted from the axis up: the bar's top goes on its top.
     const int cuadrito = static_cast<int>(std::ceil((base - y) / (papel.altoUnidad / 2.0)));
-    const int objetivo = std::clamp(cuadrito, 0, cuadritosMaximos(papel));
-    mueveBarra(p, barra, objetivo - barras_[static_cast<std::size_t>(barra)]);
+    ponBarra(p, barra, cuadrito);
 }
 
 void Practica::compruebaBarras(Practicando& p) {

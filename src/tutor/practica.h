@@ -108,8 +108,8 @@ public:
     // The practice is left (a new exercise, "Borrar"): nothing more is asked, and the picture's
     // bars are no longer the student's to set.
     void deja(tk::PictureBox& hoja);
-    // Class barra's bar (from 1) up or down by cuadritos squares.
-    void mueveBarra(Practicando& p, int barra, int cuadritos);
+    // Class barra's bar (from 1) a square or a unit up or down, as the student asked.
+    void mueveBarra(Practicando& p, int barra, tk::PasoBarra paso);
     // A click, a tap or a drag at (x, y) twips on the picture: the bar of the column there, its
     // top in the square there.
     void marcaBarra(Practicando& p, float x, float y);
@@ -139,6 +139,8 @@ private:
     void sigue(Practicando& p);
     void hastaPaso(Practicando& p, int paso);
     void ponBarras(Practicando& p);
+    // Class barra's bar set cuadritos squares high (within the paper), drawn again if it moved.
+    void ponBarra(Practicando& p, int barra, int cuadritos);
     void compruebaBarras(Practicando& p);
     // The bars' heights, squares, class by class, comma-separated.
     std::string alturas() const;

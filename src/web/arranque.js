@@ -318,6 +318,9 @@ function instanciaInmediata(importaciones, recibe) {
   return instancia.exports;
 }
 Module.onRuntimeInitialized = Arranque.listo;
+// main() returns and the page goes on: there is nothing to end. The run-time's own way out
+// throws an exception through the start to unwind it, which costs milliseconds at start.
+Module.quit = function () {};
 // Whatever else stops the start before the program runs.
 Module.onAbort = function (que) {
   if (!Arranque.iniciado) Arranque.fallaWasm(que);

@@ -3,14 +3,24 @@
 #include "app/disenio.h"
 #include "web/pagina.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace tkweb {
 
+// As #rrggbb, by hand: the start gives every control its colours, and the browser compiles each
+// function of the program on the page's thread the first time it runs; printf's formatter, the
+// largest of them, cost the start several milliseconds on a slow processor.
 std::string css(tk::Rgb rgb) {
-    char texto[24];
-    std::snprintf(texto, sizeof texto, "rgb(%d,%d,%d)", rgb.r, rgb.g, rgb.b);
+    constexpr std::string_view cifras = "0123456789abcdef";
+    std::string texto = "#";
+    for (const std::uint8_t c : {rgb.r, rgb.g, rgb.b}) {
+        texto += cifras[c >> 4];
+        texto += cifras[c & 15];
+    }
     return texto;
 }
 
@@ -133,6 +143,7 @@ DibujoWeb::DibujoWeb(int indice, tk::Rgb fondo, tk::Rgb tinta, std::string_view 
 
 void DibujoWeb::Cls() {
     dibujo_.Cls();
+    limpiada_ = true;
     pidePintura();
 }
 
@@ -190,8 +201,17 @@ void DibujoWeb::pidePintura() const {
 }
 
 void DibujoWeb::pinta() const {
-    pagina_empieza(indice(), fondo_.c_str());
-    for (const auto& operacion : dibujo_.operaciones()) {
+    const auto& operaciones = dibujo_.operaciones();
+    // Painted in order over what the canvas shows, the new operations leave the same pixels as
+    // a repaint of them all.
+    std::size_t desde = 0;
+    if (!limpiada_ && pintadas_ > 0 && pintadas_ <= operaciones.size() &&
+        pagina_sigue(indice()) != 0)
+        desde = pintadas_;
+    else
+        pagina_empieza(indice(), fondo_.c_str());
+    for (std::size_t k = desde; k < operaciones.size(); ++k) {
+        const auto& operacion = operaciones[k];
         if (const auto* t = std::get_if<tk::Trazo>(&operacion)) {
             // The draw width counts the pen's pixels: the page gives each a device pixel.
             pagina_traza(pixelesF(t->x1), pixelesF(t->y1), pixelesF(t->x2), pixelesF(t->y2),
@@ -203,6 +223,8 @@ void DibujoWeb::pinta() const {
                           fuenteCss(familia_, r.puntos).c_str(), tinta_.c_str());
         }
     }
+    pintadas_ = operaciones.size();
+    limpiada_ = false;
 }
 
 // --- Label ----------------------------------------------------------------------------------
@@ -263,8 +285,7 @@ void ItemMenuWeb::enfoca() {
 // --- Screen ---------------------------------------------------------------------------------
 
 std::optional<tk::EspacioColumna> PantallaWeb::columna() const {
-    return tk::EspacioColumna{twips(ancho_ - pagina_grosor_barras()),
-                              twips(pagina_alto_barra_columna())};
+    return tk::EspacioColumna{twips(ancho_ - pagina_grosor_barras())};
 }
 
 bool PantallaWeb::actualiza() {

@@ -112,7 +112,9 @@ public:
     // The bars as the page's slider, and its clicks, taps and drags on them.
     void setBarras(const std::vector<tk::BarraAjustable>& barras) override;
 
-    // Paints every operation the picture holds; the page calls it in the frame after a change.
+    // Paints what the picture holds; the page calls it in the frame after a change. Where the
+    // picture has only grown since the last repaint and the canvas has kept its pixels, only
+    // the new operations are painted, over them.
     void pinta() const;
     std::size_t operaciones() const { return dibujo_.size(); }
 
@@ -121,6 +123,10 @@ private:
 
     tk::DibujoGrabado dibujo_;
     std::string fondo_, tinta_, familia_;
+    // How many of the operations the canvas shows, as last painted; and whether the picture
+    // has been cleared since (the operations only grow until it is).
+    mutable std::size_t pintadas_ = 0;
+    mutable bool limpiada_ = true;
 };
 
 // The practice's panel: the question, the answer box, its button and the verdict, as elements

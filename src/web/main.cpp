@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -89,6 +90,23 @@ private:
 // The one program of the page; it lives as long as the page.
 std::unique_ptr<ProgramaWeb> programa;
 
+// What the page's script asks of a bar, as it numbers it: 1 or -1 a square up or down, 2 or -2
+// a unit; nothing for any other number.
+std::optional<tk::PasoBarra> pasoDeLaPagina(int paso) {
+    switch (paso) {
+    case 1:
+        return tk::PasoBarra::CuadritoArriba;
+    case -1:
+        return tk::PasoBarra::CuadritoAbajo;
+    case 2:
+        return tk::PasoBarra::UnidadArriba;
+    case -2:
+        return tk::PasoBarra::UnidadAbajo;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -131,16 +149,17 @@ EMSCRIPTEN_KEEPALIVE int histograma_imprime(int conAviso) {
     return programa ? programa->imprime(conAviso != 0) : 0;
 }
 
-// In a practice: the answer's button or Enter in its box; Up or Down on a bar (class from 1,
-// squares); a click, a tap or a drag on the picture, at (x, y) twips.
+// In a practice: the answer's button or Enter in its box; a key or a button on a bar (class
+// from 1, the step asked as pasoDeLaPagina reads it); a click, a tap or a drag on the picture,
+// at (x, y) twips.
 EMSCRIPTEN_KEEPALIVE void histograma_comprueba() {
     if (programa)
         programa->form().compruebaRespuesta();
 }
 
-EMSCRIPTEN_KEEPALIVE void histograma_mueve_barra(int barra, int cuadritos) {
-    if (programa)
-        programa->form().mueveBarra(barra, cuadritos);
+EMSCRIPTEN_KEEPALIVE void histograma_mueve_barra(int barra, int paso) {
+    if (const auto p = pasoDeLaPagina(paso); programa && p)
+        programa->form().mueveBarra(barra, *p);
 }
 
 EMSCRIPTEN_KEEPALIVE void histograma_marca_barra(double x, double y) {

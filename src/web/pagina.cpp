@@ -8,9 +8,20 @@ EM_JS(void, pagina_inicia, (), { Pagina.inicia(); });
 EM_JS(int, pagina_ancho_vista, (), { return Pagina.anchoVista(); });
 EM_JS(int, pagina_alto_vista, (), { return Pagina.altoVista(); });
 EM_JS(int, pagina_grosor_barras, (), { return Pagina.grosorBarras(); });
-EM_JS(int, pagina_alto_barra_columna, (), { return Pagina.altoBarraColumna(); });
-EM_JS(void, pagina_columna, (const char* orden, int ancho, int fija, const char* lado), {
-  Pagina.columna(UTF8ToString(orden), ancho, fija !== 0, UTF8ToString(lado));
+EM_JS(void, pagina_columna, (const char* orden, int ancho, int margen, int fija,
+                             const char* arriba, const char* lado, const char* acotados,
+                             int altoAcotado, double puntosMenu, const char* anchosMenu,
+                             int altoFilaMenu, int altoMenu), {
+  var nombres = function (p) {
+    var s = UTF8ToString(p);
+    return s ? s.split(',') : [];
+  };
+  var o = nombres(orden);
+  Pagina.columna(o.length ? {orden: o, ancho: ancho, margen: margen, fija: fija !== 0,
+                             arriba: UTF8ToString(arriba), lado: UTF8ToString(lado),
+                             acotados: nombres(acotados), altoAcotado: altoAcotado,
+                             puntosMenu: puntosMenu, anchosMenu: nombres(anchosMenu).map(Number),
+                             altoFilaMenu: altoFilaMenu, altoMenu: altoMenu} : null);
 });
 EM_JS(void, pagina_escala, (double escala), { Pagina.escala(escala); });
 EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,
@@ -51,6 +62,7 @@ EM_JS(void, pagina_nombra_partes, (int i, const char* nombre), {
 });
 EM_JS(void, pagina_pide_pintura, (int i), { Pagina.pidePintura(i); });
 EM_JS(void, pagina_empieza, (int i, const char* fondo), { Pagina.empieza(i, UTF8ToString(fondo)); });
+EM_JS(int, pagina_sigue, (int i), { return Pagina.sigue(i) ? 1 : 0; });
 EM_JS(void, pagina_traza, (double x1, double y1, double x2, double y2, const char* color,
                            int lleno, double grosor), {
   Pagina.traza(x1, y1, x2, y2, UTF8ToString(color), lleno !== 0, grosor);

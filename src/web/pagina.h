@@ -9,13 +9,11 @@ int pagina_ancho_vista();
 int pagina_alto_vista();
 // The thickness of the page's scroll bars, CSS pixels: 0 where they float over the page.
 int pagina_grosor_barras();
-// The height the menu bar takes over a column, CSS pixels.
-int pagina_alto_barra_columna();
-// The page laid out as one column: the controls named in orden (comma-separated, top to
-// bottom), ancho CSS pixels wide; fija, the menu bar and the picture stay in view; lado, the
-// control of orden that stands beside the column, in view ("" for none). An empty orden: the
-// controls where the program places them.
-void pagina_columna(const char* orden, int ancho, int fija, const char* lado);
+// The page laid out as one column, as tk::Columna says, its lengths in CSS pixels and its lists
+// comma-separated; an empty orden: the controls where the program places them.
+void pagina_columna(const char* orden, int ancho, int margen, int fija, const char* arriba,
+                    const char* lado, const char* acotados, int altoAcotado, double puntosMenu,
+                    const char* anchosMenu, int altoFilaMenu, int altoMenu);
 // The controls shown at escala (at most 1) of the size the program gives them.
 void pagina_escala(double escala);
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,
@@ -48,6 +46,9 @@ void pagina_respaldo_foco(int i);
 void pagina_nombra_partes(int i, const char* nombre);
 void pagina_pide_pintura(int i);
 void pagina_empieza(int i, const char* fondo);
+// Whether picture i's canvas still shows its last repaint, at the size and scale it has now,
+// to be painted on over it.
+int pagina_sigue(int i);
 void pagina_traza(double x1, double y1, double x2, double y2, const char* color, int lleno,
                   double grosor);
 void pagina_rotula(double x, double y, const char* texto, const char* fuente, const char* color);

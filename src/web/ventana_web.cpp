@@ -32,6 +32,20 @@ std::string texto(std::string_view s) {
     return std::string(s);
 }
 
+// Names, or lengths in whole CSS pixels, comma-separated.
+std::string separadas(const std::vector<std::string>& nombres) {
+    std::string s;
+    for (const std::string& n : nombres)
+        s += (s.empty() ? "" : ",") + n;
+    return s;
+}
+std::string separadas(const std::vector<float>& twips) {
+    std::string s;
+    for (const float t : twips)
+        s += (s.empty() ? "" : ",") + std::to_string(pixeles(t));
+    return s;
+}
+
 } // namespace
 
 VentanaWeb::VentanaWeb() {
@@ -171,11 +185,15 @@ void VentanaWeb::setColumna(const std::optional<tk::Columna>& columna) {
     if (columna == columna_)
         return;
     columna_ = columna;
-    std::string orden;
-    for (const std::string& nombre : columna ? columna->orden : std::vector<std::string>{})
-        orden += (orden.empty() ? "" : ",") + nombre;
-    pagina_columna(orden.c_str(), columna ? pixeles(columna->ancho) : 0,
-                   columna && columna->fija ? 1 : 0, columna ? columna->lado.c_str() : "");
+    if (!columna) {
+        pagina_columna("", 0, 0, 0, "", "", "", 0, 0, "", 0, 0);
+        return;
+    }
+    const tk::Columna& c = *columna;
+    pagina_columna(separadas(c.orden).c_str(), pixeles(c.ancho), pixeles(c.margen), c.fija ? 1 : 0,
+                   c.arriba.c_str(), c.lado.c_str(), separadas(c.acotados).c_str(),
+                   pixeles(c.altoAcotado), c.puntosMenu, separadas(c.anchosMenu).c_str(),
+                   pixeles(c.altoFilaMenu), pixeles(c.altoMenu));
 }
 
 void VentanaWeb::setEscala(float escala) {

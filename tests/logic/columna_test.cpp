@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,8 +19,6 @@ using falso::FormularioFalso;
 using Distribucion = Form1::Distribucion;
 
 constexpr float twipsPorPixel = 15;
-// A page's menu bar over its column: two rows of 44-pixel commands.
-constexpr float altoMenu = 88 * twipsPorPixel;
 
 struct Pantalla {
     const char* nombre;
@@ -31,15 +30,27 @@ struct Pantalla {
     friend void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.nombre; }
 };
 
-// The window started on that screen.
+// The window started on that screen, every random draw azar.
 struct Arrancado : FormularioFalso {
-    explicit Arrancado(const Pantalla& p)
+    explicit Arrancado(const Pantalla& p, float azar = 0.5f)
         : FormularioFalso(static_cast<float>(p.ancho) * twipsPorPixel,
-                          static_cast<float>(p.alto) * twipsPorPixel) {
+                          static_cast<float>(p.alto) * twipsPorPixel, {azar}) {
         if (p.pagina)
             pantalla.espacio =
-                tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
+                tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel};
         form.Form_Load();
+    }
+};
+
+// Every draw at the bottom, in the middle and at the top of its range: the exercise of the
+// fewest classes and lowest frequencies, a middling one, and that of the most and highest.
+constexpr std::array sorteos{0.0f, 0.5f, 0.999f};
+
+// An exercise on that screen, every random draw azar, at its first step: the paper drawn.
+struct EnElPrimerPaso : Arrancado {
+    EnElPrimerPaso(const Pantalla& p, float azar) : Arrancado(p, azar) {
+        form.ejecuta(Comando::Ejercicio);
+        form.ejecuta(Comando::Ayuda);
     }
 };
 
@@ -55,6 +66,9 @@ TEST_P(Distribuciones, CadaPantallaRecibeSuDisposicion) {
     if (f.ventana.columna) {
         EXPECT_EQ(f.ventana.columna->fija, p.fija);
         EXPECT_EQ(f.ventana.columna->lado, p.esperada == Distribucion::AlLado ? "Picture1" : "");
+        // Kept in view, the drawing stays at the top of the column, or beside it.
+        EXPECT_EQ(f.ventana.columna->arriba,
+                  p.fija && p.esperada == Distribucion::Columna ? "Picture1" : "");
     }
     EXPECT_NEAR(f.ventana.escala, p.escala, 1e-4);
     EXPECT_FLOAT_EQ(f.form.escala, f.ventana.escala);
@@ -100,6 +114,38 @@ INSTANTIATE_TEST_SUITE_P(
         Pantalla{"PantallaJustoSinFijar", 600, 559, true, Distribucion::Columna, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+struct BarraEnFilas {
+    const char* nombre;
+    int ancho; // CSS pixels
+    int filas; // as the bar's commands wrap across it in a browser
+    friend void PrintTo(const BarraEnFilas& b, std::ostream* os) { *os << b.nombre; }
+};
+
+class MenuDeLaColumna : public testing::TestWithParam<BarraEnFilas> {};
+
+// Over a column, the menu bar's commands wrap into as many rows as a browser wraps them at the
+// column's letter, each a finger's size; the bar is as high as its rows and its edge's line.
+TEST_P(MenuDeLaColumna, EnTantasFilasComoCabenDeAncho) {
+    const BarraEnFilas& b = GetParam();
+    Arrancado f({"", b.ancho, 844, true, Distribucion::Columna});
+    ASSERT_TRUE(f.ventana.columna);
+    const tk::Columna& col = *f.ventana.columna;
+    ASSERT_EQ(col.anchosMenu.size(), disenio::menu.size());
+    EXPECT_FLOAT_EQ(col.altoMenu, static_cast<float>(b.filas) * 44 * twipsPorPixel + twipsPorPixel);
+    EXPECT_FLOAT_EQ(col.altoFilaMenu, 44 * twipsPorPixel);
+    EXPECT_FLOAT_EQ(col.puntosMenu, disenio::medidas::puntosColumna);
+    for (const float a : col.anchosMenu)
+        EXPECT_GE(a, 44 * twipsPorPixel);
+    // "Descripción", the widest caption, with its room around it.
+    EXPECT_GT(col.anchosMenu[5], col.anchosMenu[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MenuDeLaColumna,
+    testing::Values(BarraEnFilas{"TelefonoPequeno", 320, 3}, BarraEnFilas{"Telefono", 360, 2},
+                    BarraEnFilas{"TelefonoAncho", 400, 2}, BarraEnFilas{"TabletaDePie", 768, 1}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 class DibujoEnLaColumna : public testing::TestWithParam<Pantalla> {};
 
 // The squared paper fits the column, in the shape it has on the design screen; kept in view,
@@ -107,21 +153,15 @@ class DibujoEnLaColumna : public testing::TestWithParam<Pantalla> {};
 // it fits the screen whole.
 TEST_P(DibujoEnLaColumna, CabeConLasPrimerasLineasDelPaso) {
     const Pantalla& p = GetParam();
-    for (const float azar : {0.0f, 0.5f, 0.999f}) {
-        FormularioFalso f(static_cast<float>(p.ancho) * twipsPorPixel,
-                          static_cast<float>(p.alto) * twipsPorPixel, {azar});
-        f.pantalla.espacio =
-            tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
-        f.form.Form_Load();
-        f.form.ejecuta(Comando::Ejercicio);
-        f.form.ejecuta(Comando::Ayuda);
+    for (const float azar : sorteos) {
+        const EnElPrimerPaso f(p, azar);
         ASSERT_TRUE(f.Picture1.visible);
         const tk::Columna& col = *f.ventana.columna;
         const float alto = f.pantalla.alto;
         EXPECT_LE(f.Picture1.width, col.ancho + 1);
         EXPECT_LE(col.ancho, f.pantalla.ancho - 2 * disenio::medidas::margenColumna);
         if (col.fija) {
-            EXPECT_LE(f.Picture1.height + altoMenu + disenio::medidas::reservaTextoColumna,
+            EXPECT_LE(f.Picture1.height + col.altoMenu + disenio::medidas::reservaTextoColumna,
                       alto + 1);
             EXPECT_LE(f.Picture1.height, alto * 0.55f + 1);
         } else {
@@ -131,7 +171,7 @@ TEST_P(DibujoEnLaColumna, CabeConLasPrimerasLineasDelPaso) {
         const bool llenaAncho = f.Picture1.width > col.ancho - 2 * twipsPorPixel;
         const bool llenaAlto =
             col.fija ? f.Picture1.height >
-                           std::min(alto * 0.55f, alto - altoMenu - 1500) - 2 * twipsPorPixel
+                           std::min(alto * 0.55f, alto - col.altoMenu - 1500) - 2 * twipsPorPixel
                      : f.Picture1.height > alto - 240 - 2 * twipsPorPixel;
         EXPECT_TRUE(llenaAncho || llenaAlto) << f.Picture1.width << " x " << f.Picture1.height;
         // The shape of the paper on the design screen: 490 ux by 850 uy, uy 0.7125 ux.
@@ -153,19 +193,14 @@ class DibujoAlLado : public testing::TestWithParam<Pantalla> {};
 // it has on the design screen, and leaves the text the rest of the width, never too little.
 TEST_P(DibujoAlLado, TomaElAltoYDejaElAnchoAlTexto) {
     const Pantalla& p = GetParam();
-    for (const float azar : {0.0f, 0.5f, 0.999f}) {
-        FormularioFalso f(static_cast<float>(p.ancho) * twipsPorPixel,
-                          static_cast<float>(p.alto) * twipsPorPixel, {azar});
-        f.pantalla.espacio =
-            tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel, altoMenu};
-        f.form.Form_Load();
-        f.form.ejecuta(Comando::Ejercicio);
-        f.form.ejecuta(Comando::Ayuda);
+    for (const float azar : sorteos) {
+        const EnElPrimerPaso f(p, azar);
         ASSERT_EQ(f.form.distribucion, Distribucion::AlLado);
         const tk::Columna& col = *f.ventana.columna;
         const float margen = disenio::medidas::margenColumna;
         EXPECT_TRUE(col.fija);
-        EXPECT_NEAR(f.Picture1.height, f.pantalla.alto - altoMenu - 2 * margen, 2 * twipsPorPixel);
+        EXPECT_NEAR(f.Picture1.height, f.pantalla.alto - col.altoMenu - 2 * margen,
+                    2 * twipsPorPixel);
         EXPECT_LE(col.ancho + f.Picture1.width + 3 * margen, f.pantalla.ancho + 1);
         EXPECT_GE(col.ancho, disenio::medidas::anchoTextoAlLado);
         EXPECT_LE(col.ancho, disenio::medidas::anchoMaximoColumna);
@@ -231,7 +266,7 @@ TEST_P(Histeresis, UnosPixelesNoCambianLaDisposicion) {
     const auto pantalla = [](FormularioFalso& f, int ancho, int alto) {
         f.pantalla.ancho = static_cast<float>(ancho) * twipsPorPixel;
         f.pantalla.alto = static_cast<float>(alto) * twipsPorPixel;
-        f.pantalla.espacio = tk::EspacioColumna{f.pantalla.ancho, altoMenu};
+        f.pantalla.espacio = tk::EspacioColumna{f.pantalla.ancho};
         f.form.reajusta();
     };
     const auto fija = [](const FormularioFalso& f) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -274,14 +275,19 @@ struct Ventana : FormularioFalso {
             s += std::to_string(v) + " ";
         responde(s);
     }
+    // Class barra's bar moved by cuadritos squares, a key press a square, as Up and Down do.
+    void mueve(int barra, int cuadritos) {
+        for (int k = 0; k < std::abs(cuadritos); ++k)
+            form.mueveBarra(barra, cuadritos > 0 ? tk::PasoBarra::CuadritoArriba
+                                                 : tk::PasoBarra::CuadritoAbajo);
+    }
     // Every bar at its class's frequency, half by the keys and half by clicks.
     void dibujaBarras() {
         const Papel& p = form.papel;
         for (int i = 1; i <= form.ej.nInt.valor(); ++i) {
             const int objetivo = 2 * form.ej.frec(i).valor();
             if (i % 2 == 0) {
-                for (int k = 0; k < objetivo; ++k)
-                    form.mueveBarra(i, +1);
+                mueve(i, objetivo);
             } else {
                 // In the middle of the bar's column, inside the square under its top.
                 const float x = (static_cast<float>(i) + 2.5f) * p.anchoUnidad;
@@ -446,8 +452,8 @@ TEST(Practica, LasBarrasMalSeNombranUnaAUna) {
     while (v.actual() != Pregunta::Rectangulos)
         v.respondeBien();
     v.dibujaBarras();
-    v.form.mueveBarra(3, -9); // half of 9
-    v.form.mueveBarra(5, +1); // one square too many
+    v.mueve(3, -9); // half of 9
+    v.mueve(5, +1); // one square too many
     v.form.compruebaRespuesta();
     EXPECT_TRUE(v.form.practica().activa());
     const std::string& m = v.Respuesta.veredictos.back();
@@ -455,8 +461,8 @@ TEST(Practica, LasBarrasMalSeNombranUnaAUna) {
     EXPECT_NE(m.find("Intervalo 3: tiene la mitad"), std::string::npos) << m;
     EXPECT_NE(m.find("Intervalo 5: le sobra un cuadrito"), std::string::npos) << m;
     EXPECT_EQ(v.form.practica().barrasBien(), 12);
-    v.form.mueveBarra(3, +9);
-    v.form.mueveBarra(5, -1);
+    v.mueve(3, +9);
+    v.mueve(5, -1);
     v.form.compruebaRespuesta();
     EXPECT_FALSE(v.form.practica().activa());
     EXPECT_EQ(v.form.practica().logros().back(), Logro::OtroIntento);
@@ -470,12 +476,47 @@ TEST(Practica, UnClicFueraDeLasColumnasNoCambiaNada) {
         v.respondeBien();
     const auto antes = v.registro.size();
     v.form.marcaBarra(0.5f * v.form.papel.anchoUnidad, 100); // left of the vertical axis
-    v.form.mueveBarra(1, -1);                                // below the axis
-    v.form.mueveBarra(99, 1);                                // no such class
+    v.form.mueveBarra(1, tk::PasoBarra::CuadritoAbajo);      // below the axis
+    v.form.mueveBarra(1, tk::PasoBarra::UnidadAbajo);        // below the axis
+    v.form.mueveBarra(99, tk::PasoBarra::CuadritoArriba);    // no such class
+    v.form.mueveBarra(0, tk::PasoBarra::UnidadArriba);       // no such class
     EXPECT_EQ(v.registro.size(), antes);
     // A click above the paper's top sets the highest bar.
     v.form.marcaBarra(3.5f * v.form.papel.anchoUnidad, -500);
     EXPECT_EQ(v.Picture1.barras[0].cuadritos, cuadritosMaximos(v.form.papel));
+}
+
+// Page Up and Page Down move the bar by a unit of the frequency axis, two squares, and stop at
+// the axis and at the paper's top as a square does; what the toolkit is given again is the new
+// height, read on the axis.
+TEST(Practica, UnaUnidadSonDosCuadritosHastaLosBordes) {
+    Ventana v;
+    v.practica();
+    while (v.actual() != Pregunta::Rectangulos)
+        v.respondeBien();
+    const auto altura = [&v] { return v.Picture1.barras[1].cuadritos; };
+    v.form.mueveBarra(2, tk::PasoBarra::UnidadArriba);
+    EXPECT_EQ(altura(), 2);
+    EXPECT_EQ(v.Picture1.barras[1].valor, "altura 1");
+    v.form.mueveBarra(2, tk::PasoBarra::CuadritoArriba);
+    v.form.mueveBarra(2, tk::PasoBarra::UnidadArriba);
+    EXPECT_EQ(altura(), 5);
+    EXPECT_EQ(v.Picture1.barras[1].valor, "altura 2,5");
+    // From half a unit above the axis, down to the axis and no further.
+    v.form.mueveBarra(2, tk::PasoBarra::UnidadAbajo);
+    v.form.mueveBarra(2, tk::PasoBarra::UnidadAbajo);
+    EXPECT_EQ(altura(), 1);
+    v.form.mueveBarra(2, tk::PasoBarra::UnidadAbajo);
+    EXPECT_EQ(altura(), 0);
+    // One square under the top, up a unit: the top.
+    const int maximo = cuadritosMaximos(v.form.papel);
+    v.mueve(2, maximo - 1);
+    v.form.mueveBarra(2, tk::PasoBarra::UnidadArriba);
+    EXPECT_EQ(altura(), maximo);
+    EXPECT_EQ(v.form.practica().barras()[2], maximo);
+    // Only that bar moved.
+    EXPECT_EQ(v.Picture1.barras[0].cuadritos, 0);
+    EXPECT_EQ(v.Picture1.barras[2].cuadritos, 0);
 }
 
 TEST(Practica, RehacerDaOtraTablaEnPracticaYBorrarLaDeja) {
@@ -499,7 +540,7 @@ TEST(Practica, RehacerDaOtraTablaEnPracticaYBorrarLaDeja) {
     // Outside a practice an answer is nothing.
     const auto antes = v.registro.size();
     v.responde("3");
-    v.form.mueveBarra(1, 1);
+    v.form.mueveBarra(1, tk::PasoBarra::CuadritoArriba);
     EXPECT_EQ(v.registro.size(), antes);
 }
 
@@ -537,7 +578,7 @@ TEST(Practica, UnaPantallaNuevaDevuelveElPanelYLasBarras) {
     v.practica();
     while (v.actual() != Pregunta::Rectangulos)
         v.respondeBien();
-    v.form.mueveBarra(1, 5);
+    v.mueve(1, 5);
     v.pantalla.ancho = 19200;
     v.pantalla.alto = 14400;
     v.form.reajusta();

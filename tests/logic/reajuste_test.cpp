@@ -36,13 +36,10 @@ void recorre(FormularioFalso& f, const Recorrido& r) {
         f.form.ejecuta(c);
 }
 
-// A page's menu bar over its column: two rows of 44-pixel commands.
-constexpr float altoMenuPagina = 88 * 15.0f;
-
 // The screen a page has: a column where the design does not fit, as wide as the viewport
 // (scroll bars float over it).
 void comoPagina(FormularioFalso& f) {
-    f.pantalla.espacio = tk::EspacioColumna{f.pantalla.ancho, altoMenuPagina};
+    f.pantalla.espacio = tk::EspacioColumna{f.pantalla.ancho};
 }
 
 void cambiaPantalla(FormularioFalso& f, float ancho, float alto) {

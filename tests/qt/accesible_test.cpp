@@ -15,29 +15,9 @@
 namespace pruebaqt {
 namespace {
 
-struct Curso : Programa {
-    Curso() {
-        ventana().activateWindow();
-        activa = QTest::qWaitForWindowActive(&ventana());
-    }
-    void tecla(Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* destino = QApplication::focusWidget();
-        QTest::keyClick(destino ? destino : &ventana(), t, m);
-        QCoreApplication::processEvents();
-    }
-    void alt(Qt::Key t) { tecla(t, Qt::AltModifier); }
-    // The whole solution, with the drawing complete.
-    void resuelto() {
-        alt(Qt::Key_E);
-        for (int paso = 2; paso <= 16; ++paso)
-            alt(Qt::Key_A);
-    }
-    bool activa = false;
-};
-
 TEST(En1024_Lector, CerrarPanelesEnCualquierOrdenNoPierdeAlEstudiante) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.resuelto();
     tkqt::ListaQt& ayuda = c.lista("List2");
     ASSERT_TRUE(ayuda.hasFocus());
@@ -108,7 +88,7 @@ void compruebaMarco(const QImage& img, QPoint borde, QPoint paso, const char* qu
 
 TEST(En1024_Lector, ElFocoSeVeEnLaLineaElPieYElDibujo) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.alt(Qt::Key_E);
     c.alt(Qt::Key_A);
     c.alt(Qt::Key_A);
@@ -161,7 +141,7 @@ TEST(En1024_Lector, ElFocoSeVeEnLaLineaElPieYElDibujo) {
 
 TEST(En1024_Lector, UnPanelAbiertoQuedaDelanteDelDibujo) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.resuelto();
     int solapados = 0;
     for (const auto& [tecla, nombre] : {std::pair{Qt::Key_C, "List3"}, {Qt::Key_D, "List4"}}) {
@@ -180,7 +160,7 @@ TEST(En1024_Lector, UnPanelAbiertoQuedaDelanteDelDibujo) {
 
 TEST(En1024_Lector, ElDibujoEsUnaImagenQueSeRecorrePorPartes) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.resuelto();
     const int nInt = c.p->form().ej.nInt.valor();
     tkqt::DibujoQt& dibujo = c.dibujo("Picture1");
@@ -222,7 +202,7 @@ TEST(En1024_Lector, ElDibujoEsUnaImagenQueSeRecorrePorPartes) {
 // student is back on the line they were on; with no panel open it does nothing.
 TEST(En1024_Lector, EscapeCierraElPanelDeArribaYDevuelveElFoco) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.resuelto();
     tkqt::ListaQt& ayuda = c.lista("List2");
     c.tecla(Qt::Key_Up);
@@ -257,7 +237,7 @@ TEST(En1024_Lector, EscapeCierraElPanelDeArribaYDevuelveElFoco) {
 // click puts the focus on them; once the panels close, Tab reaches them again.
 TEST(En1024_Lector, NadaTapadoTomaElFoco) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.alt(Qt::Key_E);
     c.alt(Qt::Key_A);
     c.alt(Qt::Key_D);
@@ -293,7 +273,7 @@ TEST(En1024_Lector, NadaTapadoTomaElFoco) {
 // stays in the description, and goes to the statement's first line as it closes.
 TEST(En1024_Lector, UnEnunciadoTapadoTomaElFocoAlDestaparse) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.alt(Qt::Key_D);
     c.alt(Qt::Key_E);
     tkqt::ListaQt& enunciado = c.lista("List1");
@@ -308,7 +288,7 @@ TEST(En1024_Lector, UnEnunciadoTapadoTomaElFocoAlDestaparse) {
 // frame of every focused control, also on a command that cannot be chosen now.
 TEST(En1024_Lector, LaBarraMuestraDondeEstaElFoco) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     QMenuBar* barra = c.ventana().menuBar();
     c.tecla(Qt::Key_F10);
     for (const Comando comando : {Comando::Ejercicio, Comando::Ayuda}) {
@@ -350,7 +330,7 @@ QImage enPantalla(QWidget& w) {
 // one it leaves.
 TEST(En1024_Lector, LaBarraRepintaElComandoAlQueLlega) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     QMenuBar* barra = c.ventana().menuBar();
     // The corner just inside the frame's two rings.
     const auto bandaEn = [&](QAction* a) {
@@ -402,7 +382,7 @@ void oyeAnuncios(QAccessibleEvent* e) {
 // where Qt has none, through a notification that nobody sees.
 TEST(En1024_Lector, UnPasoQueDibujaAnunciaLoQueGanaElDibujo) {
     Curso c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     ultimoAnuncio.clear();
     const auto anterior = QAccessible::installUpdateHandler(oyeAnuncios);

@@ -54,11 +54,7 @@ TEST_F(En1024_Curso, EjercicioQuinceAyudasRehacerYBorrar) {
 
     // The picture holds the finished histogram: blue bars over the paper.
     const QImage img = p.dibujo("Picture1").grab().toImage();
-    int azules = 0;
-    for (int x = 0; x < img.width(); x += 2)
-        for (int y = 0; y < img.height(); y += 2)
-            azules += img.pixelColor(x, y) == QColor(0, 0, 255);
-    EXPECT_GT(azules, 1000);
+    EXPECT_GT(pixelesAzules(img), 1000);
     p.ventana().grab().save(artefacto("curso_completo_1024.png"));
 
     // "Ayuda" is off; a click on it changes nothing.

@@ -209,11 +209,7 @@ void cursoDentroDeLaVentana(Programa& p) {
     // The picture is drawn at the screen's full resolution, with its bars.
     const QImage img = p.dibujo("Picture1").grab().toImage();
     EXPECT_NEAR(img.devicePixelRatio(), pantalla->devicePixelRatio(), 1e-3); // its pixels whole
-    int azules = 0;
-    for (int x = 0; x < img.width(); x += 2)
-        for (int y = 0; y < img.height(); y += 2)
-            azules += img.pixelColor(x, y) == QColor(0, 0, 255);
-    EXPECT_GT(azules, 1000);
+    EXPECT_GT(pixelesAzules(img), 1000);
 
     p.elige(Comando::Borrar);
     EXPECT_TRUE(superficie.contains(v.etiqueta("Label1").geometry()));

@@ -78,19 +78,11 @@ struct Vista {
 Vista curso(const std::optional<Esquema>& esquema) {
     ConEsquema conEsquema(esquema);
     Programa p;
-    p.ventana().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    EXPECT_TRUE(p.activa());
     p.p->form().pideNumero(314159);
-    const auto alt = [&](Qt::Key t) {
-        QWidget* destino = QApplication::focusWidget();
-        QTest::keyClick(destino ? destino : &p.ventana(), t, Qt::AltModifier);
-        QCoreApplication::processEvents();
-    };
-    alt(Qt::Key_E);
-    for (int paso = 2; paso <= 16; ++paso)
-        alt(Qt::Key_A);
-    alt(Qt::Key_D);
-    alt(Qt::Key_C);
+    p.resuelto();
+    p.alt(Qt::Key_D);
+    p.alt(Qt::Key_C);
     Vista v{p.ventana().superficie().grab().toImage(), {}};
 
     QMenuBar* barra = p.ventana().menuBar();
@@ -114,11 +106,9 @@ Vista curso(const std::optional<Esquema>& esquema) {
 QImage practica(const std::optional<Esquema>& esquema) {
     ConEsquema conEsquema(esquema);
     Programa p;
-    p.ventana().activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&p.ventana()));
+    EXPECT_TRUE(p.activa());
     p.p->form().pideNumero(314159);
-    QTest::keyClick(&p.ventana(), Qt::Key_P, Qt::AltModifier);
-    QCoreApplication::processEvents();
+    p.alt(Qt::Key_P);
     QWidget* caja = QApplication::focusWidget();
     EXPECT_EQ(caja, &p.ventana().respuesta().caja());
     QTest::keyClicks(caja, "1");

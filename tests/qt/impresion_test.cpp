@@ -70,12 +70,34 @@ void compruebaPdf(const QString& pdf, const QJsonObject& esperado) {
     std::cout << informe.toStdString();
 }
 
+// A printer that writes the PDF named, as the print dialog's "print to file" sets one up.
+struct ImpresoraPdf : QPrinter {
+    explicit ImpresoraPdf(const QString& pdf) : QPrinter(QPrinter::HighResolution) {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(pdf);
+    }
+};
+
 struct Caso {
     const char* nombre;
-    int ayudas; // "Ayuda" after "Ejercicio"
+    int ayudas; // "Ayuda" after the command that makes the exercise
     QPageSize::PageSizeId hoja;
     double ancho, alto; // mm
 };
+
+// The exercise of this number as comando makes it, with c's "Ayuda", printed on c's sheet
+// through the Qt layer's printing to a new PDF, pdf.
+void imprimeCaso(Programa& p, Comando comando, std::int32_t numero, const Caso& c,
+                 const QString& pdf) {
+    p.elige(comando);
+    p.p->form().ej.numero = numero;
+    for (int i = 0; i < c.ayudas; ++i)
+        p.elige(Comando::Ayuda);
+    QFile::remove(pdf);
+    ImpresoraPdf impresora(pdf);
+    impresora.setPageSize(QPageSize(c.hoja));
+    ASSERT_TRUE(p.p->imprimeEn(impresora));
+}
 
 using En1024_Impresion = ConProgramaParam<Caso>;
 
@@ -83,18 +105,8 @@ using En1024_Impresion = ConProgramaParam<Caso>;
 // Qt layer's printing on a PDF printer.
 TEST_P(En1024_Impresion, ImprimeLoMostradoEnPdf) {
     const Caso& c = GetParam();
-    p.elige(Comando::Ejercicio);
-    p.p->form().ej.numero = 4321;
-    for (int i = 0; i < c.ayudas; ++i)
-        p.elige(Comando::Ayuda);
-
     const QString pdf = artefacto(QString("impresion_%1.pdf").arg(c.nombre));
-    QFile::remove(pdf);
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    impresora.setPageSize(QPageSize(c.hoja));
-    ASSERT_TRUE(p.p->imprimeEn(impresora));
+    ASSERT_NO_FATAL_FAILURE(imprimeCaso(p, Comando::Ejercicio, 4321, c, pdf));
     compruebaPdf(pdf, loMostrado(p, c.ancho, c.alto));
 }
 
@@ -129,18 +141,8 @@ using En1024_ImpresionPractica = ConProgramaParam<Caso>;
 // no step), and the solution half way and whole (the answers given so far, the steps shown).
 TEST_P(En1024_ImpresionPractica, ImprimeLasPreguntasEnPdf) {
     const Caso& c = GetParam();
-    p.elige(Comando::Practicar);
-    p.p->form().ej.numero = 8642;
-    for (int i = 0; i < c.ayudas; ++i)
-        p.elige(Comando::Ayuda);
-
     const QString pdf = artefacto(QString("impresion_practica_%1.pdf").arg(c.nombre));
-    QFile::remove(pdf);
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
-    impresora.setPageSize(QPageSize(c.hoja));
-    ASSERT_TRUE(p.p->imprimeEn(impresora));
+    ASSERT_NO_FATAL_FAILURE(imprimeCaso(p, Comando::Practicar, 8642, c, pdf));
     QJsonObject esperado = loMostrado(p, c.ancho, c.alto);
     // The steps shown, as the help panel showed them before the practice's summary took it.
     QJsonArray pasos;
@@ -189,8 +191,7 @@ TEST(En1024_ImpresionDialogo, CtrlPAbreElDialogoDeImpresion) {
     ASSERT_TRUE(p.activa());
     // The keys go where the keyboard focus is (after "Ejercicio", the statement's first line).
     const auto ctrlP = [&p, &mirado] {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco ? foco : &p.ventana(), Qt::Key_P, Qt::ControlModifier);
+        p.tecla(Qt::Key_P, Qt::ControlModifier);
         return QTest::qWaitFor([&mirado] { return mirado; });
     };
     mira({});
@@ -254,8 +255,7 @@ TEST(En1024_ImpresionDialogo, ElDialogoDeImpresionHablaEspanol) {
         d->reject();
         mirado = true;
     });
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &p.ventana(),
-                    Qt::Key_P, Qt::ControlModifier);
+    p.tecla(Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&mirado] { return mirado; }));
 
     // Each English text and the Spanish one that stands in its place.
@@ -338,9 +338,7 @@ void imprimeSinSitio(const QString& carpeta, bool archivosDiminutos, const char*
     p.elige(Comando::Ejercicio);
     const QStringList habia = QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     const QString pdf = carpeta + "/ejercicio.pdf";
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(pdf);
+    ImpresoraPdf impresora(pdf);
     bool impreso = true;
     const QStringList mensajes = mensajesDurante([&] {
         std::optional<ArchivosDiminutos> limite;

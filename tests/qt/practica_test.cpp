@@ -1,7 +1,7 @@
 // A whole practice in the real window: once by the keyboard alone (Alt+P, the answers typed and
-// checked with Enter, Tab to the button, the bars chosen with the arrows and set with Up and
-// Down), once by the mouse (the menu bar, clicks in the box and on the button, the bars set by
-// clicks and a drag), with what a screen reader is given on the way.
+// checked with Enter, Tab to the button, the bars chosen with the arrows and set with Up, Down,
+// Page Up and Page Down), once by the mouse (the menu bar, clicks in the box and on the button, the
+// bars set by clicks and a drag), with what a screen reader is given on the way.
 #include "ayudante_qt.h"
 
 #include "tutor/practica.h"
@@ -18,16 +18,7 @@
 namespace pruebaqt {
 namespace {
 
-struct Practicando : Programa {
-    Practicando() {
-        ventana().activateWindow();
-        activa = QTest::qWaitForWindowActive(&ventana());
-    }
-    void tecla(Qt::Key t, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QWidget* destino = QApplication::focusWidget();
-        QTest::keyClick(destino ? destino : &ventana(), t, m);
-        QCoreApplication::processEvents();
-    }
+struct Practicando : Curso {
     const Form1& form() { return p->form(); }
     tkqt::PanelRespuestaQt& panel() { return ventana().respuesta(); }
     Pregunta actual() { return form().practica().actual(); }
@@ -46,14 +37,11 @@ struct Practicando : Programa {
         const double y = (base - (c - 0.5) * papel.altoUnidad / 2) / tkqt::twipsPorPixel;
         return QPoint(qRound(x), qRound(y));
     }
-    bool activa = false;
 };
 
-using En1024_Practica = ConPrograma;
-
-TEST_F(En1024_Practica, PorElTeclado) {
+TEST(En1024_Practica, PorElTeclado) {
     Practicando c;
-    ASSERT_TRUE(c.activa);
+    ASSERT_TRUE(c.activada);
     c.tecla(Qt::Key_P, Qt::AltModifier);
     ASSERT_TRUE(c.form().practica().activa());
     QLineEdit& caja = c.panel().caja();
@@ -93,13 +81,26 @@ TEST_F(En1024_Practica, PorElTeclado) {
     const int nInt = c.form().ej.nInt.valor();
     ASSERT_EQ(hoja->childCount(), nInt);
     EXPECT_EQ(hoja->child(0)->role(), QAccessible::Slider);
+    // Odd classes a square a key (Up), even ones a unit a key (Page Up).
     for (int i = 1; i <= nInt; ++i) {
         c.tecla(Qt::Key_Right);
         EXPECT_EQ(dibujo.parteActual(), i - 1);
-        for (int k = 0; k < 2 * c.form().ej.frec(i).valor(); ++k)
-            c.tecla(Qt::Key_Up);
+        const int f = c.form().ej.frec(i).valor();
+        for (int k = 0; k < (i % 2 ? 2 * f : f); ++k)
+            c.tecla(i % 2 ? Qt::Key_Up : Qt::Key_PageUp);
+        EXPECT_EQ(c.form().practica().barras()[static_cast<std::size_t>(i)], 2 * f)
+            << "clase " << i;
     }
-    c.tecla(Qt::Key_Up);   // one too many on the last bar,
+    const auto ultimaBarra = [&c, nInt] {
+        return c.form().practica().barras()[static_cast<std::size_t>(nInt)];
+    };
+    const int bien = ultimaBarra();
+    c.tecla(Qt::Key_PageDown); // a unit down on the last bar,
+    EXPECT_EQ(ultimaBarra(), bien - 2);
+    c.tecla(Qt::Key_Up); // a square up,
+    EXPECT_EQ(ultimaBarra(), bien - 1);
+    c.tecla(Qt::Key_PageUp); // a unit up: one too many,
+    EXPECT_EQ(ultimaBarra(), bien + 1);
     c.tecla(Qt::Key_Down); // and back
     QAccessibleInterface* ultima = hoja->child(nInt - 1);
     EXPECT_EQ(ultima->text(QAccessible::Name).toStdString(),
@@ -129,7 +130,7 @@ TEST_F(En1024_Practica, PorElTeclado) {
     EXPECT_TRUE(c.accion(Comando::Practicar).isEnabled());
 }
 
-TEST_F(En1024_Practica, PorElRaton) {
+TEST(En1024_Practica, PorElRaton) {
     Practicando c;
     c.elige(Comando::Practicar);
     ASSERT_TRUE(c.form().practica().activa());

@@ -16,12 +16,20 @@ struct Atajo {
 
 using En1024_Teclado = ConPrograma;
 
-// With the statement shown and its list holding the focus, F10 takes the bar from there and
-// Right, pressed derechas times, goes to comando, which Enter chooses.
-void eligeDesdeLaBarra(Programa& p, int derechas, Comando comando) {
+// "Ejercicio" by its letter: the statement takes the focus, and the student goes abajo lines
+// down it.
+void alEnunciado(Programa& p, int abajo) {
     QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(p.lista("List1").hasFocus());
+    for (int i = 0; i < abajo; ++i)
+        QTest::keyClick(&p.lista("List1"), Qt::Key_Down);
+}
+
+// With the statement shown and its list holding the focus, F10 takes the bar from there and
+// Right, pressed derechas times, goes to comando, which Enter chooses.
+void eligeDesdeLaBarra(Programa& p, int derechas, Comando comando) {
+    ASSERT_NO_FATAL_FAILURE(alEnunciado(p, 0));
     QMenuBar* barra = p.ventana().menuBar();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     for (int i = 0; i < derechas; ++i)
@@ -76,31 +84,24 @@ TEST_F(En1024_Teclado, F10YFlechasRecorrenLaBarra) {
 TEST_F(En1024_Teclado, ElAtajoDeUnComandoDeshabilitadoLoMuestra) {
     ASSERT_TRUE(p.activa());
     QMenuBar* barra = p.ventana().menuBar();
-    const auto pulsa = [&](Qt::Key tecla, Qt::KeyboardModifiers m = Qt::AltModifier) {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco ? foco : &p.ventana(), tecla, m);
-        QCoreApplication::processEvents();
-    };
-    pulsa(Qt::Key_E);
-    for (int paso = 2; paso <= 16; ++paso)
-        pulsa(Qt::Key_A);
+    p.resuelto();
     tkqt::ListaQt& ayuda = p.lista("List2");
     ASSERT_TRUE(ayuda.hasFocus());
     ASSERT_FALSE(p.accion(Comando::Ayuda).isEnabled());
     const int lineas = ayuda.count();
 
-    pulsa(Qt::Key_A);
+    p.alt(Qt::Key_A);
     EXPECT_TRUE(barra->hasFocus());
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ayuda));
     EXPECT_EQ(ayuda.count(), lineas);
-    pulsa(Qt::Key_Escape, Qt::NoModifier);
+    p.tecla(Qt::Key_Escape);
     EXPECT_TRUE(ayuda.hasFocus());
 
     // "Ejercicio" is off from step 2 on; an enabled command still runs at once.
-    pulsa(Qt::Key_E);
+    p.alt(Qt::Key_E);
     EXPECT_EQ(barra->activeAction(), &p.accion(Comando::Ejercicio));
-    pulsa(Qt::Key_Escape, Qt::NoModifier);
-    pulsa(Qt::Key_D);
+    p.tecla(Qt::Key_Escape);
+    p.alt(Qt::Key_D);
     EXPECT_TRUE(p.lista("List4").isVisible());
     EXPECT_TRUE(p.lista("List4").hasFocus());
 }
@@ -135,12 +136,8 @@ TEST_F(En1024_Teclado, BorrarDesdeLaBarraDejaElFocoEnElPie) {
 // Escape, it gives the focus back to that line, as one opened by its letter does.
 TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoALaLineaDeAntes) {
     ASSERT_TRUE(p.activa());
-    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(alEnunciado(p, 2));
     tkqt::ListaQt& enunciado = p.lista("List1");
-    ASSERT_TRUE(enunciado.hasFocus());
-    QTest::keyClick(&enunciado, Qt::Key_Down);
-    QTest::keyClick(&enunciado, Qt::Key_Down);
     const int linea = enunciado.currentRow();
     QMenuBar* barra = p.ventana().menuBar();
     QTest::keyClick(&enunciado, Qt::Key_F10);
@@ -162,11 +159,8 @@ TEST_F(En1024_Teclado, UnPanelAbiertoDesdeLaBarraDevuelveElFocoALaLineaDeAntes) 
 // The bar taken from a line and left by Escape gives the focus back to that line.
 TEST_F(En1024_Teclado, EscapeDejaLaBarraEnLaLineaDeAntes) {
     ASSERT_TRUE(p.activa());
-    QTest::keyClick(&p.ventana(), Qt::Key_E, Qt::AltModifier);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(alEnunciado(p, 1));
     tkqt::ListaQt& enunciado = p.lista("List1");
-    ASSERT_TRUE(enunciado.hasFocus());
-    QTest::keyClick(&enunciado, Qt::Key_Down);
     const int linea = enunciado.currentRow();
     QMenuBar* barra = p.ventana().menuBar();
     QTest::keyClick(&enunciado, Qt::Key_F10);

@@ -47,6 +47,10 @@
     if (caja(l)[2] > vista[2] + e) faltas.push(`${id}: sale por la derecha`);
   }
   const barra = document.getElementById('barra');
+  // The bar's commands in the rows the program laid them in, which it made room for.
+  const dada = Pagina.columnaDada;
+  if (!dada || Math.abs(barra.getBoundingClientRect().height - dada.altoMenu) > e)
+    faltas.push(`la barra mide ${barra.getBoundingClientRect().height}, no ${dada && dada.altoMenu}`);
   for (const item of barra.querySelectorAll('.item')) {
     const r = caja(item);
     const letra = parseFloat(getComputedStyle(item).fontSize);

@@ -14,7 +14,6 @@ const comun = require('./firefox_comun.cjs');
 const {TITULO, lanza, paso} = comun;
 const fs = require('fs');
 const http = require('http');
-const os = require('os');
 const path = require('path');
 
 async function alt(pagina, letra) {
@@ -249,28 +248,10 @@ async function servida(copia, csp) {
   }
 }
 
-async function main() {
-  if (process.argv.length !== 3) {
-    console.error('uso: node firefox.cjs PAGINA');
-    process.exit(2);
-  }
-  // The page alone in a folder of its own, as on a teacher's USB stick.
-  const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'histograma-'));
-  const copia = path.join(carpeta, 'histograma.html');
-  fs.copyFileSync(process.argv[2], copia);
-  try {
-    await prueba(`file://${copia}`);
-    await barra(`file://${copia}`);
-    await telefono(`file://${copia}`, 390, 844);
-    await telefono(`file://${copia}`, 844, 390);
-    await servida(copia, path.join(path.dirname(process.argv[2]), 'histograma.csp'));
-    console.log('firefox: bien');
-  } catch (e) {
-    console.error(`FALLO: ${e.message}`);
-    process.exitCode = 1;
-  } finally {
-    fs.rmSync(carpeta, {recursive: true, force: true});
-  }
-}
-
-main();
+comun.conCopia('firefox', async (copia, pagina) => {
+  await prueba(`file://${copia}`);
+  await barra(`file://${copia}`);
+  await telefono(`file://${copia}`, 390, 844);
+  await telefono(`file://${copia}`, 844, 390);
+  await servida(copia, path.join(path.dirname(pagina), 'histograma.csp'));
+});

@@ -133,8 +133,8 @@ def alternativa(n, pasos):
                 f"{2 * (len(filas_tabla) + 5)} columnas, dos cuadritos por unidad, para dibujar "
                 "el histograma.")
     resumen, partes = n.js("""
-        const c = Pagina.controles.find(c => c.partes && c.partes.length);
-        return [c.descripcion.textContent, c.partes];""")
+        const c = Pagina.controles.find(c => Pagina.estadoDe(c).partes.length);
+        return [Pagina.parteDe(c, 'descripcion').textContent, Pagina.estadoDe(c).partes];""")
     return " ".join([resumen] + partes)
 
 

@@ -130,6 +130,14 @@ class Navegador:
             const e = a.parentElement;
             return [e.id, Array.prototype.indexOf.call(e.children, a), a.textContent];"""))
 
+    def propiedades_colgadas(self):
+        """Every element that carries properties of the page's own (its state belongs in
+        Pagina's), as "id or tag: names"."""
+        return self.js("""
+            return Array.from(document.querySelectorAll('*'))
+              .filter(e => Object.keys(e).length)
+              .map(e => (e.id || e.tagName) + ': ' + Object.keys(e).join(', '));""")
+
     def lineas(self, lista):
         return self.js("return Array.from(document.getElementById(arguments[0]).children)"
                        ".map(o => o.textContent)", lista)

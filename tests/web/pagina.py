@@ -39,17 +39,15 @@ hands it out. ARTEFACTS, if given, is where screenshots go. Cases:
 
 import os
 import re
-import shutil
 import sys
 import tempfile
-import time
 import unicodedata
 import zlib
 
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
-from navegador import (TITULO, Fallo, Navegador, comprueba, espera, navegador, paso,  # noqa: E402
-                       servidor)
+from casos import DEDO, corre, toca_orden  # noqa: E402
+from navegador import TITULO, comprueba, espera, navegador, paso, servidor  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -192,7 +190,7 @@ def curso(direccion, artefactos):
         paso(f"el dibujo: «{imagenes[0][3][:70]}…»")
         # Its parts are elements of their own, in order, for a screen reader's browse mode: a
         # list right after the picture, the same parts the arrow keys say one by one.
-        partes = n.js("return document.getElementById('Picture1').partes")
+        partes = n.js("return Pagina.estadoDe('Picture1').partes")
         debajo = n.debajo("list", PARTES)
         comprueba(debajo == [("listitem", p) for p in partes], f"las partes, una lista: {debajo[:3]}")
         comprueba(len(partes) > 5 and partes[-1].startswith("Rectángulo"), f"las partes: {partes[-2:]}")
@@ -302,6 +300,10 @@ def curso(direccion, artefactos):
                   f"tras Borrar: {items(n)}")
         comprueba(n.errores_de_consola() == [], f"errores: {n.errores_de_consola()}")
         paso("Borrar vuelve al estado del arranque")
+        # After a whole course, with the panels opened and closed and the picture walked, the
+        # page's state is all in Pagina's: none hung on an element.
+        colgadas = n.propiedades_colgadas()
+        comprueba(not colgadas, f"ningún elemento guarda estado de la página: {colgadas}")
 
         # "Borrar" from the menu bar by keyboard: the line the student came from is gone, so the
         # caption takes the focus, not the page's body, where a screen reader says nothing.
@@ -326,8 +328,6 @@ def curso(direccion, artefactos):
 # lower than three quarters of it.
 DISENO = (1024, 768)
 ANCHO_AVISO = 13000 / 15
-# A finger's target, CSS pixels each way.
-DEDO = 44
 # A phone's body text, CSS pixels.
 LETRA_MOVIL = 16
 # From this height (CSS pixels) a column keeps the menu bar and the drawing in view.
@@ -369,6 +369,21 @@ def en_columna(ancho, alto):
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "columna.js"),
           encoding="utf-8") as _f:
     COMPRUEBA_COLUMNA = _f.read()
+
+
+def comprueba_sangria(n, que):
+    """The statement's table in a column: every row without the blanks all the rows begin
+    with (left in an element of their own that the column does not show), its text whole."""
+    faltas = n.js("""
+        const filas = Array.from(document.querySelectorAll('#List1 .fila'));
+        const n = Math.min(...filas.map((o) => o.textContent.search(/[^ ]|$/)));
+        return filas.filter((o) => {
+          const s = o.firstChild;
+          return !(o.childNodes.length === 2 && s.className === 'sangria' &&
+                   s.textContent.length === n && getComputedStyle(s).display === 'none');
+        }).map((o) => JSON.stringify(o.textContent));""")
+    comprueba(n.js("return document.querySelectorAll('#List1 .fila').length") > 3 and not faltas,
+              f"{que}: las filas de la tabla con su sangría mal quitada: {faltas}")
 
 
 def comprueba_columna(n, que, tras_un_paso=False):
@@ -494,25 +509,6 @@ def cierra_con_el_dedo(n, que, lista, donde, y):
     espera(lambda: n.js("return document.getElementById('cierra').hidden"),
            f"{que}: el control para cerrar se va con el panel")
     comprueba(n.js("return scrollY") == y, f"{que}: la página vuelve a {y}: {n.js('return scrollY')}")
-
-
-def toca_orden(n, nombre):
-    """A finger's tap on a command, once its command has run; where the bar scrolls with the
-    page, scrolled to first."""
-    x, y = n.js("""
-        const e = Array.from(document.querySelectorAll('#barra .item'))
-            .find(e => e.textContent === arguments[0]);
-        if (!document.documentElement.classList.contains('fija'))
-          e.scrollIntoView({block: 'nearest', inline: 'nearest'});
-        // Heard after the page's own listener, which runs the command.
-        window.tocada = false;
-        e.addEventListener('click', () => { window.tocada = true; }, {once: true});
-        const r = e.getBoundingClientRect();
-        return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];""", nombre)
-    comprueba(n.js("return document.elementFromPoint(arguments[0], arguments[1]).textContent",
-                   x, y) == nombre, f"«{nombre}» se alcanza con el dedo")
-    n.toca(x, y)
-    espera(lambda: n.js("return window.tocada"), f"«{nombre}» tocada")
 
 
 def teclado(direccion, artefactos):
@@ -736,6 +732,7 @@ def vista(direccion, artefactos):
             elige("Ejercicio", "e")
             foco_en_nuevas(n, "List1", 0, f"{que}: Ejercicio")
             comprueba_columna(n, f"{que}: el enunciado", True)
+            comprueba_sangria(n, f"{que}: el enunciado")
             for numero in range(2, ULTIMO_PASO + 1):
                 antes = len(n.lineas("List2")) if n.visible("List2") else 0
                 elige("Ayuda", "a")
@@ -747,7 +744,7 @@ def vista(direccion, artefactos):
                 comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
             # Painted as it is now: no repaint still asked for.
-            espera(lambda: n.js("return !document.getElementById('Picture1').pinturaPedida && "
+            espera(lambda: n.js("return !Pagina.estadoDe('Picture1').pinturaPedida && "
                                 "window.rotulos.length > 0"), f"{que}: el dibujo pintado")
             comprueba_rotulos(n, f"{que}: el dibujo terminado")
             paso(f"{que}: los textos del dibujo, de {LETRA_DIBUJO} pixeles o más, dentro del papel y"
@@ -839,6 +836,18 @@ def vista_escalada(n, que, artefactos):
     paso(f"{que}: el diseño a escala, entero en la vista, los 16 pasos con el ratón")
 
 
+def pintado_entero(n, que):
+    """The picture as painted step by step (where it only grew, what a step adds painted over
+    the last repaint) is, pixel for pixel, the picture painted whole."""
+    n.cuadros()
+    antes = n.pixeles("Picture1")
+    # A canvas that has lost its pixels is painted whole.
+    n.js("const e = document.getElementById('Picture1'); e.width = 1;"
+         "Module._histograma_pinta(Pagina.controles.indexOf(e));")
+    comprueba(n.pixeles("Picture1") == antes, f"{que}: el dibujo pintado paso a paso no es el "
+              "dibujo pintado entero")
+
+
 def densidad(direccion, artefactos):
     with navegador(ancho=1024, alto=768, razon=2) as n:
         n.abre(direccion)
@@ -851,6 +860,7 @@ def densidad(direccion, artefactos):
         comprueba((ancho, alto) == (2 * css[0], 2 * css[1]),
                   f"el lienzo en pixeles del dispositivo: {ancho} x {alto} para {css}")
         comprueba(cuenta_color(n, "Picture1", AZUL) > 4000, "las barras, a doble densidad")
+        pintado_entero(n, "densidad 2, el curso entero")
         if artefactos:
             n.captura(os.path.join(artefactos, "pagina_densidad_2.png"))
         paso(f"densidad 2: lienzo de {ancho} x {alto} para {css[0]} x {css[1]} pixeles CSS")
@@ -1159,6 +1169,7 @@ def nitidez(direccion, artefactos):
             ancho, alto, filas = espera(
                 lambda: (lambda c: EJE in {p for f in c[2] for p in f} and c)(n.en_pantalla("Picture1")),
                 "los ejes en la pantalla")
+            pintado_entero(n, f"a densidad {razon}, hasta el paso 9")
             lienzo = n.js("const c = document.getElementById('Picture1'); return [c.width, c.height]")
             comprueba([ancho, alto] == lienzo,
                       f"a densidad {razon}, un pixel del lienzo por pixel de la pantalla: {ancho} x {alto} "
@@ -1603,27 +1614,10 @@ ORIGINAL = None
 
 
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in CASOS:
-        sys.exit(__doc__)
     global ORIGINAL
-    caso, pagina = sys.argv[1], os.path.abspath(sys.argv[2])
-    ORIGINAL = pagina
-    artefactos = sys.argv[3] if len(sys.argv) == 4 else None
-    if artefactos:
-        os.makedirs(artefactos, exist_ok=True)
-    with tempfile.TemporaryDirectory() as carpeta:
-        # The page alone in its folder, as on a teacher's USB stick.
-        copia = os.path.join(carpeta, "histograma.html")
-        shutil.copyfile(pagina, copia)
-        inicio = time.monotonic()
-        try:
-            if CASOS[caso](f"file://{copia}", artefactos) == OMITIDA:
-                return OMITIDA
-        except Fallo as error:
-            print(f"FALLO: {error}", file=sys.stderr)
-            return 1
-        print(f"{caso}: bien ({time.monotonic() - inicio:.1f} s)")
-    return 0
+    if len(sys.argv) > 2:
+        ORIGINAL = os.path.abspath(sys.argv[2])
+    return corre(CASOS, __doc__, omitida=OMITIDA)
 
 
 if __name__ == "__main__":

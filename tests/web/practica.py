@@ -7,8 +7,9 @@ the rules of the guided solution, not asked of the program. Cases:
 
   teclado   at 1024 x 768 by the keyboard alone: Alt+P, each answer typed and checked with
             Enter (one wrong first, its mistake named), Tab to "Comprobar", the bars chosen with
-            the arrows and set with Up, the picture then a slider named by its bar; the summary
-            at the end, its first line holding the focus
+            the arrows and set with Up (a square) and Page Up (a unit), the last one a unit down
+            and up again, the picture then a slider named by its bar; the summary at the end, its
+            first line holding the focus
   toques    on a 390 x 844 phone by taps: "Practicar" on the bar, the answer box with a number
             keyboard and "Comprobar" at least 44 x 44 pixels, the question, its box and the
             drawing in view together, every bar set by a tap on its square, the last one moved a
@@ -17,20 +18,15 @@ the rules of the guided solution, not asked of the program. Cases:
 
 import os
 import re
-import shutil
 import sys
-import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # No __pycache__ in the source tree.
 
-from navegador import Fallo, comprueba, espera, navegador, paso  # noqa: E402
+from casos import DEDO, corre, toca_orden  # noqa: E402
+from navegador import comprueba, espera, navegador, paso  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-
-DEDO = 44  # CSS pixels each way of whatever a finger taps
-
 
 def tabla(n):
     """The statement's frequencies, class by class."""
@@ -82,7 +78,7 @@ def responde_todo(n, frec, escribe, comprueba_):
 
 
 def barras(n):
-    return n.js("return (document.getElementById('Picture1').barras || [])"
+    return n.js("return Pagina.estadoDe('Picture1').barras"
                 ".map(b => [b.izq, b.der, b.cuadritos])")
 
 
@@ -118,12 +114,24 @@ def teclado(direccion, artefactos):
         espera(lambda: n.foco()[0] == "Picture1", "los rectángulos: el dibujo tiene el foco")
         rol = n.js("return document.getElementById('Picture1').getAttribute('role')")
         comprueba(rol == "slider", f"el dibujo es un deslizador: {rol}")
+        # Odd classes a square a key (Up), even ones a unit a key (Page Up).
         for i, f in enumerate(frec):
             if i:
                 n.tecla(Keys.ARROW_RIGHT)
-            for _ in range(2 * f):
-                n.tecla(Keys.ARROW_UP)
+            for _ in range(f if i % 2 else 2 * f):
+                n.tecla(Keys.PAGE_UP if i % 2 else Keys.ARROW_UP)
             espera(lambda: barras(n)[i][2] == 2 * f, f"el rectángulo {i + 1} a {f}: {barras(n)}")
+        # What the script asks of a bar is a square or a unit, by number: another number moves
+        # nothing, which the square asked after it shows.
+        n.js("Module._histograma_mueve_barra(1, 3); Module._histograma_mueve_barra(1, 1)")
+        espera(lambda: barras(n)[0][2] != 2 * frec[0], "un cuadrito más en el primero")
+        comprueba(barras(n)[0][2] == 2 * frec[0] + 1, f"sólo un cuadrito más: {barras(n)[0]}")
+        n.js("Module._histograma_mueve_barra(1, -1)")
+        espera(lambda: barras(n)[0][2] == 2 * frec[0], f"el primero de vuelta: {barras(n)[0]}")
+        n.tecla(Keys.PAGE_DOWN)
+        espera(lambda: barras(n)[-1][2] == 2 * frec[-1] - 2, f"Av Pág: {barras(n)[-1]}")
+        n.tecla(Keys.PAGE_UP)
+        espera(lambda: barras(n)[-1][2] == 2 * frec[-1], f"Re Pág: {barras(n)[-1]}")
         d = n.js("const e = document.getElementById('Picture1');"
                  "return [e.getAttribute('aria-label'), e.getAttribute('aria-valuetext')]")
         comprueba(d[0].startswith(f"Rectángulo del intervalo {len(frec)}, de ") and
@@ -134,6 +142,8 @@ def teclado(direccion, artefactos):
         espera(lambda: n.foco()[0] == "Respuesta-boton", "Tab: «Comprobar»")
         n.tecla(Keys.ENTER)
         fin(n, frec)
+        colgadas = n.propiedades_colgadas()
+        comprueba(not colgadas, f"ningún elemento guarda estado de la página: {colgadas}")
         paso("una práctica entera por el teclado")
 
 
@@ -164,12 +174,7 @@ def en_vista(n, *ids):
 def toques(direccion, artefactos):
     with navegador(ancho=390, alto=844, razon=3, movil=True, tactil=True) as n:
         n.abre(direccion)
-        x, y = n.js("""
-            const e = Array.from(document.querySelectorAll('#barra .item'))
-                .find(e => e.textContent === 'Practicar');
-            const r = e.getBoundingClientRect();
-            return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];""")
-        n.toca(x, y)
+        toca_orden(n, "Practicar")
         espera(lambda: n.visible("Respuesta"), "«Practicar» tocada: la pregunta")
         frec = tabla(n)
         espera(lambda: en_vista(n, "Picture1", "Respuesta-pregunta", "Respuesta-caja"),
@@ -193,7 +198,7 @@ def toques(direccion, artefactos):
         for i, f in enumerate(frec):
             px, py = n.js("""
                 const e = document.getElementById('Picture1');
-                const b = e.barras[arguments[0]];
+                const b = Pagina.estadoDe(e).barras[arguments[0]];
                 const r = e.getBoundingClientRect();
                 // The paper's units: rows of two squares, the axis 2 units above its bottom.
                 const filas = arguments[2];
@@ -217,23 +222,7 @@ CASOS = {f.__name__: f for f in (teclado, toques)}
 
 
 def main():
-    if len(sys.argv) not in (3, 4) or sys.argv[1] not in CASOS:
-        sys.exit(__doc__)
-    caso, pagina = sys.argv[1], os.path.abspath(sys.argv[2])
-    artefactos = sys.argv[3] if len(sys.argv) == 4 else None
-    if artefactos:
-        os.makedirs(artefactos, exist_ok=True)
-    with tempfile.TemporaryDirectory() as carpeta:
-        copia = os.path.join(carpeta, "histograma.html")
-        shutil.copyfile(pagina, copia)
-        inicio = time.monotonic()
-        try:
-            CASOS[caso](f"file://{copia}", artefactos)
-        except Fallo as error:
-            print(f"FALLO: {error}", file=sys.stderr)
-            return 1
-        print(f"{caso}: bien ({time.monotonic() - inicio:.1f} s)")
-    return 0
+    return corre(CASOS, __doc__)
 
 
 if __name__ == "__main__":

@@ -10,9 +10,6 @@
 
 const comun = require('./firefox_comun.cjs');
 const {TITULO, lanza, paso} = comun;
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
 
 // Where the focus is, by the element's id.
 const idDelFoco = () => document.activeElement.id;
@@ -21,11 +18,17 @@ const espera = (p, condicion, que, ...argumentos) =>
 
 async function abre(direccion, vista) {
   const navegador = await lanza({args: ['--width=1100', '--height=900']});
-  const p = await navegador.newPage();
-  await p.setViewport(vista);
-  await p.goto(direccion);
-  await espera(p, (t) => document.title === t, 'el arranque', TITULO);
-  return [navegador, p];
+  try {
+    const p = await navegador.newPage();
+    await p.setViewport(vista);
+    await p.goto(direccion);
+    await espera(p, (t) => document.title === t, 'el arranque', TITULO);
+    return [navegador, p];
+  } catch (e) {
+    // A page that does not start ends the test, not waits with Firefox open.
+    await navegador.close();
+    throw e;
+  }
 }
 
 // The statement's frequencies, class by class.
@@ -87,7 +90,7 @@ async function teclado(direccion) {
     for (let i = 0; i < frec.length; ++i) {
       if (i) await p.keyboard.press('ArrowRight');
       for (let k = 0; k < 2 * frec[i]; ++k) await p.keyboard.press('ArrowUp');
-      await espera(p, (k, c) => document.getElementById('Picture1').barras[k].cuadritos === c,
+      await espera(p, (k, c) => Pagina.estadoDe('Picture1').barras[k].cuadritos === c,
                    `el rectángulo ${i + 1}`, i, 2 * frec[i]);
     }
     await p.keyboard.press('Tab');
@@ -128,13 +131,13 @@ async function toques(direccion) {
     for (let i = 0; i < frec.length; ++i) {
       const [px, py] = await p.evaluate((k, c, filas) => {
         const e = document.getElementById('Picture1');
-        const b = e.barras[k];
+        const b = Pagina.estadoDe(e).barras[k];
         const r = e.getBoundingClientRect();
         const alto = r.height / filas;
         return [r.left + (b.izq + b.der) / 2, r.bottom - 2 * alto - (c - 0.5) * alto / 2];
       }, i, 2 * frec[i], Math.max(...frec) + 5);
       await p.touchscreen.tap(px, py);
-      await espera(p, (k, c) => document.getElementById('Picture1').barras[k].cuadritos === c,
+      await espera(p, (k, c) => Pagina.estadoDe('Picture1').barras[k].cuadritos === c,
                    `el rectángulo ${i + 1} tocado`, i, 2 * frec[i]);
     }
     await toca('#Respuesta-boton');
@@ -145,24 +148,7 @@ async function toques(direccion) {
   }
 }
 
-async function main() {
-  if (process.argv.length !== 3) {
-    console.error('uso: node practica_firefox.cjs PAGINA');
-    process.exit(2);
-  }
-  const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), 'histograma-'));
-  const copia = path.join(carpeta, 'histograma.html');
-  fs.copyFileSync(process.argv[2], copia);
-  try {
-    await teclado(`file://${copia}`);
-    await toques(`file://${copia}`);
-    console.log('practica_firefox: bien');
-  } catch (e) {
-    console.error(`FALLO: ${e.message}`);
-    process.exitCode = 1;
-  } finally {
-    fs.rmSync(carpeta, {recursive: true, force: true});
-  }
-}
-
-main();
+comun.conCopia('practica_firefox', async (copia) => {
+  await teclado(`file://${copia}`);
+  await toques(`file://${copia}`);
+});

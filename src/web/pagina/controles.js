@@ -5,7 +5,7 @@ Object.assign(Pagina, {
   // tipo: 0 list box, 1 picture box, 2 label. Made in focus order; z gives the stacking.
   creaControl(i, tipo, nombre, fondo, tinta, familia, puntos, visible, z,
                          nombreAccesible) {
-    let e;
+    let e, partes = null;
     if (tipo === 1) {
       e = document.createElement('canvas');
       e.className = 'dibujo';
@@ -14,20 +14,25 @@ Object.assign(Pagina, {
       // The picture's parts as a list of their own right after it, seen by nobody, read in order
       // with the arrow keys in a screen reader's browse mode as well (an image's children are
       // not read, and a canvas' are never laid out, so they would be read as one line).
-      e.lista = document.createElement('ul');
-      e.lista.id = nombre + '-partes';
-      e.lista.className = 'fuera';
-      e.lista.hidden = !visible;
+      partes = document.createElement('ul');
+      partes.id = nombre + '-partes';
+      partes.className = 'fuera';
+      partes.hidden = !visible;
       const d = document.createElement('div');
       d.id = nombre + '-descripcion';
       d.hidden = true;
       document.body.appendChild(d);
       e.setAttribute('aria-describedby', d.id);
-      e.descripcion = d;
       e.tabIndex = 0;
       e.addEventListener('keydown', Pagina.teclaDibujo);
-      e.addEventListener('focus', () => { e.parte = -1; });
+      e.addEventListener('focus', () => { Pagina.estadoDe(e).parte = -1; });
       Pagina.sigueLienzo(e, i);
+      // A canvas whose pixels the browser dropped is painted whole again.
+      e.addEventListener('contextlost', () => { Pagina.estadoDe(e).pintadoCon = null; });
+      e.addEventListener('contextrestored', () => {
+        Pagina.estadoDe(e).pintadoCon = null;
+        if (!e.hidden) Pagina.pidePintura(i);
+      });
       e.addEventListener('mousedown', Pagina.pulsaTapado);
     } else if (tipo === 0) {
       e = document.createElement('div');
@@ -35,8 +40,6 @@ Object.assign(Pagina, {
       e.setAttribute('role', 'listbox');
       e.setAttribute('aria-label', nombreAccesible);
       e.tabIndex = 0;
-      e.actual = -1;
-      e.arribaPendiente = -1;
       e.addEventListener('keydown', Pagina.teclaLista);
       e.addEventListener('mousedown', Pagina.pulsaLista);
     } else {
@@ -51,10 +54,11 @@ Object.assign(Pagina, {
     // A panel or the picture comes after a heading of its own name, which a screen reader's
     // browse mode finds among the headings; the style sheet shows it with its control only.
     if (tipo !== 2) {
-      e.titulo = document.createElement('h2');
-      e.titulo.className = 'fuera';
-      e.titulo.textContent = nombreAccesible;
-      Pagina.superficie.appendChild(e.titulo);
+      const titulo = document.createElement('h2');
+      titulo.id = nombre + '-titulo';
+      titulo.className = 'fuera';
+      titulo.textContent = nombreAccesible;
+      Pagina.superficie.appendChild(titulo);
     }
     if (fondo) e.style.background = fondo;
     if (tinta) e.style.color = tinta;
@@ -63,46 +67,50 @@ Object.assign(Pagina, {
     e.style.zIndex = z;
     e.hidden = !visible;
     Pagina.superficie.appendChild(e);
-    if (e.lista) Pagina.superficie.appendChild(e.lista);
+    if (partes) Pagina.superficie.appendChild(partes);
     Pagina.controles[i] = e;
+    Pagina.estadoDe(e);
   },
   geometria(i, x, y, ancho, alto) {
-    const s = Pagina.controles[i].style;
+    const e = Pagina.controles[i];
+    const s = e.style;
     s.left = x + 'px';
     s.top = y + 'px';
     // The picture's parts where the picture is, and the heading right above its control, for
     // a magnifier that follows a screen reader, and for the screen reader's browse mode, which
     // reads elements at one height as one line.
-    const l = Pagina.controles[i].lista;
+    const l = Pagina.parteDe(e, 'partes');
     if (l) {
       l.style.left = s.left;
       l.style.top = s.top;
     }
-    const t = Pagina.controles[i].titulo;
+    const t = Pagina.parteDe(e, 'titulo');
     if (t) {
       t.style.left = s.left;
       t.style.top = (y - 2) + 'px';
     }
     if (ancho >= 0) s.width = ancho + 'px';
     if (alto >= 0) s.height = alto + 'px';
-    if (Pagina.controles[i] === Pagina.lado) Pagina.sigueLado();
+    if (e === Pagina.lado) Pagina.sigueLado();
   },
   letra(i, puntos) { Pagina.controles[i].style.fontSize = puntos + 'pt'; },
   muestra(i, v) {
     const e = Pagina.controles[i];
-    if (e.saliendo ? !v : v === !e.hidden) return;
+    const estado = Pagina.estadoDe(e);
+    if (estado.saliendo ? !v : v === !e.hidden) return;
     if (Pagina.esInformacion(e)) Pagina.antesDeInformacion(v);
     const devuelve = !v && e.contains(document.activeElement);
-    if (e.saliendo) Pagina.quedaSaliendo(e, false);
+    if (estado.saliendo) Pagina.quedaSaliendo(e, false);
     if (devuelve) {
       Pagina.quedaSaliendo(e, true);
     } else {
       e.hidden = !v;
-      if (e.lista) e.lista.hidden = !v;
+      const partes = Pagina.parteDe(e, 'partes');
+      if (partes) partes.hidden = !v;
     }
-    if (v && e.arribaPendiente >= 0) {
-      Pagina.desplaza(e, e.arribaPendiente);
-      e.arribaPendiente = -1;
+    if (v && estado.arribaPendiente >= 0) {
+      Pagina.desplaza(e, estado.arribaPendiente);
+      estado.arribaPendiente = -1;
     }
     if (Pagina.esInformacion(e)) Pagina.sigueCierre(e, v);
   },
@@ -111,7 +119,7 @@ Object.assign(Pagina, {
   abiertas() {
     return ['List3', 'List4'].filter((id) => {
       const e = document.getElementById(id);
-      return !e.hidden && !e.saliendo;
+      return !e.hidden && !Pagina.estadoDe(e).saliendo;
     });
   },
   // The first information panel to open notes where the page was; the last one to close
@@ -146,36 +154,43 @@ Object.assign(Pagina, {
   // program, which says where it goes; enfocaControl moves it there.
   tieneFoco(e) { return e.contains(document.activeElement); },
   puedeEnfocarse(e) {
-    return document.contains(e) && !Pagina.oculto(e) && !e.tapado;
+    return document.contains(e) && !Pagina.oculto(e) && !(Pagina.estados.get(e.id) || {}).tapado;
   },
   fijaRespaldo(i) { Pagina.respaldo = Pagina.controles[i]; },
   // A control that an open panel covers takes the focus by no means (Tab, the arrows, a
   // click) until it is uncovered.
   tapa(i, t) {
     const e = Pagina.controles[i];
-    e.tapado = t;
+    Pagina.estadoDe(e).tapado = t;
     Pagina.ordenTab(e);
   },
   // Which of a control's elements Tab reaches: its current line (or the list itself, empty),
   // the picture itself; nothing while it is covered or on its way out.
   ordenTab(e) {
-    const fuera = e.tapado || e.saliendo;
-    if (e.caja) return Pagina.ordenTabRespuesta(e, fuera);
+    const estado = Pagina.estadoDe(e);
+    const fuera = estado.tapado || estado.saliendo;
+    if (e.classList.contains('respuesta')) return Pagina.ordenTabRespuesta(e, fuera);
     if (e.getAttribute('role') !== 'listbox') {
-      e.tabIndex = fuera ? -1 : 0;
+      Pagina.fijaTab(e, fuera ? -1 : 0);
       return;
     }
-    const o = e.children[Math.max(0, e.actual)];
-    for (let k = 0; k < e.childElementCount; ++k) e.children[k].tabIndex = -1;
-    if (o && !fuera) o.tabIndex = 0;
-    e.tabIndex = fuera || o ? -1 : 0;
+    const o = e.children[Math.max(0, estado.actual)];
+    for (let k = 0; k < e.childElementCount; ++k)
+      if (e.children[k] !== o) Pagina.fijaTab(e.children[k], -1);
+    if (o) Pagina.fijaTab(o, fuera ? -1 : 0);
+    Pagina.fijaTab(e, fuera || o ? -1 : 0);
+  },
+  // Written only when it changes, and read from its attribute: the browser works out the
+  // page's style at once both to read tabIndex and to take a new one on the focused element.
+  fijaTab(e, v) {
+    if (e.getAttribute('tabindex') !== String(v)) e.setAttribute('tabindex', String(v));
   },
   pulsaTapado(ev) {
-    if (ev.currentTarget.tapado) ev.preventDefault(); // no focus from the click
+    if (Pagina.estadoDe(ev.currentTarget).tapado) ev.preventDefault(); // no focus from the click
   },
   oculto(e) {
     for (; e && e !== document.body; e = e.parentElement)
-      if (e.hidden || e.saliendo) return true;
+      if (e.hidden || (Pagina.estados.get(e.id) || {}).saliendo) return true;
     return false;
   },
 
@@ -184,8 +199,10 @@ Object.assign(Pagina, {
   limpia(i) {
     const e = Pagina.controles[i];
     e.replaceChildren();
-    e.actual = -1;
-    e.arribaPendiente = -1;
+    const estado = Pagina.estadoDe(e);
+    estado.actual = -1;
+    estado.arribaPendiente = -1;
+    estado.sangria = -1;
     Pagina.ordenTab(e);
   },
   agrega(i, texto) {
@@ -199,7 +216,7 @@ Object.assign(Pagina, {
     // say of the line it reads that it is not selected.
     o.setAttribute('aria-selected', 'false');
     e.appendChild(o);
-    if (e.actual < 0 && e.childElementCount === 1) Pagina.ordenTab(e);
+    if (Pagina.estadoDe(e).actual < 0 && e.childElementCount === 1) Pagina.ordenTab(e);
   },
   habla(i, indice, texto) {
     const o = Pagina.controles[i].children[indice];
@@ -213,26 +230,36 @@ Object.assign(Pagina, {
     if (!o) return;
     o.classList.remove('fila', 'regla', 'sigue');
     o.classList.add(forma);
-    if (forma === 'fila') Pagina.sangraFilas(e);
+    if (forma === 'fila') Pagina.sangraFilas(e, o);
   },
   // A table's rows, where lines wrap, set without the blanks all of them begin with: those
   // blanks go into an element of their own, which the column's style sheet leaves out. The
-  // line's text stays whole.
-  sangraFilas(e) {
-    const filas = Array.prototype.filter.call(e.children, (o) => o.classList.contains('fila'));
-    let n = Infinity;
-    filas.forEach((o) => { n = Math.min(n, o.textContent.search(/[^ ]|$/)); });
-    filas.forEach((o) => {
-      const t = o.textContent;
-      const s = document.createElement('span');
-      s.className = 'sangria';
-      s.textContent = t.slice(0, n);
-      o.replaceChildren(s, t.slice(n));
+  // line's text stays whole. o: the row just marked; the others are set again only when it
+  // begins with fewer blanks than they all do.
+  sangraFilas(e, o) {
+    const estado = Pagina.estadoDe(e);
+    const n = o.textContent.search(/[^ ]|$/);
+    const otras = estado.sangria >= 0 &&
+                  Array.prototype.some.call(e.children, (f) => f !== o && f.classList.contains('fila'));
+    if (otras && n >= estado.sangria) {
+      Pagina.sangra(o, estado.sangria);
+      return;
+    }
+    estado.sangria = n;
+    Array.prototype.forEach.call(e.children, (f) => {
+      if (f.classList.contains('fila')) Pagina.sangra(f, n);
     });
+  },
+  sangra(o, n) {
+    const t = o.textContent;
+    const s = document.createElement('span');
+    s.className = 'sangria';
+    s.textContent = t.slice(0, n);
+    o.replaceChildren(s, t.slice(n));
   },
   arriba(i, indice) {
     const e = Pagina.controles[i];
-    if (Pagina.oculto(e)) e.arribaPendiente = indice;
+    if (Pagina.oculto(e)) Pagina.estadoDe(e).arribaPendiente = indice;
     else Pagina.desplaza(e, indice);
   },
   // The browser clamps the scroll, which gives "the last lines when too few follow".
@@ -244,14 +271,18 @@ Object.assign(Pagina, {
   haceActual(e, indice) {
     const o = e.children[indice];
     if (!o) return null;
-    for (let k = 0; k < e.childElementCount; ++k) {
-      e.children[k].tabIndex = -1;
-      e.children[k].classList.remove('actual');
-      if (e.children[k] !== o) e.children[k].setAttribute('aria-selected', 'false');
+    // Only the line that was current changes back: every other line is as agrega made it.
+    const estado = Pagina.estadoDe(e);
+    const antes = e.children[estado.actual];
+    if (antes && antes !== o) {
+      antes.classList.remove('actual');
+      antes.setAttribute('aria-selected', 'false');
     }
-    e.actual = indice;
-    o.classList.add('actual');
-    o.setAttribute('aria-selected', 'true');
+    estado.actual = indice;
+    if (antes !== o) {
+      o.classList.add('actual');
+      o.setAttribute('aria-selected', 'true');
+    }
     Pagina.ordenTab(e);
     if (e.contains(document.activeElement)) o.focus({preventScroll: true});
     return o;
@@ -266,7 +297,8 @@ Object.assign(Pagina, {
   },
   // Gives the focus to a control; a list gives it to its current line.
   enfocaControl(c) {
-    const o = c.getAttribute('role') === 'listbox' ? c.children[Math.max(0, c.actual)] : null;
+    const o = c.getAttribute('role') === 'listbox'
+      ? c.children[Math.max(0, Pagina.estadoDe(c).actual)] : null;
     (o || c).focus({preventScroll: true});
   },
   filasVisibles(e) {
@@ -277,11 +309,12 @@ Object.assign(Pagina, {
     const e = ev.currentTarget;
     const n = e.childElementCount;
     if (n === 0 || ev.altKey || ev.ctrlKey || ev.metaKey) return;
-    const a = e.actual < 0 ? 0 : e.actual;
+    const actual = Pagina.estadoDe(e).actual;
+    const a = actual < 0 ? 0 : actual;
     const paso = Pagina.filasVisibles(e) - 1 || 1;
     let nuevo;
     switch (ev.key) {
-      case 'ArrowDown': nuevo = e.actual < 0 ? 0 : a + 1; break;
+      case 'ArrowDown': nuevo = actual < 0 ? 0 : a + 1; break;
       case 'ArrowUp': nuevo = a - 1; break;
       case 'Home': nuevo = 0; break;
       case 'End': nuevo = n - 1; break;
@@ -296,7 +329,7 @@ Object.assign(Pagina, {
   },
   pulsaLista(ev) {
     const e = ev.currentTarget;
-    if (e.tapado) {
+    if (Pagina.estadoDe(e).tapado) {
       ev.preventDefault(); // no focus from the click
       return;
     }

@@ -4,11 +4,11 @@ Object.assign(Pagina, {
   // Repaints are gathered into the next frame; the C++ half then paints every operation the
   // picture holds at the device's pixel ratio.
   pidePintura(i) {
-    const e = Pagina.controles[i];
-    if (e.pinturaPedida) return;
-    e.pinturaPedida = true;
+    const estado = Pagina.estadoDe(Pagina.controles[i]);
+    if (estado.pinturaPedida) return;
+    estado.pinturaPedida = true;
     requestAnimationFrame(() => {
-      e.pinturaPedida = false;
+      estado.pinturaPedida = false;
       if (!Pagina.terminado) Module._histograma_pinta(i);
     });
   },
@@ -21,37 +21,58 @@ Object.assign(Pagina, {
     new ResizeObserver((cambios) => {
       const t = cambios[0].devicePixelContentBoxSize;
       if (!t) return;
-      e.dispositivo = [t[0].inlineSize, t[0].blockSize];
+      Pagina.estadoDe(e).pixeles = [t[0].inlineSize, t[0].blockSize];
       if ((e.width !== t[0].inlineSize || e.height !== t[0].blockSize) && !e.hidden &&
           !Pagina.terminado)
         Module._histograma_pinta(i);
     }).observe(e, {box: 'device-pixel-content-box'});
   },
-  // Starts a repaint: the canvas takes the box's size in device pixels, the units of text are
-  // CSS pixels, and the whole box shows its background.
-  empieza(i, fondo) {
-    const e = Pagina.controles[i];
+  // The canvas' size in device pixels for its box now, and the device pixels to the CSS pixel
+  // it is painted at: [width, height, ratio, box's width, box's height].
+  medidaLienzo(e) {
     // Scaled down (Pagina.escala), the canvas has the pixels it is shown on.
     const razon = (window.devicePixelRatio || 1) * Pagina.escalaDisenio;
     let ancho = Math.max(1, Math.round(e.clientWidth * razon));
     let alto = Math.max(1, Math.round(e.clientHeight * razon));
-    if (e.dispositivo && e.dispositivo[0] > 0 && e.dispositivo[1] > 0 &&
-        Math.abs(e.dispositivo[0] - ancho) <= 1 && Math.abs(e.dispositivo[1] - alto) <= 1) {
-      ancho = e.dispositivo[0];
-      alto = e.dispositivo[1];
+    const p = Pagina.estadoDe(e).pixeles;
+    if (p && p[0] > 0 && p[1] > 0 && Math.abs(p[0] - ancho) <= 1 && Math.abs(p[1] - alto) <= 1) {
+      ancho = p[0];
+      alto = p[1];
     }
-    if (e.width !== ancho) e.width = ancho;
-    if (e.height !== alto) e.height = alto;
+    return [ancho, alto, razon, e.clientWidth, e.clientHeight];
+  },
+  // Starts a repaint: the canvas takes the box's size in device pixels, the units of text are
+  // CSS pixels, and the whole box shows its background.
+  empieza(i, fondo) {
+    const e = Pagina.controles[i];
+    const m = Pagina.medidaLienzo(e);
+    if (e.width !== m[0]) e.width = m[0];
+    if (e.height !== m[1]) e.height = m[1];
     const c = e.getContext('2d', {alpha: false});
-    c.setTransform(razon, 0, 0, razon, 0, 0);
+    c.setTransform(m[2], 0, 0, m[2], 0, 0);
     c.fillStyle = fondo;
-    c.fillRect(0, 0, e.clientWidth, e.clientHeight);
+    c.fillRect(0, 0, m[3], m[4]);
+    Pagina.estadoDe(e).pintadoCon = m;
+    Pagina.usaLienzo(e, c, m);
+  },
+  // Goes on painting over the canvas' last repaint, if it still shows it at the size and
+  // scale its box has now; false where the repaint must start again.
+  sigue(i) {
+    const e = Pagina.controles[i];
+    const m = Pagina.medidaLienzo(e), p = Pagina.estadoDe(e).pintadoCon;
+    if (!p || e.width !== m[0] || e.height !== m[1] || m.some((v, k) => v !== p[k])) return false;
+    const c = e.getContext('2d', {alpha: false});
+    c.setTransform(m[2], 0, 0, m[2], 0, 0);
+    Pagina.usaLienzo(e, c, m);
+    return true;
+  },
+  usaLienzo(e, c, m) {
     Pagina.lienzo = c;
-    Pagina.lienzoAncho = e.clientWidth;
-    Pagina.lienzoAlto = e.clientHeight;
+    Pagina.lienzoAncho = m[3];
+    Pagina.lienzoAlto = m[4];
     // Device pixels to the CSS pixel, as this canvas really has them.
-    Pagina.escalaX = e.clientWidth > 0 ? ancho / e.clientWidth : razon;
-    Pagina.escalaY = e.clientHeight > 0 ? alto / e.clientHeight : razon;
+    Pagina.escalaX = m[3] > 0 ? m[0] / m[3] : m[2];
+    Pagina.escalaY = m[4] > 0 ? m[1] / m[4] : m[2];
   },
   // Lines and boxes on whole device pixels, as the desktop draws them: a line is as many
   // device pixels wide as its pen has pixels, on the pixels that hold its points (a pen of two
@@ -109,44 +130,46 @@ Object.assign(Pagina, {
   },
   // What a screen reader calls the list of the picture's parts.
   nombraPartes(i, nombre) {
-    Pagina.controles[i].lista.setAttribute('aria-label', nombre);
+    Pagina.parteDe(Pagina.controles[i], 'partes').setAttribute('aria-label', nombre);
   },
   // The picture as a navigable image: focused, its summary is read; the arrow keys then walk
   // its parts, each read alone; the same parts are its list, for a screen reader's browse mode.
   describe(i, resumen, partes) {
     const e = Pagina.controles[i];
-    e.descripcion.textContent = resumen;
+    const estado = Pagina.estadoDe(e);
+    const descripcion = Pagina.parteDe(e, 'descripcion');
+    descripcion.textContent = resumen;
     // Chromium keeps the description it took from the hidden element until the reference
     // itself changes: made anew, its browse mode reads the new summary, and its focus says it
     // once, not again as a change.
     e.removeAttribute('aria-describedby');
-    e.setAttribute('aria-describedby', e.descripcion.id);
-    e.partes = partes ? partes.split('\n') : [];
+    e.setAttribute('aria-describedby', descripcion.id);
+    estado.partes = partes ? partes.split('\n') : [];
     // The bar the student is setting stays chosen as the drawing is made again.
-    if (!(e.barras && e.barras.length)) e.parte = -1;
-    e.lista.replaceChildren(...e.partes.map((p) => {
+    if (!estado.barras.length) estado.parte = -1;
+    Pagina.parteDe(e, 'partes').replaceChildren(...estado.partes.map((p) => {
       const l = document.createElement('li');
       l.textContent = p;
       return l;
     }));
   },
   teclaDibujo(ev) {
-    const e = ev.currentTarget;
+    const estado = Pagina.estadoDe(ev.currentTarget);
     if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
     // The bars the student sets, in a practice (practica.js).
-    if (e.barras && e.barras.length) return Pagina.teclaBarras(ev);
-    const n = (e.partes || []).length;
+    if (estado.barras.length) return Pagina.teclaBarras(ev);
+    const n = estado.partes.length;
     if (n === 0) return;
     let nueva;
     switch (ev.key) {
-      case 'ArrowDown': case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;
-      case 'ArrowUp': case 'ArrowLeft': nueva = Math.max(0, e.parte - 1); break;
+      case 'ArrowDown': case 'ArrowRight': nueva = Math.min(n - 1, estado.parte + 1); break;
+      case 'ArrowUp': case 'ArrowLeft': nueva = Math.max(0, estado.parte - 1); break;
       case 'Home': nueva = 0; break;
       case 'End': nueva = n - 1; break;
       default: return;
     }
     ev.preventDefault();
-    e.parte = nueva;
-    Pagina.anuncia(e.partes[nueva]);
+    estado.parte = nueva;
+    Pagina.anuncia(estado.partes[nueva]);
   },
 });

@@ -21,6 +21,11 @@ var Pagina = {
   barra: null,      // the menu bar's element
   superficie: null, // the client area's element, which holds the controls
   respaldo: null,   // the control the program gives the focus to where it finds nothing else
+  // What the page keeps of each control, and of the window, by its element's id (estadoDe):
+  // records as estadoNuevo makes them. A control's parts are found by their ids (its id and
+  // '-titulo', '-partes', '-descripcion', '-caja', '-boton', '-subir', '-bajar', '-pregunta',
+  // '-veredicto').
+  estados: new Map(),
 
   // The program's end and its error.
   terminado: false,   // the program has ended: no command runs any more
@@ -32,7 +37,9 @@ var Pagina = {
   cambioPedido: false, // a change of the screen waits for the next frame
   quieto: false,       // the focus is being moved without being brought into view
   delPrograma: false,  // the program is giving the focus to a line (brought to the top)
+  columnaDada: null,   // the column the program lays the page out in (Pagina.columna), or null
   lado: null,          // the control beside the column, kept in view (the picture), if any
+  fijoArriba: null,    // the control kept in view at the column's top (the picture), if any
   escalaDisenio: 1,    // the part of their size the controls are shown at
   // Where the page was scrolled to when an information panel opened, to come back to when the
   // last one closes; null while none is open.
@@ -49,8 +56,8 @@ var Pagina = {
   sostenidoDesde: 0,    // when the command ran (ms, performance.now())
   devolviendo: false,   // the focus is being moved back to where it is held
   registro: false,      // the address asks for what the workarounds do, on the console
-  salidas: new WeakMap(), // a closing panel to its latest closing's count (quedaSaliendo)
-  dichos: new Map(),      // a live region's id to its latest text's count (dice)
+  dichos: new Map(),    // a live region's id to its latest text's count (dice)
+  porDecir: new Map(),  // a live region's id to the text it is about to say, until said (dice)
 
   // The picture being painted.
   lienzo: null,   // its canvas' 2D context
@@ -68,4 +75,43 @@ var Pagina = {
   // where printed lines and texts go: {caja, svg, x, y, figura, tabla (in a table), cabeza
   // (its heads' row placed)}
   lienzoImpreso: null,
+
+  // A control's record, every field of every kind of control, each with what it holds.
+  estadoNuevo() {
+    return {
+      // Any control, and the window at the end (quedaSaliendo).
+      tapado: false,   // an open panel covers it: out of the keyboard's and the mouse's reach
+      saliendo: false, // closed with the focus, kept in the accessibility tree a while
+      salida: 0,       // the count of its latest closing, so that an earlier one's end is let be
+      // A list box.
+      actual: -1,          // its current line's index; -1 before it has one
+      arribaPendiente: -1, // the line asked to be at the top while it was hidden; -1: none
+      sangria: -1,         // the blanks its table's rows are set without (sangraFilas); -1: none
+      // The picture box.
+      partes: [],           // its parts' texts, in order, read one by one with the arrows
+      parte: -1,            // the part (in a practice, the bar) the arrows are on; -1: the whole
+      pinturaPedida: false, // a repaint waits for the next frame
+      pintadoCon: null,     // the canvas' measure at its last repaint (medidaLienzo); null: none
+      pixeles: null,        // [across, down]: device pixels the browser shows it on, if it says
+      barras: [],           // the bars the student sets: {izq, der (CSS pixels), cuadritos,
+                            // maximo, nombre, valor}; none outside a practice's last question
+      barraMovida: false,   // a button moved the bar: its new height is said with its name
+      nombreImagen: '',     // its name as a picture, kept while it is a slider on the bars
+      escuchaBarras: false, // its pointer's listeners for the bars are in place
+      // The practice's panel.
+      porDecir: '', // a verdict and the question after it, said together once the command ends
+    };
+  },
+  // The record of element e (or of the element with that id), made at first use.
+  estadoDe(e) {
+    const id = typeof e === 'string' ? e : e.id;
+    let r = Pagina.estados.get(id);
+    if (!r) {
+      r = Pagina.estadoNuevo();
+      Pagina.estados.set(id, r);
+    }
+    return r;
+  },
+  // A part of a control, by the id it has from its control's: parteDe(e, 'caja').
+  parteDe(e, sufijo) { return document.getElementById(e.id + '-' + sufijo); },
 };

@@ -89,22 +89,23 @@ Object.assign(Pagina, {
   // as its own, saying nothing. The focus' move goes out with the next frame; the removal a
   // while after it.
   quedaSaliendo(e, si) {
-    e.saliendo = si;
+    const estado = Pagina.estadoDe(e);
+    estado.saliendo = si;
     e.classList.toggle('saliendo', si);
-    if (e.lista) e.lista.classList.toggle('saliendo', si);
+    const partes = Pagina.parteDe(e, 'partes');
+    if (partes) partes.classList.toggle('saliendo', si);
     Pagina.ordenTab(e);
     if (!si) return;
     Pagina.notaLector('2: ' + e.id + ' se cierra con el foco: sigue en el árbol hasta que se ' +
                       'oiga adónde va el foco');
-    const salida = (Pagina.salidas.get(e) || 0) + 1;
-    Pagina.salidas.set(e, salida);
+    const salida = ++estado.salida;
     requestAnimationFrame(() => {
       requestAnimationFrame(() => {
         setTimeout(() => {
-          if (!e.saliendo || Pagina.salidas.get(e) !== salida) return;
+          if (!estado.saliendo || estado.salida !== salida) return;
           Pagina.notaLector('2: ' + e.id + ' deja el árbol');
           e.hidden = true;
-          if (e.lista) e.lista.hidden = true;
+          if (partes) partes.hidden = true;
           Pagina.quedaSaliendo(e, false);
         }, Pagina.esperaSalida);
       });
@@ -162,10 +163,11 @@ Object.assign(Pagina, {
     const vez = (Pagina.dichos.get(id) || 0) + 1;
     Pagina.dichos.set(id, vez);
     r.textContent = '';
-    r.porDecir = texto; // until it is said (the practice's verdict says it first, diceRespuesta)
+    // Until it is said (the practice's verdict says it first, diceRespuesta).
+    Pagina.porDecir.set(id, texto);
     setTimeout(() => {
       if (Pagina.dichos.get(id) !== vez) return;
-      r.porDecir = '';
+      Pagina.porDecir.delete(id);
       Pagina.notaLector('4: ' + id + ' dice «' + texto + '»');
       r.textContent = texto;
       setTimeout(() => {

@@ -6,39 +6,58 @@ Object.assign(Pagina, {
   // does not change when they come or go.
   anchoVista() {
     const d = document.documentElement;
-    return d.clientWidth + (d.scrollHeight > d.clientHeight ? Pagina.grosorBarras() : 0);
+    const ancho = d.clientWidth;
+    // Measured now, with the layout just brought up to date, it forces no layout of its own;
+    // later, with new controls, it would.
+    const grosor = Pagina.grosorBarras();
+    return ancho + (d.scrollHeight > d.clientHeight ? grosor : 0);
   },
   altoVista() {
     const d = document.documentElement;
     return d.clientHeight + (d.scrollWidth > d.clientWidth ? Pagina.grosorBarras() : 0);
   },
+  // Measured once, on the markup's own probe (#grosor), laid out with the rest of the page:
+  // where the layout is up to date, reading it forces none (a probe added for the measure made
+  // the start lay the whole page out once more).
   grosorBarras() {
     if (Pagina.grosor === null) {
-      const p = document.createElement('div');
-      p.style.cssText = 'position:absolute;top:-200px;width:100px;height:100px;overflow:scroll';
-      document.body.appendChild(p);
+      const p = document.getElementById('grosor');
       Pagina.grosor = p.offsetWidth - p.clientWidth;
-      p.remove();
     }
     return Pagina.grosor;
   },
-  // The page as one column, in the order and at the width the program gives, with the control
-  // named lado, if any, beside it; or, with no order, the controls where the program places
-  // them.
-  columna(orden, ancho, fija, lado) {
+  // The page as one column, as the program lays it out (c: tk::Columna, in CSS pixels), with
+  // the control named lado, if any, beside it; or, with none (null), the controls where the
+  // program places them.
+  columna(c) {
     const h = document.documentElement;
-    const nombres = orden ? orden.split(',') : [];
-    h.classList.toggle('columna', nombres.length > 0);
-    h.classList.toggle('fija', nombres.length > 0 && fija);
-    Pagina.lado = nombres.length > 0 && lado ? document.getElementById(lado) : null;
+    Pagina.columnaDada = c;
+    h.classList.toggle('columna', c !== null);
+    h.classList.toggle('fija', c !== null && c.fija);
+    Pagina.lado = c && c.lado ? document.getElementById(c.lado) : null;
+    Pagina.fijoArriba = c && c.arriba ? document.getElementById(c.arriba) : null;
     h.classList.toggle('lado', Pagina.lado !== null);
     if (Pagina.lado) Pagina.sigueLado();
-    h.style.setProperty('--ancho-columna', ancho + 'px');
+    if (c) {
+      const px = (v) => v + 'px';
+      h.style.setProperty('--ancho-columna', px(c.ancho));
+      h.style.setProperty('--margen-columna', px(c.margen));
+      h.style.setProperty('--alto-acotado', px(c.altoAcotado));
+      h.style.setProperty('--letra-menu', c.puntosMenu + 'pt');
+      h.style.setProperty('--fila-menu', px(c.altoFilaMenu));
+      // The bar's height as the program laid it out, until the bar is seen (sigueBarra).
+      h.style.setProperty('--alto-barra', px(c.altoMenu));
+    }
+    const orden = c ? c.orden : [];
     Pagina.controles.forEach((e) => {
-      const k = nombres.indexOf(e.id);
+      const k = orden.indexOf(e.id);
       e.style.order = k >= 0 ? String(k) : '';
+      e.classList.toggle('fijo-arriba', e === Pagina.fijoArriba);
+      e.classList.toggle('al-lado', e === Pagina.lado);
+      e.classList.toggle('acotado', c !== null && c.acotados.includes(e.id));
     });
-    Pagina.sigueBarra();
+    // Each command at least as wide as the program gives it, in the rows that makes.
+    Pagina.items.forEach((e, k) => { e.style.flexBasis = c ? c.anchosMenu[k] + 'px' : ''; });
   },
   // The width of the control beside the column, for the style sheet to centre the two.
   sigueLado() {
@@ -50,18 +69,6 @@ Object.assign(Pagina, {
     Pagina.escalaDisenio = s;
     Pagina.superficie.classList.toggle('escalada', s < 1);
     Pagina.superficie.style.setProperty('--escala', String(s));
-  },
-  // CSS pixels of the band under a drawing kept in view, which hides the text scrolling under
-  // it (the style sheet's clip-path on #Picture1).
-  bandaDibujo: 8,
-  // The menu bar's height across the viewport as a column has it, whatever the page has now.
-  altoBarraColumna() {
-    const h = document.documentElement;
-    if (h.classList.contains('columna')) return Pagina.barra.offsetHeight;
-    h.classList.add('columna');
-    const alto = Pagina.barra.offsetHeight;
-    h.classList.remove('columna');
-    return alto;
   },
   // The focused element, or the visible part of a focused line, brought into the viewport
   // clear of the menu bar and, in a column, of the drawing kept in view; a list's own scrolling
@@ -98,10 +105,10 @@ Object.assign(Pagina, {
     const fija = h.classList.contains('fija');
     if (fija && !Pagina.barra.contains(e))
       y1 = Math.min(y1, Pagina.barra.getBoundingClientRect().top);
-    const dibujo = document.getElementById('Picture1');
-    // Beside the column, the drawing covers nothing.
-    if (fija && dibujo && e !== dibujo && !dibujo.hidden && Pagina.lado !== dibujo)
-      y0 = Math.max(y0, dibujo.getBoundingClientRect().bottom + Pagina.bandaDibujo);
+    // What is kept in view at the top covers what scrolls under it, and its band with it.
+    const fijo = Pagina.fijoArriba;
+    if (fija && fijo && e !== fijo && !fijo.hidden)
+      y0 = Math.max(y0, fijo.getBoundingClientRect().bottom + Pagina.columnaDada.margen);
     const margen = 4; // CSS pixels between the line and what lies above it
     let dy = 0;
     if (arriba) dy = tope - margen - y0;

@@ -39,11 +39,12 @@ Object.assign(Pagina, {
       m.textContent = texto;
       m.hidden = true;
       m.addEventListener('click', () => {
-        const d = Pagina.controles.find((c) => c.barras && c.barras.length);
+        const d = Pagina.controles.find((c) => Pagina.estadoDe(c).barras.length);
         if (!d || Pagina.terminado) return;
-        if (d.parte < 0) Pagina.eligeBarra(d, 0);
-        d.dicha = true;
-        Module._histograma_mueve_barra(d.parte + 1, cuadritos);
+        const estado = Pagina.estadoDe(d);
+        if (estado.parte < 0) Pagina.eligeBarra(d, 0);
+        estado.barraMovida = true;
+        Module._histograma_mueve_barra(estado.parte + 1, cuadritos);
       });
       return m;
     };
@@ -58,11 +59,6 @@ Object.assign(Pagina, {
     izquierda.className = 'izquierda-respuesta';
     izquierda.append(p, fila);
     e.append(izquierda, v);
-    e.caja = c;
-    e.boton = b;
-    e.mueven = [sube, baja];
-    e.pregunta = p;
-    e.veredicto = v;
     const comprueba = function () {
       if (!Pagina.terminado) Module._histograma_comprueba();
     };
@@ -76,97 +72,110 @@ Object.assign(Pagina, {
     e.hidden = true;
     Pagina.superficie.appendChild(e);
     Pagina.controles[i] = e;
+    Pagina.estadoDe(e);
   },
   // Said once the command has run, in one go: a verdict and the question that follows it in
   // the box the student is in, whose new name a screen reader would not read again.
   diceRespuesta(e, texto) {
-    if (!e.porDecir)
+    const estado = Pagina.estadoDe(e);
+    if (!estado.porDecir)
       setTimeout(() => {
         // What the picture gained in the same command (the steps shown) is said first.
-        const antes = document.getElementById('cambio').porDecir;
-        Pagina.dice('cambio', (antes ? antes + ' ' : '') + e.porDecir);
-        e.porDecir = '';
+        const antes = Pagina.porDecir.get('cambio');
+        Pagina.dice('cambio', (antes ? antes + ' ' : '') + estado.porDecir);
+        estado.porDecir = '';
       }, 0);
-    e.porDecir = (e.porDecir ? e.porDecir + ' ' : '') + texto;
+    estado.porDecir = (estado.porDecir ? estado.porDecir + ' ' : '') + texto;
   },
+  // The practice panel's two buttons that move the bar chosen a square up and down.
+  mueveBarraDe(e) { return [Pagina.parteDe(e, 'subir'), Pagina.parteDe(e, 'bajar')]; },
   // The question, over the box that it names; without a box, the button says what it checks.
   preguntaRespuesta(i, texto, conCaja) {
     const e = Pagina.controles[i];
     Plataforma.pregunta();
     // A new question after a verdict, in the box the student goes on in, whose new name is not
     // read on its own; or one about the picture, which takes the focus under its own name.
-    if (e.porDecir || !conCaja) Pagina.diceRespuesta(e, texto);
-    e.pregunta.textContent = texto;
-    e.caja.value = '';
-    e.caja.hidden = !conCaja;
-    e.mueven.forEach((m) => { m.hidden = conCaja; });
-    e.pregunta.hidden = false;
-    if (conCaja) e.boton.removeAttribute('aria-describedby');
-    else e.boton.setAttribute('aria-describedby', e.pregunta.id);
+    if (Pagina.estadoDe(e).porDecir || !conCaja) Pagina.diceRespuesta(e, texto);
+    const pregunta = Pagina.parteDe(e, 'pregunta'), caja = Pagina.parteDe(e, 'caja');
+    const boton = Pagina.parteDe(e, 'boton');
+    pregunta.textContent = texto;
+    caja.value = '';
+    caja.hidden = !conCaja;
+    Pagina.mueveBarraDe(e).forEach((m) => { m.hidden = conCaja; });
+    pregunta.hidden = false;
+    if (conCaja) boton.removeAttribute('aria-describedby');
+    else boton.setAttribute('aria-describedby', pregunta.id);
   },
-  textoRespuesta(i) { return Pagina.controles[i].caja.value; },
+  textoRespuesta(i) { return Pagina.parteDe(Pagina.controles[i], 'caja').value; },
   // Shown beside the box and said once, politely; the answer ready to be written over.
   veredictoRespuesta(i, texto) {
     const e = Pagina.controles[i];
-    e.veredicto.textContent = texto;
+    const caja = Pagina.parteDe(e, 'caja');
+    // Selected before the verdict is written: selecting lays the page out, which the new
+    // verdict would make it do twice.
+    if (texto && document.activeElement === caja) caja.select();
+    Pagina.parteDe(e, 'veredicto').textContent = texto;
     if (!texto) return;
-    if (document.activeElement === e.caja) e.caja.select();
     Pagina.diceRespuesta(e, texto);
   },
   enfocaRespuesta(i) {
     const e = Pagina.controles[i];
-    (e.caja.hidden ? e.boton : e.caja).focus({preventScroll: true});
+    const caja = Pagina.parteDe(e, 'caja');
+    (caja.hidden ? Pagina.parteDe(e, 'boton') : caja).focus({preventScroll: true});
     if (document.documentElement.classList.contains('columna'))
       Pagina.llevaALaVista(e, false);
   },
   // Tab reaches the box and the button, not the panel; nothing while it is covered.
   ordenTabRespuesta(e, fuera) {
-    e.tabIndex = -1;
-    [e.caja, e.boton].concat(e.mueven).forEach((c) => { c.tabIndex = fuera ? -1 : 0; });
+    Pagina.fijaTab(e, -1);
+    [Pagina.parteDe(e, 'caja'), Pagina.parteDe(e, 'boton'), ...Pagina.mueveBarraDe(e)]
+      .forEach((c) => { Pagina.fijaTab(c, fuera ? -1 : 0); });
   },
 
   // The bars, one a line: "izquierda derecha cuadritos maximo" (twips), a tab, the name, a
   // tab, the value. While there are any, the picture is a slider on the bar chosen.
   barras(i, texto) {
     const e = Pagina.controles[i];
-    const antes = e.barras && e.barras.length;
-    const altura = antes && e.parte >= 0 && e.barras[e.parte] ? e.barras[e.parte].cuadritos : null;
-    e.barras = texto ? texto.split('\n').map((l) => {
+    const estado = Pagina.estadoDe(e);
+    const antes = estado.barras.length > 0;
+    const elegida = antes && estado.parte >= 0 ? estado.barras[estado.parte] : null;
+    const altura = elegida ? elegida.cuadritos : null;
+    estado.barras = texto ? texto.split('\n').map((l) => {
       const c = l.split('\t');
       const n = c[0].split(' ').map(Number);
       return {izq: n[0] / 15, der: n[1] / 15, cuadritos: n[2], maximo: n[3], nombre: c[1],
               valor: c[2]};
     }) : [];
-    if (!e.barras.length) {
+    if (!estado.barras.length) {
       if (antes) {
         e.setAttribute('role', 'img');
-        e.setAttribute('aria-label', e.nombreImagen || e.getAttribute('aria-label'));
+        e.setAttribute('aria-label', estado.nombreImagen || e.getAttribute('aria-label'));
         ['aria-valuenow', 'aria-valuemin', 'aria-valuemax', 'aria-valuetext',
          'aria-orientation'].forEach((a) => { e.removeAttribute(a); });
         e.style.touchAction = '';
-        e.parte = -1;
+        estado.parte = -1;
       }
       return;
     }
     if (!antes) {
-      e.nombreImagen = e.getAttribute('aria-label');
+      estado.nombreImagen = e.getAttribute('aria-label');
       e.setAttribute('role', 'slider');
       e.setAttribute('aria-orientation', 'vertical');
       e.style.touchAction = 'pinch-zoom';
-      if (!e.sigueBarras) {
-        e.sigueBarras = true;
+      if (!estado.escuchaBarras) {
+        estado.escuchaBarras = true;
         e.addEventListener('pointerdown', Pagina.pulsaBarra);
         e.addEventListener('pointermove', Pagina.arrastraBarra);
       }
-      e.parte = 0;
+      estado.parte = 0;
     }
-    e.parte = Math.max(0, Math.min(e.barras.length - 1, e.parte));
-    Pagina.eligeBarra(e, e.parte);
+    estado.parte = Math.max(0, Math.min(estado.barras.length - 1, estado.parte));
+    Pagina.eligeBarra(e, estado.parte);
     // Moved by a button, the bar's new height is said with its name (the focus is on the
     // button); by the keys, the slider's new value (which screen readers do not all say).
-    const b = e.barras[e.parte];
-    if (e.dicha) {
-      e.dicha = false;
+    const b = estado.barras[estado.parte];
+    if (estado.barraMovida) {
+      estado.barraMovida = false;
       Pagina.dice('cambio', b.nombre + ': ' + b.valor);
     } else if (altura !== null && altura !== b.cuadritos && document.activeElement === e) {
       Pagina.anuncia(b.valor);
@@ -174,8 +183,9 @@ Object.assign(Pagina, {
   },
   // The slider speaks for the bar chosen: its class and limits, and its height.
   eligeBarra(e, k) {
-    const b = e.barras[k];
-    e.parte = k;
+    const estado = Pagina.estadoDe(e);
+    const b = estado.barras[k];
+    estado.parte = k;
     e.setAttribute('aria-label', b.nombre);
     e.setAttribute('aria-valuemin', '0');
     e.setAttribute('aria-valuemax', String(b.maximo / 2));
@@ -184,42 +194,48 @@ Object.assign(Pagina, {
   },
   teclaBarras(ev) {
     const e = ev.currentTarget;
-    const n = e.barras.length;
+    const estado = Pagina.estadoDe(e);
+    const n = estado.barras.length;
     // Entering the picture takes it as a whole; the keys start from the first bar.
-    if (e.parte < 0) Pagina.eligeBarra(e, 0);
-    let mueve = 0, nueva = e.parte;
+    if (estado.parte < 0) Pagina.eligeBarra(e, 0);
+    // What the key asks of the bar, as histograma_mueve_barra numbers it: a square (1) or a
+    // unit (2), up or down; how many squares that is, the program decides.
+    let mueve = 0, nueva = estado.parte;
     switch (ev.key) {
       case 'ArrowUp': mueve = 1; break;
       case 'ArrowDown': mueve = -1; break;
       case 'PageUp': mueve = 2; break;
       case 'PageDown': mueve = -2; break;
-      case 'ArrowRight': nueva = Math.min(n - 1, e.parte + 1); break;
-      case 'ArrowLeft': nueva = Math.max(0, e.parte - 1); break;
+      case 'ArrowRight': nueva = Math.min(n - 1, estado.parte + 1); break;
+      case 'ArrowLeft': nueva = Math.max(0, estado.parte - 1); break;
       case 'Home': nueva = 0; break;
       case 'End': nueva = n - 1; break;
       default: return;
     }
     ev.preventDefault();
     if (mueve) {
-      if (!Pagina.terminado) Module._histograma_mueve_barra(e.parte + 1, mueve);
+      if (!Pagina.terminado) Module._histograma_mueve_barra(estado.parte + 1, mueve);
       return;
     }
     Pagina.eligeBarra(e, nueva);
     // A slider's new name is not read on its own: the bar reached is said, as a part is.
-    Pagina.anuncia(e.barras[nueva].nombre + ': ' + e.barras[nueva].valor);
+    Pagina.anuncia(estado.barras[nueva].nombre + ': ' + estado.barras[nueva].valor);
   },
   // A click, a tap or a drag in a bar's column sets its top there.
   marcaBarra(ev) {
     const e = ev.currentTarget;
     const r = e.getBoundingClientRect();
     const x = ev.clientX - r.left, y = ev.clientY - r.top;
-    for (let k = 0; k < e.barras.length; ++k)
-      if (x >= e.barras[k].izq && x < e.barras[k].der && k !== e.parte) Pagina.eligeBarra(e, k);
+    const estado = Pagina.estadoDe(e);
+    estado.barras.forEach((b, k) => {
+      if (x >= b.izq && x < b.der && k !== estado.parte) Pagina.eligeBarra(e, k);
+    });
     if (!Pagina.terminado) Module._histograma_marca_barra(x * 15, y * 15);
   },
   pulsaBarra(ev) {
     const e = ev.currentTarget;
-    if (!e.barras || !e.barras.length || e.tapado || ev.button !== 0) return;
+    const estado = Pagina.estadoDe(e);
+    if (!estado.barras.length || estado.tapado || ev.button !== 0) return;
     ev.preventDefault();
     e.focus({preventScroll: true});
     if (e.setPointerCapture) e.setPointerCapture(ev.pointerId);
@@ -227,7 +243,7 @@ Object.assign(Pagina, {
   },
   arrastraBarra(ev) {
     const e = ev.currentTarget;
-    if (!e.barras || !e.barras.length || !(ev.buttons & 1)) return;
+    if (!Pagina.estadoDe(e).barras.length || !(ev.buttons & 1)) return;
     Pagina.marcaBarra(ev);
   },
 });
