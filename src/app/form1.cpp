@@ -297,6 +297,9 @@ tk::Columna Form1::columnaPara(const tk::EspacioColumna& espacio, std::optional<
         (antes == Distribucion::Columna && fijaAntes ? double{medidas::histeresis} : 0.0);
     col.fija = alto >= altoFija;
     col.ancho = std::min(espacio.ancho - 2 * medidas::margenColumna, medidas::anchoMaximoColumna);
+    // Every control under the one before it: read as seen. (Beside the column, the drawing
+    // stands out of its flow, and the design's order is kept.)
+    col.leidaEnOrden = true;
     // Kept in view, the drawing sits under the bar, over the text that scrolls; otherwise it
     // follows the steps, whose newest lines it shows, and fits the screen whole.
     // The practice's question and its answer box right under the drawing they are about.

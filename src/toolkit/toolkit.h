@@ -41,8 +41,7 @@ public:
 // screen's edges and from one another; a list as high as all its lines, which wrap to its
 // width (a table's rows keep to one row each, set without the blanks that all of them begin
 // with, and scroll sideways inside it where still too wide); every other control at the size
-// the program gives it, and the positions the program gives unused. What a screen reader
-// reads follows orden too.
+// the program gives it, and the positions the program gives unused.
 struct Columna {
     std::vector<std::string> orden;
     float ancho = 0;
@@ -69,6 +68,10 @@ struct Columna {
     std::vector<float> anchosMenu;
     float altoFilaMenu = 0;
     float altoMenu = 0;
+    // A screen reader reads the window as it is seen: the controls in orden, the menu bar
+    // before them or, kept in view at the bottom (fija), after them. Otherwise as the toolkit
+    // has it without a column (the design's focus order, the menu bar first).
+    bool leidaEnOrden = false;
     bool operator==(const Columna&) const = default;
 };
 

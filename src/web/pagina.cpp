@@ -11,7 +11,7 @@ EM_JS(int, pagina_grosor_barras, (), { return Pagina.grosorBarras(); });
 EM_JS(void, pagina_columna, (const char* orden, int ancho, int margen, int fija,
                              const char* arriba, const char* lado, const char* acotados,
                              int altoAcotado, double puntosMenu, const char* anchosMenu,
-                             int altoFilaMenu, int altoMenu), {
+                             int altoFilaMenu, int altoMenu, int leidaEnOrden), {
   var nombres = function (p) {
     var s = UTF8ToString(p);
     return s ? s.split(',') : [];
@@ -21,7 +21,8 @@ EM_JS(void, pagina_columna, (const char* orden, int ancho, int margen, int fija,
                              arriba: UTF8ToString(arriba), lado: UTF8ToString(lado),
                              acotados: nombres(acotados), altoAcotado: altoAcotado,
                              puntosMenu: puntosMenu, anchosMenu: nombres(anchosMenu).map(Number),
-                             altoFilaMenu: altoFilaMenu, altoMenu: altoMenu} : null);
+                             altoFilaMenu: altoFilaMenu, altoMenu: altoMenu,
+                             leidaEnOrden: leidaEnOrden !== 0} : null);
 });
 EM_JS(void, pagina_escala, (double escala), { Pagina.escala(escala); });
 EM_JS(void, pagina_crea_control, (int i, int tipo, const char* nombre, const char* fondo,

@@ -13,7 +13,7 @@ int pagina_grosor_barras();
 // comma-separated; an empty orden: the controls where the program places them.
 void pagina_columna(const char* orden, int ancho, int margen, int fija, const char* arriba,
                     const char* lado, const char* acotados, int altoAcotado, double puntosMenu,
-                    const char* anchosMenu, int altoFilaMenu, int altoMenu);
+                    const char* anchosMenu, int altoFilaMenu, int altoMenu, int leidaEnOrden);
 // The controls shown at escala (at most 1) of the size the program gives them.
 void pagina_escala(double escala);
 void pagina_crea_control(int i, int tipo, const char* nombre, const char* fondo, const char* tinta,

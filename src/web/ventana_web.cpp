@@ -186,14 +186,14 @@ void VentanaWeb::setColumna(const std::optional<tk::Columna>& columna) {
         return;
     columna_ = columna;
     if (!columna) {
-        pagina_columna("", 0, 0, 0, "", "", "", 0, 0, "", 0, 0);
+        pagina_columna("", 0, 0, 0, "", "", "", 0, 0, "", 0, 0, 0);
         return;
     }
     const tk::Columna& c = *columna;
     pagina_columna(separadas(c.orden).c_str(), pixeles(c.ancho), pixeles(c.margen), c.fija ? 1 : 0,
                    c.arriba.c_str(), c.lado.c_str(), separadas(c.acotados).c_str(),
                    pixeles(c.altoAcotado), c.puntosMenu, separadas(c.anchosMenu).c_str(),
-                   pixeles(c.altoFilaMenu), pixeles(c.altoMenu));
+                   pixeles(c.altoFilaMenu), pixeles(c.altoMenu), c.leidaEnOrden ? 1 : 0);
 }
 
 void VentanaWeb::setEscala(float escala) {

@@ -54,6 +54,10 @@ FIN = "El programa ha terminado"
 OTRA_VEZ = "Empezar de nuevo"
 # What Orca says of the left Control key alone: a later word, after all it says of a key before.
 CONTROL = "control izquierdo"
+# Windows narrower than this (CSS pixels) show the page as one column, read as it is seen; the
+# menu bar's first item is the one Tab reaches.
+ANCHO_COLUMNA = 600
+MENU = "Ejercicio"
 
 
 def chromium(pagina, perfil, ventana):
@@ -289,12 +293,22 @@ def prueba(navegador, pagina, voz, ventana, recorrido):
                 teclea("alt+a")
             voz.espera([ULTIMO_PASO], RESPUESTA, "el último paso", proceso)
             # From the last step, the Tab stops before the picture: the caption, then the picture
-            # with its name and its summary, the finished one, once.
+            # with its name and its summary, the finished one, once. At a phone's width, where
+            # the page is read and walked as it is seen, the caption is followed by the menu bar
+            # at the bottom, and the picture at the top comes before the statement.
             pulsa(voz, "Tab", [PIE], "el pie de foto con Tab", proceso)
+            tecla = "Tab"
+            if int(ventana.split("x")[0]) < ANCHO_COLUMNA:
+                pulsa(voz, "Tab", [MENU], "la barra de menús, abajo, tras el pie de foto", proceso)
+                for frases, que in (([PIE], "el pie de foto"), ([ULTIMO_PASO], "el último paso"),
+                                    ([ENUNCIADO], "el enunciado")):
+                    pulsa(voz, "shift+Tab", frases, f"{que} con Mayúsculas+Tab", proceso)
+                tecla = "shift+Tab"
             voz.marca()
-            paso("tecla Tab")
-            teclea("Tab")
-            una_vez(voz, [DIBUJO, RESUMEN, RESUMEN_FINAL], "el dibujo y su resumen con Tab", proceso)
+            paso(f"tecla {tecla}")
+            teclea(tecla)
+            una_vez(voz, [DIBUJO, RESUMEN, RESUMEN_FINAL], f"el dibujo y su resumen con {tecla}",
+                    proceso)
             navegacion(voz, proceso)
             paso(f"Orca: {voz.nuevo()!r}")
             # Orca's own walk: it enters the list (which the page's announcement of a part in

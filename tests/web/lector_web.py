@@ -268,29 +268,40 @@ def prueba(pagina, voz, ventana=VENTANA):
             espera_que_se_vaya(TITULO_DESCRIPCION, proceso)
             # The caption and the picture's summary, each read once: counted up to what Orca
             # says of the next key (Tab to the summary; then Orca+A, which says its new mode
-            # and moves nothing, as the walk below begins).
-            pulsa(voz, "Tab", [PIE], "el pie de foto con Tab", proceso)
+            # and moves nothing, as the walk below begins). At a phone's width, where the page
+            # is read and walked as it is seen, the picture at the top comes right before the
+            # statement: the statement, then the summary, by Shift+Tab.
+            telefono = ventana == VENTANA_TELEFONO
+            if telefono:
+                pulsa(voz, "shift+Tab", [ENUNCIADO], "el enunciado con Mayúsculas+Tab", proceso)
+            else:
+                pulsa(voz, "Tab", [PIE], "el pie de foto con Tab", proceso)
             for que, frase, tecla, siguiente in (
+                    ("el enunciado", ENUNCIADO, "shift+Tab", RESUMEN) if telefono else
                     ("el pie de foto", PIE, "Tab", RESUMEN),
                     ("el resumen del dibujo", RESUMEN, "Insert+a", "Modo")):
                 dicho = dicho_antes_de(voz, tecla, siguiente, f"{tecla} tras {que}", proceso)
                 veces = dicho.count(frase.casefold())
                 if veces != 1:
                     raise Fallo(f"{que}, leído {veces} veces: {dicho!r}")
-            # Orca's browse mode walks the page: from its top, the menu bar (at a phone's width
-            # the bar is at the screen's bottom, and still the page's first element); the
-            # headings lead to the program's name over the main part, the panels and the
-            # picture; no announcement is left at the page's end to be read again.
+            # Orca's browse mode walks the page: from its top, the menu bar (at a phone's width,
+            # read as seen, the program's name: the bar is at the screen's bottom, the page's
+            # last element); the headings lead to the program's name over the main part, the
+            # panels and the picture (at a phone's width the picture first, as seen at the
+            # top); no announcement is left at the page's end to be read again.
             navegacion(voz, proceso)
-            pulsa(voz, "ctrl+Home", ["Ejercicio"], "Ctrl+Inicio: la barra de menú", proceso)
+            arriba = NOMBRE if telefono else "Ejercicio"
+            pulsa(voz, "ctrl+Home", [arriba], "Ctrl+Inicio: lo primero de la página", proceso)
             if "embedded" in normal_voz(voz):
                 raise Fallo(f"Ctrl+Inicio dice «embedded»: {voz.nuevo()!r}")
-            for titulo in [NOMBRE] + TITULOS:
+            titulos = TITULOS[-1:] + TITULOS[:-1] if telefono else [NOMBRE] + TITULOS
+            for titulo in titulos:
                 pulsa(voz, "h", [titulo, CABECERA], f"H: el título «{titulo}»", proceso)
             espera_sin_anuncio("Dibujo:", proceso)
             pulsa(voz, "ctrl+End", [], "Ctrl+Fin", proceso)
-            # Back to the top: what Orca read at the page's end comes before the menu bar.
-            dicho = dicho_antes_de(voz, "ctrl+Home", "Ejercicio", "Ctrl+Inicio otra vez", proceso)
+            # Back to the top: what Orca read at the page's end comes before the page's first
+            # element.
+            dicho = dicho_antes_de(voz, "ctrl+Home", arriba, "Ctrl+Inicio otra vez", proceso)
             if "dibujo:" in dicho:
                 raise Fallo(f"un anuncio sigue en la página: {dicho!r}")
             # "Salir": the page says the program has ended, with the button it has focused.

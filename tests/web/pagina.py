@@ -412,6 +412,34 @@ ANOTA_ROTULOS = """
     };"""
 
 
+def comprueba_orden_leido(n, que):
+    """In the column, a screen reader reads the panels, the picture, the caption and the menu
+    bar (its accessibility tree's order) in the order the student sees them: down the page, the
+    bar first or, kept at the bottom, last."""
+    visto = n.js("""
+        // Seen from the page's top, where the drawing kept in view is still in its own place.
+        const antes = scrollY;
+        scrollTo(scrollX, 0);
+        const y = e => e.getBoundingClientRect().top;
+        const vistos = ['Picture1', 'Respuesta', 'List1', 'List2', 'List3', 'List4', 'Label1']
+          .map(id => document.getElementById(id))
+          .filter(e => !e.hidden && e.getClientRects().length &&
+                       getComputedStyle(e).visibility === 'visible')
+          .sort((a, b) => y(a) - y(b)).map(e => e.id);
+        scrollTo(scrollX, antes);
+        return document.documentElement.classList.contains('fija') ? [...vistos, 'barra']
+                                                                  : ['barra', ...vistos];""")
+    claves = {("listbox", nombre): id_ for id_, nombre in NOMBRES.items()}
+    claves.update({("image", DIBUJO): "Picture1", ("group", "Práctica"): "Respuesta",
+                   ("note", PIE): "Label1"})
+    leido = []
+    for rol, nombre, *_ in n.arbol():
+        id_ = "barra" if rol == "menubar" else claves.get((rol, nombre))
+        if id_ and id_ not in leido:
+            leido.append(id_)
+    comprueba(leido == visto, f"{que}: leído en el orden {leido}, visto en el {visto}")
+
+
 def comprueba_rotulos(n, que):
     """The texts on the paper: at least LETRA_DIBUJO pixels, each where the program put it,
     inside the paper, none touching another."""
@@ -743,6 +771,9 @@ def vista(direccion, artefactos):
                        f"{que}: paso {numero}, foco en {n.foco()}")
                 comprueba_columna(n, f"{que}: paso {numero}", True)
             paso(f"{que}: los {ULTIMO_PASO} pasos, cada uno con su primera línea y el dibujo a la vista")
+            if disposicion == "columna":
+                comprueba_orden_leido(n, f"{que}: el curso entero")
+                paso(f"{que}: leído en el orden en que se ve")
             # Painted as it is now: no repaint still asked for.
             espera(lambda: n.js("return !Pagina.estadoDe('Picture1').pinturaPedida && "
                                 "window.rotulos.length > 0"), f"{que}: el dibujo pintado")
@@ -766,6 +797,8 @@ def vista(direccion, artefactos):
             elige("Descripción", "d")
             foco_en_nuevas(n, "List4", 0, f"{que}: Descripción")
             comprueba_columna(n, f"{que}: la descripción", True)
+            if disposicion == "columna":
+                comprueba_orden_leido(n, f"{que}: con la descripción")
             if tactil:
                 cierra_con_el_dedo(n, f"{que}: la descripción", "List4", donde, y)
             else:

@@ -69,6 +69,7 @@ Object.assign(Pagina, {
     Pagina.superficie.appendChild(e);
     if (partes) Pagina.superficie.appendChild(partes);
     Pagina.controles[i] = e;
+    Pagina.hechos.push(e);
     Pagina.estadoDe(e);
   },
   geometria(i, x, y, ancho, alto) {

@@ -20,6 +20,8 @@ var Pagina = {
   teclas: {},       // mnemonic letter (lower case) to the item's index
   barra: null,      // the menu bar's element
   superficie: null, // the client area's element, which holds the controls
+  hechos: [],       // the controls' elements in the order they were made (the design's focus
+                    // order): the order they are read in, but in a column read as seen
   respaldo: null,   // the control the program gives the focus to where it finds nothing else
   // What the page keeps of each control, and of the window, by its element's id (estadoDe):
   // records as estadoNuevo makes them. A control's parts are found by their ids (its id and

@@ -58,6 +58,34 @@ Object.assign(Pagina, {
     });
     // Each command at least as wide as the program gives it, in the rows that makes.
     Pagina.items.forEach((e, k) => { e.style.flexBasis = c ? c.anchosMenu[k] + 'px' : ''; });
+    Pagina.ordenaLectura(c && c.leidaEnOrden ? c.orden : null, c !== null && c.fija);
+  },
+  // The page's elements in the order a screen reader reads them (and Tab walks them): the
+  // controls named in orden, each with its heading before it and its parts after it, then the
+  // rest as they were made, and the menu bar after them all where it is seen at the bottom
+  // (abajo); with no orden, every control as it was made, after the menu bar.
+  ordenaLectura(orden, abajo) {
+    const nombrados = orden ? orden.map((id) => document.getElementById(id)) : [];
+    const controles = nombrados.concat(Pagina.hechos.filter((e) => !nombrados.includes(e)));
+    const grupo = (e) => [Pagina.parteDe(e, 'titulo'), e, Pagina.parteDe(e, 'partes')];
+    Pagina.ordenaHijos(Pagina.superficie, controles.flatMap(grupo).filter((e) => e));
+    const nav = Pagina.barra.parentElement;
+    Pagina.ordenaHijos(nav.parentElement, abajo ? [Pagina.superficie, nav] : [nav, Pagina.superficie]);
+  },
+  // The children of padre named in elementos into that order, the others left where they are
+  // before them. The one that holds the focus is not moved, but the rest around it: moved, it
+  // would lose the focus (and a screen reader would take the focus' return for a new move).
+  ordenaHijos(padre, elementos) {
+    const ahora = Array.from(padre.children).filter((e) => elementos.includes(e));
+    if (ahora.every((e, k) => e === elementos[k])) return;
+    const fijo = elementos.find((e) => e.contains(document.activeElement));
+    const k = fijo ? elementos.indexOf(fijo) : elementos.length;
+    for (const e of elementos.slice(0, k)) padre.insertBefore(e, fijo || null);
+    let antes = fijo;
+    for (const e of elementos.slice(k + 1)) {
+      padre.insertBefore(e, antes.nextSibling);
+      antes = e;
+    }
   },
   // The width of the control beside the column, for the style sheet to centre the two.
   sigueLado() {

@@ -72,6 +72,7 @@ Object.assign(Pagina, {
     e.hidden = true;
     Pagina.superficie.appendChild(e);
     Pagina.controles[i] = e;
+    Pagina.hechos.push(e);
     Pagina.estadoDe(e);
   },
   // Said once the command has run, in one go: a verdict and the question that follows it in
