@@ -1,10 +1,9 @@
 #!/usr/bin/python3
-"""lector_partes.py NAVEGADOR [--ventana AxB] [--sin-recorrido] PAGE [ORCA.log]
+"""lector_partes.py NAVEGADOR [--ventana AxB] PAGE [ORCA.log]
 
 The page read whole with browse mode's arrows, as it opens and at the course's end: from its
 top (Ctrl+Home), each Down reads on, past the menu bar, through the program's name, the
-panels, the caption and the picture, in the page's order, and Up goes back the same way
-(--sin-recorrido: not, in a column whose menu bar Orca cannot walk back yet).
+panels, the caption and the picture, in the page's order, and Up goes back the same way.
 The finished picture read with the Orca screen reader in its browse mode (its default in a web
 page, as NVDA's and JAWS's): the arrow keys, which Orca keeps for itself there, read the
 picture's parts one by one, as elements of the page, with no switch to focus mode; Tab to the
@@ -130,9 +129,20 @@ def _titulo(titulo, nivel):
             lambda a: _rol(a, "HEADING") and a.name == titulo)
 
 
+# The menu bar's items, in order, as Orca says each: the bar's walk says each once.
+ITEMS = ["ejercicio", "ayuda", "rehacer", "borrar", "practicar", "descripción", "acerca de",
+         "salir"]
+
+
+def _item(nombre):
+    return rf"(^|\| ){nombre}( sombreado)?\."
+
+
 HITOS = {
-    "la barra de menú": (r"(^|\| )ejercicio( sombreado)?\.",
-                         lambda a: _rol(a, "MENU_ITEM") and a.name == "Ejercicio"),
+    # Met by its first item, and left by its last: at a phone's width it wraps to two lines.
+    "la barra de menú": (_item(ITEMS[0]),
+                         lambda a: _rol(a, "MENU_ITEM") and a.name == "Ejercicio",
+                         _item(ITEMS[-1])),
     "el nombre del programa": _titulo(NOMBRE, 1),
     "el título del enunciado": _titulo(TITULOS[0], 2),
     "el enunciado": (re.escape(ENUNCIADO.casefold()), lambda a: _linea(a, ENUNCIADO)),
@@ -149,8 +159,6 @@ HITOS = {
     "su primera parte": (re.escape(PARTES[0].casefold()),
                          lambda a: _rol(a, "LIST_ITEM") and texto_de(a).startswith(PARTES[0])),
 }
-# The bar's last item: heard once on each way through the page.
-SALIR = r"(^|\| )salir\."
 
 
 def en_orden(hitos):
@@ -190,24 +198,37 @@ def despues(voz, tecla, frase, que, proceso):
     return lugar
 
 
+# Orca's debug log: the end of its handling of a key.
+ATENDIDA = "^^^^^ CONSUME ATSPI_KEY_PRESSED_EVENT: '{}'"
+
+
+def atendidas(voz, tecla):
+    """How many times Orca has handled the key of tecla ("ctrl+Home": Home) to its end."""
+    with open(voz.ruta, encoding="utf-8", errors="replace") as f:
+        return f.read().count(ATENDIDA.format(tecla.split("+")[-1]))
+
+
 def camina(voz, tecla, hasta, proceso, primera=None):
-    """Presses tecla, each time once Orca has said something of the last press, until what it
-    says matches the pattern hasta; then the left Control key, whose word comes after all
-    Orca says of the arrows. primera: first a key and the pattern of what Orca says of it,
-    past the echo of its modifiers. Returns what Orca said for each press (texto); whatever
-    it says late of one press comes with the next, in order."""
+    """Presses tecla, each time once Orca has handled the last press and said something of
+    it, until what it says matches the pattern hasta; then the left Control key, whose word
+    comes after all Orca says of the arrows. primera: first a key and the pattern of what
+    Orca says of it, past the echo of its modifiers. Returns what Orca said for each press
+    (texto)."""
     inicio = len(voz.todo())
     cortes = []
     teclas = ([primera] if primera else []) + [(tecla, None)] * FLECHAS
     for una, patron in teclas:
         cortes.append(len(voz.todo()))
+        desde = cortes[-1]
+        antes = atendidas(voz, una)
         paso(f"tecla {una}")
         teclea(una)
-        desde = cortes[-1]
-        lector.espera(lambda: re.search(patron or ".", texto(voz.todo()[desde:])), RESPUESTA,
-                      f"{una} tras {texto(voz.todo()[inicio:])[-300:]!r}: Orca no dice "
-                      f"{patron or 'nada'}", proceso)
-        # What this press has said so far, after what the last one said late.
+        # Orca says a line as it handles the key: once it has, all it says of it is there.
+        lector.espera(lambda: atendidas(voz, una) > antes, RESPUESTA,
+                      f"Orca atiende {una}", proceso)
+        if not re.search(patron or ".", texto(voz.todo()[desde:])):
+            raise Fallo(f"{una} tras {texto(voz.todo()[inicio:])[-300:]!r}: Orca no dice "
+                        f"{patron or 'nada'}: {voz.todo()[desde:]!r}")
         if re.search(hasta, texto(voz.todo()[desde:])):
             break
     else:
@@ -218,13 +239,15 @@ def camina(voz, tecla, hasta, proceso, primera=None):
     return [texto(todo[a:b]) for a, b in zip(cortes, cortes[1:] + [fin])]
 
 
-def en_camino(nombres, dichos, que, hacia_atras=False):
+def en_camino(nombres, dichos, que, hacia_atras=False, ya=""):
     """Checks that each of nombres is said in turn in dichos (a list of texto, one a press),
-    each after the one before, and the menu bar once. Hacia_atras: each press goes back a
+    each after the one before, and each of the menu bar's items once, but for those on the
+    line the walk starts from, ya, said there already. Hacia_atras: each press goes back a
     line, but reads it from its left, so that two of nombres in one press may come in either
     order."""
     desde, vez = 0, 0
     todo = " || ".join(dichos)
+    ya = [i for i in ITEMS if re.search(_item(i), ya)]
     for nombre in nombres:
         patron = re.compile(HITOS[nombre][0])
         if hacia_atras:
@@ -235,9 +258,9 @@ def en_camino(nombres, dichos, que, hacia_atras=False):
             desde = encontrado.end() if encontrado else desde
         if not encontrado:
             raise Fallo(f"{que}: {nombre}, no tras lo anterior: {dichos!r}")
-    veces = len(re.findall(SALIR, todo))
-    if veces != 1:
-        raise Fallo(f"{que}: la barra de menú, dicha {veces} veces: {dichos!r}")
+    veces = {i: len(re.findall(_item(i), todo)) for i in ITEMS}
+    if veces != {i: 0 if i in ya else 1 for i in ITEMS}:
+        raise Fallo(f"{que}: los comandos de la barra de menú, dichos {veces}: {dichos!r}")
 
 
 def recorre(voz, proceso, hitos):
@@ -248,16 +271,18 @@ def recorre(voz, proceso, hitos):
     if sorted(orden) != sorted(hitos):
         raise Fallo(f"la página no tiene {sorted(set(hitos) - set(orden))}")
     paso(f"el orden de la página: {orden}")
-    abajo = camina(voz, "Down", HITOS[orden[-1]][0], proceso,
+    ultimo = HITOS[orden[-1]]
+    abajo = camina(voz, "Down", ultimo[2] if len(ultimo) > 2 else ultimo[0], proceso,
                    primera=("ctrl+Home", HITOS[orden[0]][0]))
     paso(f"flecha abajo desde el principio: {abajo!r}")
     en_camino(orden, abajo, "flecha abajo")
     arriba = camina(voz, "Up", HITOS[orden[0]][0], proceso)
     paso(f"flecha arriba hasta el principio: {arriba!r}")
-    en_camino(list(reversed(orden[:-1])), arriba, "flecha arriba", hacia_atras=True)
+    en_camino(list(reversed(orden[:-1])), arriba, "flecha arriba", hacia_atras=True,
+              ya=abajo[-1])
 
 
-def prueba(navegador, pagina, voz, ventana, recorrido):
+def prueba(navegador, pagina, voz, ventana):
     # The browser's helper processes may still write to its profile as it closes.
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as perfil:
         orden, entorno = NAVEGADORES[navegador](pagina, perfil, ventana)
@@ -273,9 +298,7 @@ def prueba(navegador, pagina, voz, ventana, recorrido):
             espera_lectura(voz, proceso)
             # Browse mode from the page's top, as it opens: the bar, the program's name, the
             # caption.
-            if recorrido:
-                recorre(voz, proceso, ["la barra de menú", "el nombre del programa",
-                                       "el pie de foto"])
+            recorre(voz, proceso, ["la barra de menú", "el nombre del programa", "el pie de foto"])
             # The statement, where Orca keeps to the list's own mode: Down reads the next line,
             # once, not said to be "no seleccionado".
             pulsa(voz, "alt+e", [ENUNCIADO], "el enunciado tras Alt+E", proceso)
@@ -324,8 +347,7 @@ def prueba(navegador, pagina, voz, ventana, recorrido):
                 raise Fallo(f"flecha arriba: el dibujo con un resumen anterior: {arriba[-1]!r}")
             paso(f"flecha arriba: el dibujo con su resumen: {arriba[-1]!r}")
             # The whole course, from the top and back.
-            if recorrido:
-                recorre(voz, proceso, list(HITOS))
+            recorre(voz, proceso, list(HITOS))
             # "Salir": the page says the program has ended, and its button, each once.
             voz.marca()
             paso("tecla alt+s")
@@ -345,14 +367,11 @@ def main():
     if argumentos[1:2] == ["--ventana"] and len(argumentos) >= 3:
         ventana = argumentos[2]
         del argumentos[1:3]
-    recorrido = argumentos[1:2] != ["--sin-recorrido"]
-    if not recorrido:
-        del argumentos[1]
     if len(argumentos) not in (2, 3) or argumentos[0] not in NAVEGADORES:
         sys.exit(__doc__)
     navegador = argumentos[0]
     return con_orca(argumentos[1], argumentos[2] if len(argumentos) == 3 else None,
-                    lambda pagina, voz: prueba(navegador, pagina, voz, ventana, recorrido),
+                    lambda pagina, voz: prueba(navegador, pagina, voz, ventana),
                     f"lector_partes {navegador} {ventana}")
 
 
