@@ -22,7 +22,8 @@ Measures the web page in headless Chromium (a benchmark, not a test):
     WebAssembly work, style, layout and the picture's repaint, mean over many runs;
   - each command of a course given by its keys with the CPU 4 times slower, at 1024 x 768 and
     on the phone: whether it is painted at the next frame, or how long until it is (the
-    browser's event timing, which reports events of 16 ms or more);
+    browser's event timing, which reports events of 16 ms or more); and the floor of that
+    measure, a plain page whose commands' keys each change one line of a list;
   - the same for a practice's actions: an answer checked (wrong, right), a bar moved a square
     by the keys, a bar's top set by a click (a tap on the phone), the bars checked; and the
     work of an answer checked and of a bar moved with its repaint, mean over many runs;
@@ -314,42 +315,102 @@ CURSO = ([("Ejercicio", "e")] + [("Ayuda", "a")] * 15 + [("Rehacer", "r"), ("Bor
          (None, "\ue00c")])
 
 
-def comandos_al_cuadro(pagina, lento, vista, veces):
-    """Each command of a course, from its keys to the frame that shows it, with the CPU lento
-    times slower: for each, the median over veces courses (each in a browser of its own) of the
-    longest event it caused, 0 where none took 16 ms; up to CUADRO, painted at the next frame."""
+def navegador_al_cuadro(vista):
+    """A browser of its own for timing actions to their frame, as most students have it."""
     ancho, alto, razon, movil = vista
-    tiempos = {}
-    for _ in range(veces):
-        n = Navegador(ancho=ancho, alto=alto, razon=razon, movil=movil, tactil=movil,
-                      accesible=False, registros=False, antes=EVENTOS)
-        try:
-            n.abre(f"file://{pagina}")
-            n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
-            pasos = 0
-            for nombre, tecla in CURSO:
-                desde = n.js("return performance.now()")
-                if tecla == "\ue00c":
-                    n.tecla(tecla)
-                else:
-                    n.alt(tecla)
-                # Two frames later, the frame that showed the command has been reported.
-                n.d.execute_async_script("const listo = arguments[0]; requestAnimationFrame("
-                                         "() => requestAnimationFrame(() => setTimeout(listo, 50)));")
-                if nombre is None:
-                    continue
-                if nombre == "Ayuda":
-                    pasos += 1
-                    nombre = "Ayuda, la primera (dibuja el papel)" if pasos == 1 else "Ayuda, las demás"
-                largos = [d for e, t, d in n.js("return window.eventosLargos") if t >= desde]
-                tiempos.setdefault(nombre, []).append(max(largos, default=0))
-        finally:
-            n.cierra()
+    return Navegador(ancho=ancho, alto=alto, razon=razon, movil=movil, tactil=movil,
+                     accesible=False, registros=False, antes=EVENTOS)
+
+
+def al_cuadro(n, accion):
+    """The longest event that accion (the student's key, click or tap) causes, to the frame
+    that shows what it did: 0 where none took 16 ms."""
+    desde = n.js("return performance.now()")
+    accion()
+    # Two frames later, the frame that showed the action has been reported.
+    n.d.execute_async_script("const listo = arguments[0]; requestAnimationFrame("
+                             "() => requestAnimationFrame(() => setTimeout(listo, 50)));")
+    return max([d for e, t, d in n.js("return window.eventosLargos") if t >= desde], default=0)
+
+
+def informa_al_cuadro(tiempos):
+    """For each action ({name: [ms of each course or practice]}), its median and its worst."""
     for nombre, ms in tiempos.items():
         m = statistics.median(ms)
         # The browser reports to 8 ms; a frame is 16.7 ms.
         cuando = "al cuadro siguiente" if m <= CUADRO else f"{m:.0f} ms hasta pintarse"
         print(f"    {nombre}: {cuando} (mediana de {len(ms)}; la peor {max(ms):.0f} ms)")
+
+
+def pulsa(n, tecla):
+    """A command's keys (Alt and its letter), or Escape."""
+    if tecla == "\ue00c":
+        n.tecla(tecla)
+    else:
+        n.alt(tecla)
+
+
+def comandos_al_cuadro(pagina, lento, vista, veces):
+    """Each command of a course, from its keys to the frame that shows it, with the CPU lento
+    times slower: for each, the median over veces courses (each in a browser of its own) of the
+    longest event it caused, 0 where none took 16 ms; up to CUADRO, painted at the next frame."""
+    tiempos = {}
+    for _ in range(veces):
+        n = navegador_al_cuadro(vista)
+        try:
+            n.abre(f"file://{pagina}")
+            n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
+            pasos = 0
+            for nombre, tecla in CURSO:
+                ms = al_cuadro(n, lambda: pulsa(n, tecla))
+                if nombre is None:
+                    continue
+                if nombre == "Ayuda":
+                    pasos += 1
+                    nombre = "Ayuda, la primera (dibuja el papel)" if pasos == 1 else "Ayuda, las demás"
+                tiempos.setdefault(nombre, []).append(ms)
+        finally:
+            n.cierra()
+    informa_al_cuadro(tiempos)
+
+
+# The floor of this measure: a plain page whose commands' keys (Alt and a letter) each change
+# one line of a list of twenty, the least a command can show.
+SUELO_CUADRO = """<!doctype html><html lang="es"><meta charset="utf-8"><title>%s</title>
+<body style="margin:0;font:8.25pt Verdana,sans-serif"><div id="lista" tabindex="0"
+style="position:absolute;left:8px;top:32px;width:480px;height:320px;overflow:auto;border:1px solid #7a7a7a"></div>
+<script>
+const lista = document.getElementById('lista');
+for (let k = 0; k < 20; ++k) lista.appendChild(document.createElement('div')).textContent = 'Línea ' + k;
+let n = 0;
+window.addEventListener('keydown', (ev) => {
+  if (!ev.altKey || ev.key === 'Alt') return;
+  ev.preventDefault();
+  lista.children[n %% 20].textContent = 'Línea cambiada ' + ++n;
+}, true);
+lista.focus();
+</script>""" % TITULO
+
+
+def suelo_al_cuadro(lento, vista, veces):
+    """The floor page's first key and its later ones, timed as the commands are."""
+    with tempfile.TemporaryDirectory() as carpeta:
+        ruta = os.path.join(carpeta, "suelo_cuadro.html")
+        with open(ruta, "w", encoding="utf-8") as f:
+            f.write(SUELO_CUADRO)
+        tiempos = {}
+        for _ in range(veces):
+            n = navegador_al_cuadro(vista)
+            try:
+                n.abre(f"file://{ruta}")
+                n.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": lento})
+                for k, (_, tecla) in enumerate(t for t in CURSO if t[0]):
+                    nombre = ("El suelo, la primera tecla de la página" if k == 0 else
+                              "El suelo, las demás teclas")
+                    tiempos.setdefault(nombre, []).append(al_cuadro(n, lambda: pulsa(n, tecla)))
+            finally:
+                n.cierra()
+    informa_al_cuadro(tiempos)
 
 
 # A practice's answers, question by question, from the statement's frequencies: what the
@@ -369,11 +430,10 @@ def practica_al_cuadro(pagina, lento, vista, veces):
     the phone), and the bars checked. For each, the median over veces practices (each in a
     browser of its own) of the longest event it caused in each practice, 0 where none took
     16 ms; up to CUADRO, painted at the next frame."""
-    ancho, alto, razon, movil = vista
+    movil = vista[3]
     tiempos = {}
     for _ in range(veces):
-        n = Navegador(ancho=ancho, alto=alto, razon=razon, movil=movil, tactil=movil,
-                      accesible=False, registros=False, antes=EVENTOS)
+        n = navegador_al_cuadro(vista)
         try:
             n.abre(f"file://{pagina}")
             n.alt("p")
@@ -384,13 +444,7 @@ def practica_al_cuadro(pagina, lento, vista, veces):
             largos = {}
 
             def mide(nombre, accion):
-                desde = n.js("return performance.now()")
-                accion()
-                # Two frames later, the frame that showed the action has been reported.
-                n.d.execute_async_script("const listo = arguments[0]; requestAnimationFrame("
-                                         "() => requestAnimationFrame(() => setTimeout(listo, 50)));")
-                ms = [d for e, t, d in n.js("return window.eventosLargos") if t >= desde]
-                largos[nombre] = max([largos.get(nombre, 0)] + ms)
+                largos[nombre] = max(largos.get(nombre, 0), al_cuadro(n, accion))
 
             def responde(texto):
                 # Written as the student leaves it in the box: only the Enter is measured.
@@ -429,10 +483,7 @@ def practica_al_cuadro(pagina, lento, vista, veces):
             n.cierra()
         for nombre, ms in largos.items():
             tiempos.setdefault(nombre, []).append(ms)
-    for nombre, ms in tiempos.items():
-        m = statistics.median(ms)
-        cuando = "al cuadro siguiente" if m <= CUADRO else f"{m:.0f} ms hasta pintarse"
-        print(f"    {nombre}: {cuando} (mediana de {len(ms)}; la peor {max(ms):.0f} ms)")
+    informa_al_cuadro(tiempos)
 
 
 # The program's and the page's work for one of a practice's actions, before the frame: the
@@ -571,6 +622,7 @@ def main():
         print(f"Cada orden con la CPU 4 x más lenta, {nombre_vista}, de sus teclas al cuadro que "
               f"la muestra (objetivo: al cuadro siguiente):")
         comandos_al_cuadro(pagina, 4, vista, min(veces, 5))
+        suelo_al_cuadro(4, vista, min(veces, 5))
         print(f"La práctica con la CPU 4 x más lenta, {nombre_vista}, de la tecla, el clic o el "
               f"toque al cuadro que muestra su resultado (objetivo: al cuadro siguiente):")
         practica_al_cuadro(pagina, 4, vista, min(veces, 5))
