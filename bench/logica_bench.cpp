@@ -37,6 +37,7 @@ struct ListaNula : ControlNulo<tk::ListBox> {
     void enfocaLinea(int) override {}
     void setLineaHablada(int, const std::string& s) override { benchmark::DoNotOptimize(s.data()); }
     void setFormaLinea(int, tk::FormaLinea) override {}
+    void releeLinea() override {}
     int n = 0;
 };
 

@@ -41,6 +41,7 @@ public:
     void setLineaHablada(int indice, const std::string& texto) override {
         l_.setLineaHablada(indice, texto);
     }
+    void releeLinea() override { l_.releeLinea(); }
     bool tieneFoco() const override { return l_.tieneFoco(); }
     bool puedeEnfocarse() const override { return l_.puedeEnfocarse(); }
     void enfoca() override { l_.enfoca(); }
@@ -53,7 +54,10 @@ public:
         if (!v)
             pendiente_ = sinLinea;
         // A relayout hides the panels only to show them again in their new places.
-        const bool devuelve = !v && l_.tieneFoco() && !foco_.reajustando_;
+        const bool cierra = !v && l_.Visible() && !foco_.reajustando_;
+        const bool devuelve = cierra && l_.tieneFoco();
+        if (cierra && !devuelve)
+            foco_.cerradaDetras_ = true;
         l_.setVisible(v);
         if (devuelve)
             foco_.devuelve(*this);
@@ -173,16 +177,25 @@ void Foco::barraDejada() {
 
 void Foco::antesDelComando() {
     desdeLaBarra_ = enLaBarra(dondeEsta());
+    cerradaDetras_ = false;
     enfoquesAlEmpezar_ = enfoques_;
 }
 
 void Foco::trasElComando() {
     const bool desdeLaBarra = std::exchange(desdeLaBarra_, false);
-    if (!desdeLaBarra || enfoques_ != enfoquesAlEmpezar_)
+    const bool cerradaDetras = std::exchange(cerradaDetras_, false);
+    // A list that took the focus says its line as it takes it.
+    if (enfoques_ != enfoquesAlEmpezar_)
         return;
     tk::Enfocable* donde = dondeEsta();
-    if (!donde || enLaBarra(donde))
+    if (desdeLaBarra && (!donde || enLaBarra(donde))) {
         vuelveA(lugar_);
+        return;
+    }
+    // Still where the student was, with a panel gone from behind: said again, once however
+    // many closed.
+    if (auto* lista = dynamic_cast<tk::ListBox*>(donde); lista && cerradaDetras)
+        lista->releeLinea();
 }
 
 void Foco::antesDelReajuste() {

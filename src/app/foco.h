@@ -7,6 +7,9 @@
 // - The menu bar is a way to the commands, not a place: the place before it is kept while the
 //   bar is used, a command chosen there starts from it, and leaving the bar (Escape, or a
 //   command that gives the focus to nothing) gives the focus back to it.
+// - A command that closes a panel behind the list the student is in, and gives the focus to no
+//   list, has that list read its current line again: the student hears where they still are,
+//   not silence.
 // - A covered list asked for the focus takes it once uncovered; a control that cannot take
 //   the focus (covered, hidden) never keeps it; a relayout leaves the focus where it was.
 // The toolkits say where the focus is, report what moved it, and move it when told.
@@ -77,6 +80,7 @@ private:
     tk::Enfocable* lugar_ = nullptr; // the student's place, outside the menu bar
     int enfoques_ = 0;
     bool desdeLaBarra_ = false; // the command running was chosen in the menu bar
+    bool cerradaDetras_ = false; // the command running closed a list that had not the focus
     int enfoquesAlEmpezar_ = 0; // enfoques_ as the command or the relayout began
     bool reajustando_ = false;
     tk::Enfocable* antesDelReajuste_ = nullptr;

@@ -160,16 +160,19 @@ void ListaQt::setLineaHablada(int indice, const std::string& texto) {
         linea->setData(Qt::AccessibleTextRole, QString::fromStdString(texto));
 }
 
-void ListaQt::setVisible(bool v) {
-    const bool cierra = !v && isVisible();
-    const bool teniaFoco = hasFocus();
-    ControlQt::setVisible(v);
-    // A panel closed behind the one the student is in leaves the focus where it is; the line
-    // it is on is read again, so that the command is not met with silence. Where one that
-    // held the focus closes, the program says where the focus goes.
-    if (cierra && !teniaFoco)
-        if (auto* enFoco = dynamic_cast<ListaQt*>(QApplication::focusWidget()))
-            enFoco->anunciaLineaActual();
+void ListaQt::releeLinea() {
+    // A screen reader does not read again the line it already has as its focus (Orca takes the
+    // same line made current again for no move at all): it is announced instead, in the words
+    // the line is read in.
+    const QListWidgetItem* linea = currentItem();
+    if (!linea || !hasFocus())
+        return;
+    QString texto = linea->data(Qt::AccessibleTextRole).toString();
+    if (texto.isEmpty())
+        texto = linea->text();
+    if (!anuncio_)
+        anuncio_ = creaAnuncio(parentWidget());
+    anuncia(this, anuncio_, texto);
 }
 
 void ListaQt::haceActual(int fila) {
@@ -193,7 +196,7 @@ void ListaQt::focusInEvent(QFocusEvent* e) {
 void ListaQt::anunciaLineaActual() {
     // Once the focus has settled, the current line is made current again; only if the list
     // still has the focus and is still on that line.
-    // Once only, however many panels closed behind this one in the same command.
+    // Once only, however often it is asked before the events in hand have run.
     if (anunciando_)
         return;
     anunciando_ = true;

@@ -145,8 +145,8 @@ public:
     void setLineaHablada(int indice, const std::string& texto) override;
     // Lines never wrap in a desktop list: every row keeps to one.
     void setFormaLinea(int, tk::FormaLinea) override {}
-    // A panel closed behind the one the student is in has the line there read again.
-    void setVisible(bool v) override;
+    // Says the current line again, to a screen reader, once the events in hand have run.
+    void releeLinea() override;
 
 protected:
     // A top line asked for while the list is hidden is applied when it is shown, once its
@@ -156,11 +156,11 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
-    // Reads the current line again, to a screen reader, once the events in hand have run.
     void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
     bool anunciando_ = false; // a reading of the current line is on its way
+    QWidget* anuncio_ = nullptr; // where releeLinea says it, made at its first use
     int topPendiente_ = -1;   // asked for while hidden; -1: none
     QAbstractItemDelegate* delegado_;
 };

@@ -138,6 +138,9 @@ public:
     // The name screen readers give line indice (counted from 0) instead of its shown text, for
     // a line whose meaning is not in its characters. Shown nowhere.
     virtual void setLineaHablada(int indice, const std::string& texto) = 0;
+    // The list holds the focus: a screen reader reads its current line again, as it is, once
+    // the events in hand have run. Nothing that can be seen changes.
+    virtual void releeLinea() = 0;
 };
 
 enum class Relleno { Contorno, Lleno };

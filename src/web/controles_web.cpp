@@ -117,6 +117,10 @@ void ListaWeb::enfocaLinea(int indice) {
     pagina_enfoca(this->indice(), indice);
 }
 
+void ListaWeb::releeLinea() {
+    pagina_relee_linea(indice());
+}
+
 void ListaWeb::setLineaHablada(int indice, const std::string& texto) {
     pagina_habla(this->indice(), indice, texto.c_str());
 }

@@ -80,6 +80,9 @@ public:
     void enfocaLinea(int indice) override;
     void setLineaHablada(int indice, const std::string& texto) override;
     void setFormaLinea(int indice, tk::FormaLinea forma) override;
+    // Said through the page's live region, once the command has ended, if the list still has
+    // the focus.
+    void releeLinea() override;
 
 private:
     int lineas_ = 0;

@@ -46,6 +46,7 @@ EM_JS(void, pagina_forma_linea, (int i, int indice, const char* forma), {
   Pagina.formaLinea(i, indice, UTF8ToString(forma));
 });
 EM_JS(void, pagina_arriba, (int i, int indice), { Pagina.arriba(i, indice); });
+EM_JS(void, pagina_relee_linea, (int i), { Pagina.releeLinea(i); });
 EM_JS(void, pagina_enfoca, (int i, int indice), { Pagina.enfoca(i, indice); });
 EM_JS(int, pagina_tiene_foco, (int i), { return Pagina.tieneFoco(Pagina.controles[i]) ? 1 : 0; });
 EM_JS(int, pagina_item_tiene_foco, (int n), { return Pagina.tieneFoco(Pagina.items[n]) ? 1 : 0; });

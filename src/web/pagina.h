@@ -30,6 +30,8 @@ void pagina_habla(int i, int indice, const char* texto);
 // "sigue", which wraps on into the next line as one paragraph.
 void pagina_forma_linea(int i, int indice, const char* forma);
 void pagina_arriba(int i, int indice);
+// List i's current line said again to a screen reader, if the list still has the focus.
+void pagina_relee_linea(int i);
 void pagina_enfoca(int i, int indice);
 // Where the focus is: whether control i, or menu item n, holds it, itself or on a line.
 int pagina_tiene_foco(int i);

@@ -169,18 +169,18 @@ def prueba(proceso):
     pulsa(voz, "alt+a", [PASO_6], "el paso 6", proceso)
     pulsa(voz, "alt+a", CUENTAS, "las cuentas del paso 7", proceso)
 
-    # Panels closed out of order: closing the one behind leaves the student where they are
-    # (the arrow reads on in the credits); closing the one they are in takes them back to the
-    # step they were reading.
+    # Panels closed out of order: closing the one behind leaves the student where they are,
+    # with the line they are on read again (the arrow reads on in the credits); closing the
+    # one they are in takes them back to the step they were reading.
     pulsa(voz, "alt+d", [DESCRIPCION], "la descripción", proceso)
     pulsa(voz, "alt+c", [CREDITOS], "los créditos encima", proceso)
-    pulsa(voz, "alt+d", [], "la descripción cerrada detrás", proceso)
+    pulsa(voz, "alt+d", [CREDITOS], "la descripción cerrada detrás", proceso)
     pulsa(voz, "Down", [CREDITOS_2], "sigue en los créditos", proceso)
     pulsa(voz, "alt+c", CUENTAS, "los créditos cerrados: de vuelta en el paso 7", proceso)
     pulsa(voz, "alt+d", [DESCRIPCION], "la descripción otra vez", proceso)
     pulsa(voz, "alt+c", [CREDITOS], "los créditos otra vez", proceso)
     pulsa(voz, "Down", [CREDITOS_2], "la línea siguiente de los créditos", proceso)
-    pulsa(voz, "alt+d", [], "la descripción cerrada detrás otra vez", proceso)
+    pulsa(voz, "alt+d", [CREDITOS_2], "la descripción cerrada detrás otra vez", proceso)
     pulsa(voz, "Down", [CREDITOS_3], "sigue en la línea siguiente", proceso)
     pulsa(voz, "alt+c", CUENTAS, "de vuelta en el paso 7 otra vez", proceso)
     # Escape closes the panel on top, as its command does.

@@ -196,6 +196,8 @@ public:
     void setLineaHablada(int indice, const std::string& texto) override;
     // Not recorded as a call: it changes nothing where lines do not wrap.
     void setFormaLinea(int indice, tk::FormaLinea forma) override { formas[indice] = forma; }
+    // Not recorded as a call: it changes nothing that is shown.
+    void releeLinea() override { ++relecturas; }
 
     std::vector<std::string> items;
     std::map<int, std::string> habladas;  // the spoken form of each line that has one
@@ -203,6 +205,7 @@ public:
     int filas = 30;                       // rows the box shows
     int topIndex = 0;                     // the first line shown
     int actual = -1;                      // the current line, none until one is given
+    int relecturas = 0;                   // times its current line was read again
 };
 
 class PictureBoxFalso : public ControlFalso<tk::PictureBox> {

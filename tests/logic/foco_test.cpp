@@ -179,6 +179,9 @@ struct Ruta {
     std::vector<std::pair<Via, Comando>> pasos; // after "Ejercicio", from the statement's 3rd line
     const char* foco;                           // what holds the focus after the last step
     int linea;                                  // its current line, for a list
+    // Times the list that holds the focus has its current line read again for a screen reader:
+    // a panel closed behind it, with no move of the focus to say anything.
+    int relecturas = 0;
 };
 
 void PrintTo(const Ruta& r, std::ostream* os) {
@@ -255,6 +258,14 @@ TEST_P(Rutas, DevuelvenElFocoALaLineaDeAntes) {
     if (r.linea >= 0) {
         EXPECT_EQ(f.List1.actual, r.linea);
     }
+    int relecturas = 0;
+    for (const falso::ListBoxFalso* l : {&f.List1, &f.List2, &f.List3, &f.List4, &f.List5}) {
+        relecturas += l->relecturas;
+        if (l->relecturas > 0) {
+            EXPECT_EQ(l->nombre(), r.foco) << "leída de nuevo, sin el foco";
+        }
+    }
+    EXPECT_EQ(relecturas, r.relecturas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,7 +302,27 @@ INSTANTIATE_TEST_SUITE_P(
         Ruta{"reajuste_con_un_panel_abierto",
              {{Via::Barra, D}, {Via::Reajuste, D}, {Via::Escape, D}},
              "List1",
-             2}),
+             2},
+        // The description closed behind the credits, where the student stays: the line they
+        // are on read again, once, by whatever way the command came but the bar, whose leaving
+        // says it.
+        Ruta{"detras_por_la_letra",
+             {{Via::Letra, D}, {Via::Letra, C}, {Via::Letra, D}},
+             "List3",
+             -1,
+             1},
+        Ruta{"detras_con_un_clic", {{Via::Letra, D}, {Via::Letra, C}, {Via::Clic, D}}, "List3", -1, 1},
+        Ruta{"detras_por_la_barra",
+             {{Via::Letra, D}, {Via::Letra, C}, {Via::Barra, D}},
+             "List3",
+             -1,
+             0},
+        // Both closed in one command ("Borrar"): the focus moves, and that is heard.
+        Ruta{"borrar_con_los_dos",
+             {{Via::Letra, D}, {Via::Letra, C}, {Via::Letra, B}},
+             "Label1",
+             -1,
+             0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The practice's answer box, where the practice gives the focus itself, is a place as a line

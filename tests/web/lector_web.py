@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import lector  # noqa: E402
 from lector import TITULO, Fallo, paso  # noqa: E402
-from lector_orca import ARRANQUE_ORCA, ENUNCIADO, RESPUESTA, Voz, xdotool  # noqa: E402
+from lector_orca import ARRANQUE_ORCA, CREDITOS, ENUNCIADO, RESPUESTA, Voz, xdotool  # noqa: E402
 
 PASO_2 = "RESOLUCION"
 PASO_3 = "El alto del histograma es igual a la frecuencia máxima"
@@ -48,6 +48,7 @@ OTRA_VEZ = "Empezar de nuevo"
 PIE = "Cerros de Serrandel, V Región"
 DESCRIPCION = "Ejercicio sobre construcción de histogramas."
 TITULO_DESCRIPCION = "Descripción del ejercicio"
+TITULO_CREDITOS = "Créditos"
 ANUNCIO_HOJA = "Dibujo: la hoja cuadriculada con su título"
 RESUMEN = "Dibujo del histograma:"
 def normal_voz(voz):
@@ -266,6 +267,14 @@ def prueba(pagina, voz, ventana=VENTANA):
             pulsa(voz, "alt+d", [DESCRIPCION], "la descripción otra vez", proceso)
             pulsa(voz, "Escape", [PASO_3], "Escape la cierra: de vuelta en el paso 3", proceso)
             espera_que_se_vaya(TITULO_DESCRIPCION, proceso)
+            # The description closed behind the credits: the student stays on the credits' line,
+            # which is read again, not met with silence; the credits closed, back on the step.
+            pulsa(voz, "alt+d", [DESCRIPCION], "la descripción, bajo los créditos", proceso)
+            pulsa(voz, "alt+c", [CREDITOS], "los créditos encima", proceso)
+            pulsa(voz, "alt+d", [CREDITOS], "la descripción cerrada detrás: otra vez la línea de "
+                  "los créditos", proceso)
+            pulsa(voz, "alt+c", [PASO_3], "los créditos cerrados: de vuelta en el paso 3", proceso)
+            espera_que_se_vaya(TITULO_CREDITOS, proceso)
             # The caption and the picture's summary, each read once: counted up to what Orca
             # says of the next key (Tab to the summary; then Orca+A, which says its new mode
             # and moves nothing, as the walk below begins). At a phone's width, where the page

@@ -263,6 +263,14 @@ Object.assign(Pagina, {
     if (Pagina.oculto(e)) Pagina.estadoDe(e).arribaPendiente = indice;
     else Pagina.desplaza(e, indice);
   },
+  // The current line said again to a screen reader, by its spoken form, where the list still
+  // has the focus (a panel closed behind it): the command is not met with silence.
+  releeLinea(i) {
+    const e = Pagina.controles[i];
+    const o = e.children[Math.max(0, Pagina.estadoDe(e).actual)];
+    if (o && e.contains(document.activeElement))
+      Pagina.anuncia(o.getAttribute('aria-label') || o.textContent);
+  },
   // The browser clamps the scroll, which gives "the last lines when too few follow".
   desplaza(e, indice) {
     const o = e.children[indice];
