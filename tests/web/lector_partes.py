@@ -27,10 +27,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import lector  # noqa: E402
 from lector import Fallo, paso  # noqa: E402
-from lector_orca import ARRANQUE_ORCA, ENUNCIADO, ENUNCIADO_2, RESPUESTA  # noqa: E402
+from lector_orca import ENUNCIADO, ENUNCIADO_2, RESPUESTA  # noqa: E402
 from lector_web import (CARGADA, NOMBRE, PIE, TITULOS, con_orca, da_teclado,  # noqa: E402
-                        dicho_antes_de, espera_lectura, navegacion, normal_voz, orden_chromium,
-                        pulsa, teclea, texto_de)
+                        dicho_antes_de, espera_arranque, espera_lectura, navegacion,
+                        normal_voz, orden_chromium, pulsa, teclea, texto_de)
 
 # The caption's description, said after its text.
 PIE_QUE = "Pie de la fotografía"
@@ -294,7 +294,7 @@ def prueba(navegador, pagina, voz, ventana):
             # The page's end of loading, which Orca may tell after the caption, and its reading of
             # the page to its end: a key pressed before that would be lost to Orca's own handling
             # of the new page (espera_lectura).
-            voz.espera([PIE, CARGADA], ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            espera_arranque(voz, [PIE, CARGADA], proceso)
             espera_lectura(voz, proceso)
             # Browse mode from the page's top, as it opens: the bar, the program's name, the
             # caption.

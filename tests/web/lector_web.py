@@ -16,6 +16,7 @@ Chromium runs with a window, not headless, and with its accessibility on from th
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -127,6 +128,39 @@ def espera_lectura(voz, proceso):
         return leyendo >= 0 and any(h in registro[leyendo:] for h in LECTURA_HECHA)
     lector.espera(leida, ARRANQUE_ORCA, "Orca lee la página hasta su fin", proceso)
     paso(f"Orca ha leído la página: {voz.nuevo()!r}")
+
+
+# Orca's debug log: each focus it is given, and the page's end of loading (the browser's own
+# documents end theirs with no name).
+FOCO_EN_COLA = re.compile(r"Queueing focus: \[(\w+) \| ([^]]*)\]")
+CARGA_EN_COLA = "Queueing document:load-complete [document web | "
+
+
+def por_que_calla(voz):
+    """Why Orca said nothing of the caption at the start, where its debug log shows it: the
+    browser gave it the caption's focus before the page's end of loading, with no focus on the
+    program's name ahead of it (Firefox under load sends a page's focus only once its document
+    has loaded, the last one only), and Orca takes the first focus in a page it has not entered
+    as its way in, saying nothing. "" where the log shows something else."""
+    with open(voz.ruta, encoding="utf-8", errors="replace") as f:
+        registro = f.read()
+    carga = next((i for i in (m.start() for m in re.finditer(re.escape(CARGA_EN_COLA), registro))
+                  if not registro.startswith("]", i + len(CARGA_EN_COLA))), -1)
+    focos = [(m.start(), m.group(2)) for m in FOCO_EN_COLA.finditer(registro)]
+    pie = next((i for i, nombre in focos if nombre == PIE), -1)
+    if pie < 0 or 0 <= carga < pie or any(n == NOMBRE and i < pie for i, n in focos):
+        return ""
+    return (" (el navegador dio a Orca el foco del pie de foto antes del fin de la carga, sin el "
+            "del nombre del programa antes: Orca lo tomó en silencio como su entrada a la página)")
+
+
+def espera_arranque(voz, frases, proceso):
+    """Until Orca has said frases, what it says as the page starts (with the caption), or a
+    failure that says why it kept quiet, where its log shows it."""
+    try:
+        voz.espera(frases, ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+    except Fallo as error:
+        raise Fallo(f"{error}{por_que_calla(voz)}") from error
 
 
 def dicho_antes_de(voz, tecla, frase, que, proceso):

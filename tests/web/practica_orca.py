@@ -20,10 +20,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lector import TITULO, Fallo, paso  # noqa: E402
-from lector_orca import ARRANQUE_ORCA, RESPUESTA  # noqa: E402
+from lector_orca import RESPUESTA  # noqa: E402
 from lector_partes import firefox  # noqa: E402
-from lector_web import (CARGADA, PIE, VENTANA, con_orca, da_teclado, espera_lectura,  # noqa: E402
-                        normal_voz, orden_chromium, pulsa, xdotool)
+from lector_web import (CARGADA, PIE, VENTANA, con_orca, da_teclado,  # noqa: E402
+                        espera_arranque, espera_lectura, normal_voz, orden_chromium, pulsa,
+                        xdotool)
 
 NUMERO = 4711
 FRECUENCIAS = [7, 7, 12, 13, 20, 9, 6, 6, 8, 7]
@@ -57,7 +58,7 @@ def prueba(navegador, pagina, voz):
         proceso, arrancada = abre(navegador, f"{pagina}#ejercicio={NUMERO}", perfil)
         try:
             da_teclado(navegador, proceso)
-            voz.espera(arrancada, ARRANQUE_ORCA, "Orca lee la página y el pie de foto", proceso)
+            espera_arranque(voz, arrancada, proceso)
             espera_lectura(voz, proceso)
             pulsa(voz, "alt+p", ["¿Cuál es la frecuencia máxima de la tabla?"],
                   "Alt+P: la caja, por su pregunta", proceso)
