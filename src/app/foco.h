@@ -79,9 +79,9 @@ private:
     std::vector<std::unique_ptr<Lista>> listas_;
     tk::Enfocable* lugar_ = nullptr; // the student's place, outside the menu bar
     int enfoques_ = 0;
-    bool desdeLaBarra_ = false; // the command running was chosen in the menu bar
+    bool desdeLaBarra_ = false;  // the command running was chosen in the menu bar
     bool cerradaDetras_ = false; // the command running closed a list that had not the focus
-    int enfoquesAlEmpezar_ = 0; // enfoques_ as the command or the relayout began
+    int enfoquesAlEmpezar_ = 0;  // enfoques_ as the command or the relayout began
     bool reajustando_ = false;
     tk::Enfocable* antesDelReajuste_ = nullptr;
 };

@@ -79,15 +79,15 @@ void colocaMenuColumna(tk::Columna& col, float ancho) {
     double fila = 0;
     int filas = 0;
     for (const disenio::ItemMenu& item : disenio::menu) {
-        const double texto = emsDeTexto(item.caption) * medidas::puntosMenuColumna *
-                             medidas::twipsPorPunto;
+        const double texto =
+            emsDeTexto(item.caption) * medidas::puntosMenuColumna * medidas::twipsPorPunto;
         // Whole pixels of the layout (15 twips), which a toolkit gives it unrounded.
         const double pixel = medidas::twipsPorPixel;
-        const auto a = static_cast<float>(
-            std::ceil(std::max(texto + 2 * double{medidas::rellenoItemColumna},
-                               double{medidas::anchoMinimoItemColumna}) /
-                      pixel) *
-            pixel);
+        const auto a =
+            static_cast<float>(std::ceil(std::max(texto + 2 * double{medidas::rellenoItemColumna},
+                                                  double{medidas::anchoMinimoItemColumna}) /
+                                         pixel) *
+                               pixel);
         col.anchosMenu.push_back(a);
         if (filas == 0 || fila + a > cabe) {
             ++filas;
@@ -95,8 +95,8 @@ void colocaMenuColumna(tk::Columna& col, float ancho) {
         }
         fila += a;
     }
-    col.altoMenu = static_cast<float>(filas) * medidas::altoFilaMenuColumna +
-                   medidas::lineaMenuColumna;
+    col.altoMenu =
+        static_cast<float>(filas) * medidas::altoFilaMenuColumna + medidas::lineaMenuColumna;
 }
 
 } // namespace

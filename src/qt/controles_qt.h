@@ -159,9 +159,9 @@ private:
     void anunciaLineaActual();
     void desplaza(int indice);
     void haceActual(int fila);
-    bool anunciando_ = false; // a reading of the current line is on its way
+    bool anunciando_ = false;    // a reading of the current line is on its way
     QWidget* anuncio_ = nullptr; // where releeLinea says it, made at its first use
-    int topPendiente_ = -1;   // asked for while hidden; -1: none
+    int topPendiente_ = -1;      // asked for while hidden; -1: none
     QAbstractItemDelegate* delegado_;
 };
 

@@ -36,8 +36,7 @@ struct Arrancado : FormularioFalso {
         : FormularioFalso(static_cast<float>(p.ancho) * twipsPorPixel,
                           static_cast<float>(p.alto) * twipsPorPixel, {azar}) {
         if (p.pagina)
-            pantalla.espacio =
-                tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel};
+            pantalla.espacio = tk::EspacioColumna{static_cast<float>(p.ancho) * twipsPorPixel};
         form.Form_Load();
     }
 };
@@ -140,11 +139,12 @@ TEST_P(MenuDeLaColumna, EnTantasFilasComoCabenDeAncho) {
     EXPECT_GT(col.anchosMenu[5], col.anchosMenu[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , MenuDeLaColumna,
-    testing::Values(BarraEnFilas{"TelefonoPequeno", 320, 3}, BarraEnFilas{"Telefono", 360, 2},
-                    BarraEnFilas{"TelefonoAncho", 400, 2}, BarraEnFilas{"TabletaDePie", 768, 1}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(, MenuDeLaColumna,
+                         testing::Values(BarraEnFilas{"TelefonoPequeno", 320, 3},
+                                         BarraEnFilas{"Telefono", 360, 2},
+                                         BarraEnFilas{"TelefonoAncho", 400, 2},
+                                         BarraEnFilas{"TabletaDePie", 768, 1}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 class DibujoEnLaColumna : public testing::TestWithParam<Pantalla> {};
 
