@@ -63,25 +63,9 @@ TITULO = "Quillantar - Polvarin - Tembrali"
 # been decoded and painted; for the floor, once its WebAssembly is instantiated. Noted by the page
 # itself, so that nothing from outside runs in it while it starts: the driver's waiting and
 # asking would cost the longer start the more.
-LISTO = """
-window.listoEn = null;
-(function () {
-  const titulo = %s;
-  let visto = false;
-  const mira = function () {
-    if (visto || document.readyState !== 'complete' || document.title !== titulo) return;
-    visto = true;
-    requestAnimationFrame(function () {
-      setTimeout(function () { window.listoEn = performance.now(); }, 0);
-    });
-  };
-  window.addEventListener('load', function () {
-    mira();
-    new MutationObserver(mira).observe(document.querySelector('title'),
-                                       {childList: true, characterData: true, subtree: true});
-  });
-})();
-""" % json.dumps(TITULO)
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "listo.js"),
+          encoding="utf-8") as _f:
+    LISTO = _f.read().replace("LISTO_TITULO", json.dumps(TITULO))
 
 
 def simple_html(foto, titulo, script=""):

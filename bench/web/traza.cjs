@@ -20,24 +20,9 @@ try {
 }
 const fs = require('fs');
 
-// medir_web.py's moment of ready (its LISTO), for any page titled as the program's exercise.
-const LISTO = `
-window.listoEn = null;
-(function () {
-  let visto = false;
-  const mira = function () {
-    if (visto || document.readyState !== 'complete' || document.title === 'Histograma') return;
-    visto = true;
-    requestAnimationFrame(function () {
-      setTimeout(function () { window.listoEn = performance.now(); }, 0);
-    });
-  };
-  window.addEventListener('load', function () {
-    mira();
-    new MutationObserver(mira).observe(document.querySelector('title'),
-                                       {childList: true, characterData: true, subtree: true});
-  });
-})();`;
+// medir_web.py's moment of ready, for any page titled as an exercise of the program.
+const LISTO = fs.readFileSync(require('path').join(__dirname, 'listo.js'), 'utf8')
+                  .replaceAll('LISTO_TITULO', 'null');
 
 const VISTAS = {
   escritorio: {width: 1024, height: 768, deviceScaleFactor: 1, isMobile: false, hasTouch: false},
